@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace sarvoli::app {
+
+// What the person or script starting `sarvoli` asked for. Every flag is optional; the defaults start the
+// windowed game with a player's own save.
+struct Options {
+    bool headless = false;   // no window: a virtual clock advances exactly 1/30 s per frame
+    bool drive = false;      // read automation commands from standard input, answer on standard output
+    bool debug = false;      // also write the developer log lines marked debug-only
+    bool skipIntro = false;  // shorten the 5-second intro, for scripts
+    bool help = false;
+    bool version = false;
+    std::optional<uint64_t> seed = std::nullopt;                  // makes every random draw repeatable
+    std::optional<std::filesystem::path> dataDir = std::nullopt;  // save file and stored settings go here
+    std::optional<int> frames = std::nullopt;  // headless only: run this many frames (>= 0), then quit
+
+    bool operator==(const Options&) const = default;
+};
+
+// Either valid options, or a one-line reason naming the flag and the value at fault.
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;
+};
+
+// Parses the arguments after the program name. Values are given as "--seed 5" or "--seed=5"; a later
+// flag overrides an earlier one.
+ParseResult ParseCommandLine(std::span<const std::string_view> args);
+
+// The help text: one line per flag with its value and what it does.
+std::string Usage();
+
+// "sarvoli <version>", the version of the build.
+std::string VersionText();
+
+}  // namespace sarvoli::app

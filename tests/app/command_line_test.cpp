@@ -1,0 +1,135 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sarvoli::app {
+
+// Lets a failing comparison show which field differs.
+void PrintTo(const Options& options, std::ostream* out) {
+    *out << "{headless=" << options.headless << " drive=" << options.drive << " debug=" << options.debug
+         << " skipIntro=" << options.skipIntro << " help=" << options.help << " version=" << options.version
+         << " seed=" << (options.seed ? std::to_string(*options.seed) : "none")
+         << " dataDir=" << (options.dataDir ? options.dataDir->string() : "none")
+         << " frames=" << (options.frames ? std::to_string(*options.frames) : "none") << "}";
+}
+
+namespace {
+
+ParseResult Parse(const std::vector<std::string_view>& args) {
+    return ParseCommandLine(args);
+}
+
+std::string Joined(const std::vector<std::string_view>& args) {
+    std::string text;
+    for (std::string_view arg : args) {
+        text += text.empty() ? "" : " ";
+        text += arg;
+    }
+    return text;
+}
+
+struct GoodCase {
+    std::vector<std::string_view> args;
+    Options expected;
+};
+
+TEST(CommandLineTest, AcceptsGoodCommandLines) {
+    const GoodCase cases[] = {
+        {{}, {}},
+        {{"--help"}, {.help = true}},
+        {{"--version"}, {.version = true}},
+        {{"--headless", "--drive", "--debug", "--skip-intro"},
+         {.headless = true, .drive = true, .debug = true, .skipIntro = true}},
+        {{"--seed", "5"}, {.seed = 5}},
+        {{"--seed=5"}, {.seed = 5}},
+        {{"--seed", "0"}, {.seed = 0}},
+        {{"--seed", "18446744073709551615"}, {.seed = 18446744073709551615ULL}},
+        {{"--seed", "007"}, {.seed = 7}},
+        {{"--seed", "1", "--seed", "2"}, {.seed = 2}},
+        {{"--data-dir", "/tmp/save here"}, {.dataDir = "/tmp/save here"}},
+        {{"--data-dir=relative/dir"}, {.dataDir = "relative/dir"}},
+        {{"--data-dir=a=b"}, {.dataDir = "a=b"}},
+        {{"--data-dir", "-dash"}, {.dataDir = "-dash"}},
+        {{"--headless", "--frames", "0"}, {.headless = true, .frames = 0}},
+        {{"--frames=2147483647", "--headless"}, {.headless = true, .frames = 2147483647}},
+        {{"--headless", "--drive", "--seed", "1", "--skip-intro", "--data-dir", "d"},
+         {.headless = true, .drive = true, .skipIntro = true, .seed = 1, .dataDir = "d"}},
+    };
+    for (const GoodCase& good : cases) {
+        const ParseResult result = Parse(good.args);
+        ASSERT_TRUE(result.options) << "'" << Joined(good.args) << "' was refused: " << result.error;
+        EXPECT_EQ(*result.options, good.expected) << Joined(good.args);
+        EXPECT_EQ(result.error, "") << Joined(good.args);
+    }
+}
+
+struct BadCase {
+    std::vector<std::string_view> args;
+    std::string error;
+};
+
+TEST(CommandLineTest, RefusesBadCommandLinesWithTheReason) {
+    constexpr std::string_view kSeedRange = "from 0 to 18446744073709551615";
+    constexpr std::string_view kFramesRange = "from 0 to 2147483647";
+    const std::string seedNeeds = std::string("--seed needs a whole number ") + std::string(kSeedRange);
+    const std::string framesNeeds = std::string("--frames needs a whole number ") + std::string(kFramesRange);
+    const BadCase cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--bogus=1"}, "unknown option '--bogus'"},
+        {{"-h"}, "unknown option '-h'"},
+        {{"--HEADLESS"}, "unknown option '--HEADLESS'"},
+        {{"play"}, "unexpected argument 'play'"},
+        {{"--seed"}, "--seed needs a value (--seed N)"},
+        {{"--seed", "--headless"}, "--seed needs a value (--seed N)"},
+        {{"--data-dir"}, "--data-dir needs a value (--data-dir DIR)"},
+        {{"--data-dir="}, "--data-dir needs a path, got ''"},
+        {{"--seed", "x"}, seedNeeds + ", got 'x'"},
+        {{"--seed="}, seedNeeds + ", got ''"},
+        {{"--seed", "-1"}, seedNeeds + ", got '-1'"},
+        {{"--seed", "+1"}, seedNeeds + ", got '+1'"},
+        {{"--seed", " 1"}, seedNeeds + ", got ' 1'"},
+        {{"--seed", "12abc"}, seedNeeds + ", got '12abc'"},
+        {{"--seed", "1.5"}, seedNeeds + ", got '1.5'"},
+        {{"--seed", "18446744073709551616"}, seedNeeds + ", got '18446744073709551616'"},
+        {{"--headless", "--frames", "-1"}, framesNeeds + ", got '-1'"},
+        {{"--headless", "--frames", "2147483648"}, framesNeeds + ", got '2147483648'"},
+        {{"--headless", "--frames", "ten"}, framesNeeds + ", got 'ten'"},
+        {{"--frames", "10"}, "--frames needs --headless"},
+        {{"--frames=10", "--drive"}, "--frames needs --headless"},
+        {{"--headless=yes"}, "--headless takes no value, got 'yes'"},
+        {{"--help="}, "--help takes no value, got ''"},
+    };
+    for (const BadCase& bad : cases) {
+        const ParseResult result = Parse(bad.args);
+        EXPECT_FALSE(result.options) << "'" << Joined(bad.args) << "' was accepted";
+        EXPECT_EQ(result.error, bad.error) << Joined(bad.args);
+    }
+}
+
+TEST(CommandLineTest, FirstFaultIsTheOneReported) {
+    EXPECT_EQ(Parse({"--seed", "x", "--bogus"}).error,
+              "--seed needs a whole number from 0 to 18446744073709551615, got 'x'");
+    EXPECT_EQ(Parse({"--frames", "1", "--bogus"}).error, "unknown option '--bogus'");
+}
+
+TEST(CommandLineTest, UsageGivesEveryFlagALineOfItsOwn) {
+    const std::string usage = Usage();
+    for (std::string_view flag : {"--help", "--version", "--headless", "--drive", "--seed N",
+                                  "--data-dir DIR", "--debug", "--skip-intro", "--frames N"}) {
+        const std::regex line("\n  " + std::string(flag) + " +[a-z].*\n");
+        EXPECT_TRUE(std::regex_search(usage, line)) << flag << " missing from:\n" << usage;
+    }
+}
+
+TEST(CommandLineTest, VersionTextNamesTheProgramAndItsVersion) {
+    EXPECT_TRUE(std::regex_match(VersionText(), std::regex(R"(sarvoli \d+\.\d+\.\d+)"))) << VersionText();
+}
+
+}  // namespace
+}  // namespace sarvoli::app
