@@ -1,0 +1,478 @@
+#include "engine/automation/driver.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include "engine/automation/object_path.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+namespace {
+
+using json = nlohmann::json;
+
+// Frames and seconds a single command may run: generous for scripts, bounded against typos.
+constexpr long long kMaxFrames = 10'000'000;
+constexpr double kMaxSeconds = kMaxFrames / 30.0;
+constexpr double kDefaultWaitSeconds = 10;
+constexpr int kDefaultDragFrames = 10;
+
+json Error(std::string message) {
+    return json{{"ok", false}, {"error", std::move(message)}};
+}
+
+json Ok() {
+    return json{{"ok", true}};
+}
+
+// Splits on blanks; a double-quoted word may hold blanks.
+std::optional<std::vector<std::string>> Tokenize(std::string_view line) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (std::isspace(static_cast<unsigned char>(line[i]))) {
+            ++i;
+            continue;
+        }
+        std::string word;
+        if (line[i] == '"') {
+            const std::size_t close = line.find('"', i + 1);
+            if (close == std::string_view::npos) {
+                return std::nullopt;
+            }
+            word = std::string(line.substr(i + 1, close - i - 1));
+            i = close + 1;
+        } else {
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) {
+                word += line[i++];
+            }
+        }
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+std::optional<long long> ParseInteger(const std::string& text) {
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> ParseNumber(const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+json RectJson(const std::optional<ScreenRect>& rect) {
+    if (!rect) {
+        return nullptr;
+    }
+    return json::array({rect->x, rect->y, rect->w, rect->h});
+}
+
+}  // namespace
+
+Driver::Driver(World& world, DriverHooks hooks) : world_(world), hooks_(std::move(hooks)) {}
+
+int Driver::Run(std::istream& in, std::ostream& out) {
+    std::string line;
+    while (!finished_ && std::getline(in, line)) {
+        const std::size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') {
+            continue;
+        }
+        out << Execute(line) << '\n' << std::flush;
+        if (world_.application().QuitRequested()) {
+            finished_ = true;
+        }
+    }
+    return 0;
+}
+
+std::string Driver::Execute(std::string_view line) {
+    const auto words = Tokenize(line);
+    json answer;
+    if (!words) {
+        answer = Error("unclosed quote");
+    } else if (words->empty()) {
+        answer = Error("empty command");
+    } else {
+        try {
+            answer = Dispatch(*words);
+        } catch (const std::exception& error) {
+            answer = Error(std::string("command failed: ") + error.what());
+        }
+    }
+    return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+json Driver::Dispatch(const Arguments& words) {
+    const std::string& command = words.front();
+    if (command == "frames")
+        return Frames(words);
+    if (command == "seconds")
+        return Seconds(words);
+    if (command == "wait")
+        return Wait(words);
+    if (command == "tap")
+        return Tap(words);
+    if (command == "drag")
+        return Drag(words);
+    if (command == "down" || command == "move" || command == "up")
+        return Finger(words);
+    if (command == "key")
+        return KeyCommand(words);
+    if (command == "focus")
+        return Focus(words);
+    if (command == "clock")
+        return Clock(words);
+    if (command == "tree")
+        return Tree(words);
+    if (command == "get")
+        return Get(words);
+    if (command == "state")
+        return State(words);
+    if (command == "screenshot")
+        return Screenshot(words);
+    if (command == "quit") {
+        finished_ = true;
+        return Ok();
+    }
+    return Error("unknown command '" + command + "'");
+}
+
+void Driver::RunFrames(long long count) {
+    for (long long i = 0; i < count && !world_.application().QuitRequested(); ++i) {
+        hooks_.runFrame();
+    }
+}
+
+json Driver::FrameAnswer() const {
+    json answer = Ok();
+    answer["frame"] = world_.time().frameCount;
+    return answer;
+}
+
+json Driver::Frames(const Arguments& words) {
+    if (words.size() != 2) {
+        return Error("usage: frames N");
+    }
+    const auto count = ParseInteger(words[1]);
+    if (!count || *count < 0 || *count > kMaxFrames) {
+        return Error("frames needs a whole number from 0 to " + std::to_string(kMaxFrames) + ", got '" +
+                     words[1] + "'");
+    }
+    RunFrames(*count);
+    return FrameAnswer();
+}
+
+json Driver::Seconds(const Arguments& words) {
+    if (words.size() != 2) {
+        return Error("usage: seconds S");
+    }
+    const auto seconds = ParseNumber(words[1]);
+    if (!seconds || *seconds < 0 || *seconds > kMaxSeconds) {
+        return Error("seconds needs a number from 0 to " +
+                     std::to_string(static_cast<long long>(kMaxSeconds)) + ", got '" + words[1] + "'");
+    }
+    const double until = world_.time().unscaledTime + *seconds;
+    while (world_.time().unscaledTime + kTimeEpsilon < until && !world_.application().QuitRequested()) {
+        hooks_.runFrame();
+    }
+    return FrameAnswer();
+}
+
+json Driver::Wait(const Arguments& words) {
+    if (words.size() < 2 || words.size() > 3) {
+        return Error("usage: wait PATH [S]");
+    }
+    double limit = kDefaultWaitSeconds;
+    if (words.size() == 3) {
+        const auto seconds = ParseNumber(words[2]);
+        if (!seconds || *seconds < 0 || *seconds > kMaxSeconds) {
+            return Error("wait needs a number of seconds, got '" + words[2] + "'");
+        }
+        limit = *seconds;
+    }
+    const double until = world_.time().unscaledTime + limit;
+    while (true) {
+        const GameObject* object = ObjectPath::Resolve(world_, words[1]);
+        if (object && object->ActiveInHierarchy()) {
+            return FrameAnswer();
+        }
+        if (world_.time().unscaledTime + kTimeEpsilon >= until || world_.application().QuitRequested()) {
+            break;
+        }
+        hooks_.runFrame();
+    }
+    json answer = Error("no active object at " + words[1] + " after " + fmt::format("{}", limit) + " s");
+    answer["frame"] = world_.time().frameCount;
+    return answer;
+}
+
+std::optional<ScreenRect> Driver::RectOf(const GameObject& object) const {
+    if (hooks_.rectOf) {
+        if (auto rect = hooks_.rectOf(object)) {
+            return rect;
+        }
+    }
+    Inspection inspection;
+    for (const auto& component : object.Components()) {
+        component->Describe(inspection);
+    }
+    return inspection.rect;
+}
+
+std::optional<json> Driver::LocateCentre(const std::string& path, float& x, float& y) const {
+    std::string error;
+    const GameObject* object = ObjectPath::Resolve(world_, path, &error);
+    if (!object || !object->ActiveInHierarchy()) {
+        return Error("no active object at " + path);
+    }
+    const auto rect = RectOf(*object);
+    if (!rect) {
+        return Error("no screen rectangle for " + path + " (it is not drawn)");
+    }
+    x = rect->x + rect->w / 2;
+    y = rect->y + rect->h / 2;
+    return std::nullopt;
+}
+
+json Driver::Tap(const Arguments& words) {
+    if (words.size() != 2) {
+        return Error("usage: tap PATH");
+    }
+    float x = 0, y = 0;
+    if (auto failure = LocateCentre(words[1], x, y)) {
+        return *failure;
+    }
+    constexpr int kTapFinger = 0;
+    world_.input().QueueFingerDown(kTapFinger, {x, y});
+    RunFrames(1);
+    world_.input().QueueFingerUp(kTapFinger);
+    RunFrames(1);
+    json answer = FrameAnswer();
+    answer["x"] = x;
+    answer["y"] = y;
+    return answer;
+}
+
+json Driver::Drag(const Arguments& words) {
+    if (words.size() < 3 || words.size() > 4) {
+        return Error("usage: drag FROM TO [N]");
+    }
+    long long steps = kDefaultDragFrames;
+    if (words.size() == 4) {
+        const auto count = ParseInteger(words[3]);
+        if (!count || *count < 1 || *count > kMaxFrames) {
+            return Error("drag needs a whole number of frames of at least 1, got '" + words[3] + "'");
+        }
+        steps = *count;
+    }
+    float fromX = 0, fromY = 0, toX = 0, toY = 0;
+    if (auto failure = LocateCentre(words[1], fromX, fromY)) {
+        return *failure;
+    }
+    if (auto failure = LocateCentre(words[2], toX, toY)) {
+        return *failure;
+    }
+    constexpr int kDragFinger = 0;
+    world_.input().QueueFingerDown(kDragFinger, {fromX, fromY});
+    RunFrames(1);
+    for (long long step = 1; step <= steps; ++step) {
+        const float t = static_cast<float>(step) / static_cast<float>(steps);
+        world_.input().QueueFingerMove(kDragFinger, {fromX + (toX - fromX) * t, fromY + (toY - fromY) * t});
+        RunFrames(1);
+    }
+    world_.input().QueueFingerUp(kDragFinger);
+    RunFrames(1);
+    return FrameAnswer();
+}
+
+json Driver::Finger(const Arguments& words) {
+    const std::string& command = words.front();
+    const bool needsPosition = command != "up";
+    if (words.size() != (needsPosition ? 4u : 2u)) {
+        return Error(needsPosition ? "usage: " + command + " ID X Y" : "usage: up ID");
+    }
+    const auto id = ParseInteger(words[1]);
+    if (!id || *id < 0 || *id > 63) {
+        return Error("finger ID must be a whole number from 0 to 63, got '" + words[1] + "'");
+    }
+    const int finger = static_cast<int>(*id);
+    if (!needsPosition) {
+        world_.input().QueueFingerUp(finger);
+        return Ok();
+    }
+    const auto x = ParseNumber(words[2]);
+    const auto y = ParseNumber(words[3]);
+    if (!x || !y) {
+        return Error("X and Y must be numbers of screen pixels");
+    }
+    const Vec2 position{static_cast<float>(*x), static_cast<float>(*y)};
+    if (command == "down") {
+        world_.input().QueueFingerDown(finger, position);
+    } else {
+        world_.input().QueueFingerMove(finger, position);
+    }
+    return Ok();
+}
+
+json Driver::KeyCommand(const Arguments& words) {
+    if (words.size() != 2 || words[1] != "back") {
+        return Error("usage: key back");
+    }
+    world_.input().QueueKeyDown(Key::Back);
+    return Ok();
+}
+
+json Driver::Focus(const Arguments& words) {
+    if (words.size() != 2 || (words[1] != "lost" && words[1] != "gained")) {
+        return Error("usage: focus lost|gained");
+    }
+    world_.input().QueueFocus(words[1] == "gained");
+    return Ok();
+}
+
+json Driver::Clock(const Arguments& words) {
+    if (words.size() == 3 && words[1] == "set") {
+        if (!hooks_.setClock) {
+            return Error("this run cannot set the clock");
+        }
+        const auto when = DateTime::ParseIso(words[2]);
+        if (!when) {
+            return Error("clock set needs a date-time like 2026-12-23T10:00:00, got '" + words[2] + "'");
+        }
+        hooks_.setClock(*when);
+    } else if (words.size() == 3 && words[1] == "advance") {
+        if (!hooks_.advanceClock) {
+            return Error("this run cannot move the clock");
+        }
+        const auto minutes = ParseNumber(words[2]);
+        if (!minutes || std::abs(*minutes) > 1e8) {
+            return Error("clock advance needs a number of minutes, got '" + words[2] + "'");
+        }
+        hooks_.advanceClock(TimeSpan::FromMinutes(*minutes));
+    } else if (words.size() != 1) {
+        return Error("usage: clock | clock set ISO | clock advance MINUTES");
+    }
+    json answer = Ok();
+    answer["now"] = world_.clock().Now().ToIsoString();
+    return answer;
+}
+
+json Driver::Describe(const GameObject& object) const {
+    Inspection inspection;
+    for (const auto& component : object.Components()) {
+        component->Describe(inspection);
+    }
+    json entry;
+    entry["path"] = ObjectPath::Of(object);
+    entry["tag"] = object.Tag();
+    std::optional<ScreenRect> rect = hooks_.rectOf ? hooks_.rectOf(object) : std::nullopt;
+    entry["rect"] = RectJson(rect ? rect : inspection.rect);
+    if (inspection.text)
+        entry["text"] = *inspection.text;
+    if (inspection.interactable)
+        entry["interactable"] = *inspection.interactable;
+    if (inspection.fill)
+        entry["fill"] = *inspection.fill;
+    if (inspection.sprite)
+        entry["sprite"] = *inspection.sprite;
+    return entry;
+}
+
+json Driver::Tree(const Arguments& words) {
+    if (words.size() > 2) {
+        return Error("usage: tree [PATH]");
+    }
+    json objects = json::array();
+    std::function<void(const GameObject&)> collect = [&](const GameObject& object) {
+        if (!object.ActiveInHierarchy()) {
+            return;
+        }
+        objects.push_back(Describe(object));
+        for (const auto& child : object.Children()) {
+            collect(*child);
+        }
+    };
+    if (words.size() == 2) {
+        std::string error;
+        const GameObject* root = ObjectPath::Resolve(world_, words[1], &error);
+        if (!root) {
+            return Error(error);
+        }
+        collect(*root);
+    } else {
+        for (std::size_t i = 0; i < world_.SceneCount(); ++i) {
+            for (const auto& root : world_.GetSceneAt(i)->RootObjects()) {
+                collect(*root);
+            }
+        }
+    }
+    json answer = Ok();
+    answer["objects"] = std::move(objects);
+    return answer;
+}
+
+json Driver::Get(const Arguments& words) {
+    if (words.size() != 2) {
+        return Error("usage: get PATH");
+    }
+    std::string error;
+    const GameObject* object = ObjectPath::Resolve(world_, words[1], &error);
+    if (!object) {
+        return Error(error);
+    }
+    json answer = Describe(*object);
+    answer["ok"] = true;
+    answer["active"] = object->ActiveInHierarchy();
+    json components = json::array();
+    for (const auto& component : object->Components()) {
+        components.push_back(component->TypeName());
+    }
+    answer["components"] = std::move(components);
+    return answer;
+}
+
+json Driver::State(const Arguments& words) {
+    if (words.size() != 1) {
+        return Error("usage: state");
+    }
+    json answer = hooks_.state ? hooks_.state() : json::object();
+    answer["ok"] = true;
+    if (!answer.contains("timeScale")) {
+        answer["timeScale"] = world_.time().timeScale;
+    }
+    return answer;
+}
+
+json Driver::Screenshot(const Arguments& words) {
+    if (words.size() != 2) {
+        return Error("usage: screenshot FILE");
+    }
+    if (!hooks_.screenshot) {
+        return Error("screenshot needs the drawing layer, which this run does not have");
+    }
+    if (const std::string failure = hooks_.screenshot(words[1]); !failure.empty()) {
+        return Error(failure);
+    }
+    json answer = Ok();
+    answer["file"] = words[1];
+    return answer;
+}
+
+}  // namespace engine

@@ -1,0 +1,385 @@
+#include "engine/core/world.h"
+
+#include "engine/core/log.h"
+#include "engine/core/system_clock.h"
+
+namespace engine {
+
+namespace {
+
+World* currentWorld = nullptr;
+
+// At 30 frames per second a frame holds one or two fixed steps; a long stall must not turn into a burst
+// of physics catching up.
+constexpr int kMaxFixedStepsPerFrame = 8;
+
+}  // namespace
+
+World::World(WorldConfig config)
+    : buildList_(std::move(config.buildList)),
+      clock_(config.clock ? std::move(config.clock) : std::make_shared<SystemClock>()),
+      random_(config.seed),
+      application_(std::move(config.dataFolder)),
+      scheduler_(time_),
+      lifecycle_(scheduler_),
+      previousCurrent_(currentWorld) {
+    currentWorld = this;
+}
+
+World::~World() {
+    while (!scenes_.empty()) {
+        UnloadNow(*scenes_.back());
+    }
+    lifecycle_.FlushDestroyed();
+    while (!modules_.empty()) {
+        modules_.pop_back();
+    }
+    currentWorld = previousCurrent_;
+}
+
+World* World::Current() {
+    return currentWorld;
+}
+
+void World::Boot() {
+    if (buildList_.empty()) {
+        log::Error("the build list is empty: nothing to boot");
+        return;
+    }
+    LoadNow(0, LoadSceneMode::Single);
+}
+
+void World::Step(double unscaledDelta) {
+    time_.frameCount += 1;
+    time_.unscaledDeltaTime = unscaledDelta;
+    time_.unscaledTime += unscaledDelta;
+    time_.deltaTime = unscaledDelta * time_.timeScale;
+    time_.time += time_.deltaTime;
+
+    if (const std::optional<bool> focus = input_.BeginFrame(unscaledDelta)) {
+        application_.SetFocused(*focus);
+        for (const auto& scene : scenes_) {
+            for (const auto& root : scene->RootObjects()) {
+                lifecycle_.DeliverFocus(*root, *focus);
+            }
+        }
+    }
+    RunHooks(FramePhase::Input);
+    CompleteSceneOperations();
+    lifecycle_.RunStarts();
+    lifecycle_.RunUpdates();
+    scheduler_.RunDue();
+    RunHooks(FramePhase::Tweens);
+    lifecycle_.RunLateUpdates();
+    RunFixedSteps();
+    RunHooks(FramePhase::Render);
+    scheduler_.RunEndOfFrame();
+    lifecycle_.FlushDestroyed();
+}
+
+void World::RunFixedSteps() {
+    fixedAccumulator_ += time_.deltaTime;
+    int steps = 0;
+    while (fixedAccumulator_ + kTimeEpsilon >= time_.fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+        fixedAccumulator_ -= time_.fixedDeltaTime;
+        ++steps;
+        lifecycle_.RunFixedUpdates();
+        const double step = time_.fixedDeltaTime;
+        for (const Hook& hook : std::vector<Hook>(hooks_)) {
+            if (!hook.phase) {
+                hook.fixedStepHook(step);
+            }
+        }
+    }
+    if (steps == kMaxFixedStepsPerFrame) {
+        fixedAccumulator_ = 0;
+    }
+}
+
+void World::NotifyQuit() {
+    for (const auto& scene : scenes_) {
+        for (const auto& root : scene->RootObjects()) {
+            lifecycle_.DeliverQuit(*root);
+        }
+    }
+}
+
+void World::RunHooks(FramePhase phase) {
+    // Hooks added or removed by a hook take effect from the next frame.
+    for (const Hook& hook : std::vector<Hook>(hooks_)) {
+        if (hook.phase == phase) {
+            hook.frameHook();
+        }
+    }
+}
+
+SubscriptionId World::AddHook(FramePhase phase, std::function<void()> hook) {
+    hooks_.push_back({++lastHookId_, phase, std::move(hook), {}});
+    return lastHookId_;
+}
+
+SubscriptionId World::AddFixedStepHook(std::function<void(double)> hook) {
+    hooks_.push_back({++lastHookId_, std::nullopt, {}, std::move(hook)});
+    return lastHookId_;
+}
+
+void World::RemoveHook(SubscriptionId id) {
+    std::erase_if(hooks_, [id](const Hook& hook) { return hook.id == id; });
+}
+
+int World::BuildIndexOf(std::string_view name) const {
+    for (std::size_t i = 0; i < buildList_.size(); ++i) {
+        if (buildList_[i].name == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+AsyncOperationPtr World::Queue(SceneOperation operation) {
+    operation.operation = std::make_shared<AsyncOperation>();
+    operation.requestedInFrame = time_.frameCount;
+    AsyncOperationPtr result = operation.operation;
+    pendingOperations_.push_back(std::move(operation));
+    return result;
+}
+
+AsyncOperationPtr World::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+    const int index = BuildIndexOf(name);
+    if (index < 0) {
+        log::Error("cannot load scene '{}': it is not in the build list", name);
+        return nullptr;
+    }
+    return LoadSceneAsync(index, mode);
+}
+
+AsyncOperationPtr World::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
+        log::Error("cannot load scene {}: the build list has {} scenes", buildIndex, buildList_.size());
+        return nullptr;
+    }
+    SceneOperation operation;
+    operation.kind = SceneOperation::Kind::Load;
+    operation.buildIndex = buildIndex;
+    operation.mode = mode;
+    return Queue(std::move(operation));
+}
+
+AsyncOperationPtr World::UnloadSceneAsync(std::string_view name) {
+    if (!GetSceneByName(name)) {
+        log::Error("cannot unload scene '{}': it is not loaded", name);
+        return nullptr;
+    }
+    SceneOperation operation;
+    operation.kind = SceneOperation::Kind::Unload;
+    operation.name = std::string(name);
+    return Queue(std::move(operation));
+}
+
+void World::CompleteSceneOperations() {
+    // Operations asked for during this pass (by Awake of a scene just loaded) complete in a later frame.
+    std::vector<SceneOperation> ready;
+    std::erase_if(pendingOperations_, [this, &ready](SceneOperation& operation) {
+        if (operation.requestedInFrame < time_.frameCount) {
+            ready.push_back(std::move(operation));
+            return true;
+        }
+        return false;
+    });
+    for (SceneOperation& operation : ready) {
+        if (operation.kind == SceneOperation::Kind::Load) {
+            LoadNow(operation.buildIndex, operation.mode);
+        } else if (Scene* scene = GetSceneByName(operation.name)) {
+            UnloadNow(*scene);
+        }
+        operation.operation->MarkDone();
+    }
+}
+
+void World::LoadNow(int buildIndex, LoadSceneMode mode) {
+    if (mode == LoadSceneMode::Single) {
+        while (!scenes_.empty()) {
+            UnloadNow(*scenes_.back());
+        }
+    }
+    const SceneDefinition& definition = buildList_[static_cast<std::size_t>(buildIndex)];
+    auto owned = std::make_unique<Scene>(*this, definition.name, buildIndex);
+    Scene& scene = *owned;
+    scenes_.push_back(std::move(owned));
+    if (!activeScene_) {
+        activeScene_ = &scene;
+    }
+    if (definition.build) {
+        definition.build(scene);
+    }
+    scene.loaded_ = true;
+    for (GameObject* root : [&scene] {
+             std::vector<GameObject*> roots;
+             for (const auto& object : scene.RootObjects()) {
+                 roots.push_back(object.get());
+             }
+             return roots;
+         }()) {
+        if (root->scene_ == &scene && !root->destroyQueued_) {
+            lifecycle_.Refresh(*root);
+        }
+    }
+    sceneLoaded.Invoke(scene, mode);
+}
+
+void World::UnloadNow(Scene& scene) {
+    scene.loaded_ = false;
+    for (const auto& root : scene.RootObjects()) {
+        lifecycle_.TearDown(*root);
+    }
+    const std::string name = scene.Name();
+    const auto it =
+        std::find_if(scenes_.begin(), scenes_.end(), [&scene](const auto& s) { return s.get() == &scene; });
+    std::unique_ptr<Scene> owned = std::move(*it);
+    scenes_.erase(it);
+    if (activeScene_ == &scene) {
+        activeScene_ = scenes_.empty() ? nullptr : scenes_.front().get();
+    }
+    owned.reset();
+    sceneUnloaded.Invoke(name);
+}
+
+Scene* World::GetSceneByName(std::string_view name) const {
+    for (const auto& scene : scenes_) {
+        if (scene->Name() == name) {
+            return scene.get();
+        }
+    }
+    return nullptr;
+}
+
+Scene* World::GetSceneAt(std::size_t loadedIndex) const {
+    return loadedIndex < scenes_.size() ? scenes_[loadedIndex].get() : nullptr;
+}
+
+Scene* World::ActiveScene() const {
+    return activeScene_;
+}
+
+void World::AttachToScene(std::unique_ptr<GameObject> object, Scene& scene) {
+    GameObject& ref = *object;
+    scene.roots_.push_back(std::move(object));
+    std::function<void(GameObject&)> assign = [&](GameObject& node) {
+        node.scene_ = &scene;
+        for (const auto& child : node.Children()) {
+            assign(*child);
+        }
+    };
+    assign(ref);
+}
+
+std::unique_ptr<GameObject> World::DetachFromScene(GameObject& object) {
+    auto& roots = object.scene_->roots_;
+    const auto it = std::find_if(roots.begin(), roots.end(),
+                                 [&object](const auto& root) { return root.get() == &object; });
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    roots.erase(it);
+    return owned;
+}
+
+void World::MoveToScene(GameObject& object, Scene& scene) {
+    if (object.Parent()) {
+        object.SetParent(nullptr);
+    }
+    if (object.scene_ == &scene) {
+        return;
+    }
+    AttachToScene(DetachFromScene(object), scene);
+    lifecycle_.Refresh(object);
+}
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) {
+    if (parent) {
+        return parent->scene_->CreateObject(std::move(name), parent);
+    }
+    if (!activeScene_) {
+        log::Error("cannot create object '{}': no scene is loaded", name);
+        return nullptr;
+    }
+    return activeScene_->CreateObject(std::move(name));
+}
+
+GameObject* World::Instantiate(const Template& source, GameObject* parent) {
+    Scene* scene = parent ? parent->scene_ : activeScene_;
+    if (!scene) {
+        log::Error("cannot instantiate '{}': no scene is loaded", source.name);
+        return nullptr;
+    }
+    return scene->Instantiate(source, parent);
+}
+
+void World::Destroy(GameObject* object) {
+    if (object) {
+        lifecycle_.QueueDestroy(*object);
+    }
+}
+
+void World::Destroy(Component* component) {
+    if (component) {
+        lifecycle_.QueueDestroy(*component);
+    }
+}
+
+void World::VisitActive(const std::function<bool(GameObject&)>& visit) const {
+    std::function<bool(GameObject&)> walk = [&](GameObject& object) {
+        if (!object.ActiveInHierarchy()) {
+            return true;
+        }
+        if (!visit(object)) {
+            return false;
+        }
+        for (const auto& child : object.Children()) {
+            if (!walk(*child)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (const auto& scene : scenes_) {
+        for (const auto& root : scene->RootObjects()) {
+            if (!walk(*root)) {
+                return;
+            }
+        }
+    }
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    GameObject* found = nullptr;
+    VisitActive([&](GameObject& object) {
+        if (object.CompareTag(tag)) {
+            found = &object;
+        }
+        return found == nullptr;
+    });
+    return found;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    VisitActive([&](GameObject& object) {
+        if (object.CompareTag(tag)) {
+            found.push_back(&object);
+        }
+        return true;
+    });
+    return found;
+}
+
+GameObject* World::Find(std::string_view name) const {
+    GameObject* found = nullptr;
+    VisitActive([&](GameObject& object) {
+        if (object.Name() == name) {
+            found = &object;
+        }
+        return found == nullptr;
+    });
+    return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/virtual_clock.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+// Every headless frame lasts exactly this long, on the world's time and on the virtual local clock.
+inline constexpr double kHeadlessFrameSeconds = 1.0 / 30.0;
+
+// Runs a world without a window: each frame advances the virtual clock by one frame and steps the world.
+// Nothing happens between calls, so a run is repeatable frame by frame.
+class HeadlessLoop {
+  public:
+    HeadlessLoop(World& world, VirtualClock& clock) : world_(world), clock_(clock) {}
+
+    void RunFrame();
+    void RunFrames(int count);
+    // Runs whole frames until at least `seconds` of unscaled time have passed (rounded up).
+    void RunSeconds(double seconds);
+    static int FramesFor(double seconds);
+
+  private:
+    World& world_;
+    VirtualClock& clock_;
+};
+
+}  // namespace engine
