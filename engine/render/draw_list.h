@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/inspection.h"
+#include "engine/core/vec2.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+// One thing to draw, already placed in screen pixels (origin top left, y down). World sprites and every
+// canvas are flattened into one list in drawing order; the backend draws it front to back as given.
+struct DrawCommand {
+    enum class Kind { Sprite, Text };
+    Kind kind = Kind::Sprite;
+
+    Vec2 centre;           // screen pixels
+    Vec2 size;             // screen pixels, before rotation
+    float rotation = 0;    // degrees, counter-clockwise on screen
+    Color tint = Color::White;
+    std::optional<ScreenRect> clip;  // scroll views clip their content
+
+    // Sprite.
+    Sprite sprite;
+    bool preserveAspect = false;
+    FillMethod fill = FillMethod::None;
+    float fillAmount = 1;       // 0..1
+    bool fillClockwise = true;  // radial fills
+    float fillOriginDegrees = 90;  // radial fills start at the top by default
+
+    // Text: `size` is the box the text is laid out in.
+    std::string text;
+    float fontSize = 24;  // pixels at the current screen scale
+    TextAlign align = TextAlign::Center;
+    bool wrap = true;
+    bool bold = false;
+};
+
+struct DrawList {
+    std::vector<DrawCommand> commands;
+    Color clearColor = Color::Black;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/vec2.h"
+
+namespace engine {
+
+// Decoded pixels, RGBA 8 bits per channel, rows top to bottom.
+struct ImagePixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+enum class ShapeKind { Rectangle, RoundedRectangle, Circle, Ellipse, Ring, PieSegment, Polygon };
+
+// How a picture is made: the game ships no image files, so every sprite is a recipe that the drawing
+// backend rasterises once and caches. Recipes are immutable and shared; the backend keys its cache on `id`.
+struct SpriteRecipe {
+    enum class Kind { Emoji, Shape, Text, Image };
+
+    Kind kind = Kind::Shape;
+    std::uint64_t id = 0;  // unique per recipe, set by the factories below
+    std::string name;      // shown to tools ("emoji:🍜", "shape:circle", ...)
+
+    // Emoji: one emoji sequence (ZWJ and variation selectors kept whole), drawn from the colour emoji font.
+    std::string emoji;
+
+    // Shape, in a unit box scaled to the destination size.
+    ShapeKind shape = ShapeKind::Rectangle;
+    Color fill = Color::White;
+    Color outline = Color::Clear;
+    float outlineWidth = 0;  // fraction of the smaller side
+    float cornerRadius = 0;  // fraction of the smaller side, rounded rectangles
+    float innerRadius = 0;   // fraction of the outer radius, rings
+    float startDegrees = 0;  // pie segments: counter-clockwise from the positive x axis
+    float sweepDegrees = 360;
+    std::vector<Vec2> points;  // polygons, in the unit box (0..1, y up)
+
+    // Text: a label rasterised as a picture.
+    std::string text;
+    Color textColor = Color::Black;
+
+    // Image: downloaded or generated pixels.
+    std::shared_ptr<const ImagePixels> image;
+};
+
+using Sprite = std::shared_ptr<const SpriteRecipe>;
+
+Sprite MakeEmojiSprite(std::string emoji);
+Sprite MakeShapeSprite(ShapeKind shape, Color fill);
+Sprite MakeShapeSprite(SpriteRecipe recipe);
+Sprite MakeTextSprite(std::string text, Color color);
+Sprite MakeImageSprite(std::shared_ptr<const ImagePixels> image, std::string name = "image");
+
+}  // namespace engine
