@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct WriteResult {
+    bool ok = false;
+    std::string error;  // empty when ok; otherwise names the path and the system's reason
+};
+
+// Replaces `target` with `bytes` so that a crash or power loss leaves either the old or the new file,
+// never a torn one: the bytes go to a uniquely named temporary file in the same folder, which is flushed
+// to disk and then renamed over the target, and the folder is flushed so the rename lasts. On failure the
+// temporary is removed and the old file is untouched. The folder must already exist.
+WriteResult WriteFileAtomically(const std::filesystem::path& target, std::span<const std::byte> bytes);
+WriteResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+inline constexpr std::uintmax_t kDefaultReadLimitBytes = 16 * 1024 * 1024;
+
+// The whole content of a regular file, or nullopt with a reason naming the path in `error` when it cannot
+// be opened or read, is not a regular file, or is larger than `maxBytes`.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::string* error = nullptr,
+                                         std::uintmax_t maxBytes = kDefaultReadLimitBytes);
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/core/data_folder.h"
+
+#include <fmt/format.h>
+#include <stdlib.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+constexpr const char* kFolderName = "sarvoli";
+
+std::optional<std::string> NonEmpty(const EnvironmentLookup& environment, std::string_view name) {
+    auto value = environment(name);
+    if (value && value->empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Which folder the rules pick, before it is created; empty when none applies.
+std::filesystem::path ChooseDataFolder(const std::optional<std::filesystem::path>& flagOverride,
+                                       const EnvironmentLookup& environment) {
+    if (flagOverride && !flagOverride->empty()) {
+        return *flagOverride;
+    }
+    if (auto dataDir = NonEmpty(environment, "SARVOLI_DATA_DIR")) {
+        return *dataDir;
+    }
+    if (auto dataHome = NonEmpty(environment, "XDG_DATA_HOME");
+        dataHome && std::filesystem::path(*dataHome).is_absolute()) {
+        return std::filesystem::path(*dataHome) / kFolderName;
+    }
+    if (auto home = NonEmpty(environment, "HOME")) {
+        return std::filesystem::path(*home) / ".local" / "share" / kFolderName;
+    }
+    return {};
+}
+
+void SetError(std::string* error, std::string message) {
+    if (error) {
+        *error = std::move(message);
+    }
+}
+
+}  // namespace
+
+std::filesystem::path ResolveDataFolder(const std::optional<std::filesystem::path>& flagOverride,
+                                        std::string* error, const EnvironmentLookup& environment) {
+    std::filesystem::path folder = ChooseDataFolder(flagOverride, environment);
+    if (folder.empty()) {
+        SetError(error,
+                 "no data folder: neither --data-dir, SARVOLI_DATA_DIR, XDG_DATA_HOME nor HOME is set");
+        return {};
+    }
+    std::error_code failure;
+    folder = std::filesystem::absolute(folder, failure);
+    if (!failure) {
+        std::filesystem::create_directories(folder, failure);
+    }
+    if (failure) {
+        SetError(error, fmt::format("cannot create data folder {}: {}", folder.string(), failure.message()));
+        return {};
+    }
+    if (!std::filesystem::is_directory(folder, failure)) {
+        SetError(error, fmt::format("data folder {} exists but is not a folder", folder.string()));
+        return {};
+    }
+    return folder;
+}
+
+std::filesystem::path MakeTemporaryDataFolder(std::string* error) {
+    std::error_code failure;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(failure);
+    if (failure) {
+        SetError(error, fmt::format("no temporary folder: {}", failure.message()));
+        return {};
+    }
+    std::string pattern = (base / "sarvoli-data-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        SetError(error, fmt::format("cannot create a temporary data folder in {}: {}", base.string(),
+                                    std::generic_category().message(errno)));
+        return {};
+    }
+    return pattern;
+}
+
+}  // namespace engine

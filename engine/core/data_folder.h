@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/core/environment.h"
+
+namespace engine {
+
+// The folder that keeps the player's progress between runs, created (with its parents) if needed. The
+// first of these that is given and not empty wins:
+//   1. `flagOverride` (the --data-dir flag),
+//   2. $SARVOLI_DATA_DIR,
+//   3. $XDG_DATA_HOME/sarvoli (only an absolute XDG_DATA_HOME counts, as the XDG rules say),
+//   4. $HOME/.local/share/sarvoli.
+// Relative paths are made absolute against the working directory. Returns an empty path and sets
+// `error` (naming the folder and the reason) when there is no usable folder.
+std::filesystem::path ResolveDataFolder(const std::optional<std::filesystem::path>& flagOverride,
+                                        std::string* error = nullptr,
+                                        const EnvironmentLookup& environment = ReadProcessEnvironment);
+
+// A fresh, empty, uniquely named folder under the system's temporary folder, for runs that must never
+// touch a player's progress (headless runs, tests). The caller removes it when done. Returns an empty
+// path and sets `error` when it cannot be created.
+std::filesystem::path MakeTemporaryDataFolder(std::string* error = nullptr);
+
+}  // namespace engine

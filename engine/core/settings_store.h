@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+// The game's stored settings and progress: integer and string values by key, kept in one file. Changes
+// live in memory until Save(), which replaces the file atomically.
+//
+// The file is a JSON object with one entry per key, each naming its type:
+//   {"coins": {"int": 250}, "playerName": {"string": "Ayu"}}
+// Keys are written in sorted order. Strings are UTF-8; bytes that are not valid UTF-8 are saved as U+FFFD.
+class SettingsStore {
+  public:
+    explicit SettingsStore(std::filesystem::path file);
+
+    const std::filesystem::path& File() const { return file_; }
+
+    // Replaces the values in memory with the file's. A missing file gives an empty store. A file that
+    // cannot be used at all is moved aside to "<name>.corrupt" with a warning and the store starts empty;
+    // a file with some unusable entries keeps the usable ones, warns about each bad one and leaves a copy
+    // of itself as "<name>.corrupt". Returns false when anything was unusable.
+    bool Load();
+    // Writes every value to the file atomically. A failure is logged with the path and the reason, the old
+    // file is kept, and the values stay in memory.
+    bool Save() const;
+
+    bool HasKey(std::string_view key) const;
+    // `fallback` when the key is missing or holds a string.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    // `fallback` when the key is missing or holds an integer.
+    std::string GetString(std::string_view key, std::string fallback = "") const;
+    // A key holds one value of one type: setting it replaces whatever it held.
+    void SetInt(std::string_view key, int value);
+    void SetString(std::string_view key, std::string value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll() { values_.clear(); }
+
+  private:
+    using Value = std::variant<int, std::string>;
+
+    // The value of `key` when it holds a T, else nullptr.
+    template <typename T>
+    const T* Find(std::string_view key) const;
+    // Moves the unusable file aside (or copies it, when `keepOriginal`) so the player's data survives.
+    void KeepCorruptFile(bool keepOriginal) const;
+
+    std::filesystem::path file_;
+    std::map<std::string, Value, std::less<>> values_;
+};
+
+}  // namespace engine
