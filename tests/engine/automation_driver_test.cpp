@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/automation/driver.h"
+#include "engine/automation/object_path.h"
+#include "engine/headless/harness.h"
+
+namespace engine {
+namespace {
+
+using json = nlohmann::json;
+
+// A label component that shows text and a rectangle, as drawn widgets do.
+class Label : public Component {
+  public:
+    explicit Label(std::string text) : text_(std::move(text)) {}
+    void Describe(Inspection& inspection) const override {
+        inspection.text = text_;
+        inspection.rect = ScreenRect{100, 200, 40, 20};
+    }
+
+  private:
+    std::string text_;
+};
+
+class DriverTest : public ::testing::Test {
+  protected:
+    DriverTest() {
+        HarnessConfig config;
+        config.buildList = {{"Menu", [](Scene& scene) {
+                                 GameObject* canvas = scene.CreateObject("Canvas");
+                                 scene.CreateObject("Button", canvas)->AddComponent<Label>("Play");
+                                 scene.CreateObject("Button", canvas)->AddComponent<Label>("Shop");
+                                 scene.CreateObject("Hidden", canvas)->SetActive(false);
+                             }}};
+        harness = std::make_unique<Harness>(std::move(config));
+        DriverHooks hooks;
+        hooks.runFrame = [this] { harness->Frames(1); };
+        hooks.setClock = [this](DateTime when) { harness->clock().Set(when); };
+        hooks.advanceClock = [this](TimeSpan span) { harness->clock().Advance(span); };
+        hooks.state = [] { return json{{"scene", "Menu"}}; };
+        driver = std::make_unique<Driver>(harness->world(), std::move(hooks));
+    }
+    json Run(std::string_view command) { return json::parse(driver->Execute(command)); }
+
+    std::unique_ptr<Harness> harness;
+    std::unique_ptr<Driver> driver;
+};
+
+TEST_F(DriverTest, FramesAndSecondsRunWholeFrames) {
+    EXPECT_EQ(Run("frames 30")["frame"], 30);
+    EXPECT_EQ(Run("seconds 6")["frame"], 210);
+    EXPECT_EQ(Run("seconds 0.01")["frame"], 211);
+}
+
+TEST_F(DriverTest, BadCommandsAnswerWithAReasonAndTheDriverGoesOn) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"bogus", "unknown command 'bogus'"},
+        {"frames", "usage: frames N"},
+        {"frames -1", "frames needs a whole number"},
+        {"frames 1x", "frames needs a whole number"},
+        {"seconds nan", "seconds needs a number"},
+        {"get /NoSuchScene/X", "no loaded scene 'NoSuchScene'"},
+        {"get /Menu/Canvas/Nope", "no object at /Menu/Canvas/Nope"},
+        {"get Menu", "a path starts with '/'"},
+        {"clock set yesterday", "clock set needs a date-time"},
+        {"key front", "usage: key back"},
+        {"down 0 x 1", "X and Y must be numbers"},
+        {"tap /Menu/Canvas/Hidden", "no active object at /Menu/Canvas/Hidden"},
+        {"screenshot out.png", "screenshot needs the drawing layer"},
+        {"tap \"/Menu/Canvas", "unclosed quote"},
+    };
+    for (const auto& [command, reason] : cases) {
+        const json answer = Run(command);
+        EXPECT_EQ(answer["ok"], false) << command;
+        EXPECT_NE(answer["error"].get<std::string>().find(reason), std::string::npos)
+            << command << " → " << answer["error"];
+    }
+    EXPECT_EQ(Run("frames 1")["ok"], true);
+}
+
+TEST_F(DriverTest, PathsPickSiblingsAndSearchByName) {
+    json answer = Run("get /Menu/Canvas/Button#1");
+    EXPECT_EQ(answer["text"], "Shop");
+    EXPECT_EQ(answer["active"], true);
+    EXPECT_EQ(answer["components"], json::array({"Label"}));
+    EXPECT_EQ(Run("get //Button")["text"], "Play");
+    EXPECT_EQ(Run("get /Menu/Canvas/Hidden")["active"], false);
+    EXPECT_EQ(Run("get /Menu/Canvas/Button#2")["ok"], false);
+}
+
+TEST_F(DriverTest, TreeListsActiveObjectsWithPathsAndRectangles) {
+    const json objects = Run("tree /Menu/Canvas")["objects"];
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_EQ(objects[0]["path"], "/Menu/Canvas");
+    EXPECT_EQ(objects[0]["rect"], nullptr);
+    EXPECT_EQ(objects[1]["path"], "/Menu/Canvas/Button#0");
+    EXPECT_EQ(objects[2]["rect"], json::array({100, 200, 40, 20}));
+}
+
+TEST_F(DriverTest, ClockIsSetAndAdvancedWithoutTouchingGameTime) {
+    EXPECT_EQ(Run("clock set 2026-12-23T10:00:00")["now"], "2026-12-23T10:00:00");
+    EXPECT_EQ(Run("clock advance 90")["now"], "2026-12-23T11:30:00");
+    EXPECT_EQ(harness->world().time().frameCount, 0);
+}
+
+TEST_F(DriverTest, TapPressesAtTheCentreForTwoFrames) {
+    int downs = 0;
+    Vec2 where;
+    harness->input().onFingerDown.Subscribe([&](const Finger& finger) {
+        ++downs;
+        where = finger.screenPosition;
+    });
+    const json answer = Run("tap /Menu/Canvas/Button#0");
+    EXPECT_EQ(answer["frame"], 2);
+    EXPECT_EQ(answer["x"], 120);
+    EXPECT_EQ(answer["y"], 210);
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(where, (Vec2{120, 210}));
+}
+
+TEST_F(DriverTest, WaitTimesOutWithAnError) {
+    const json answer = Run("wait /Menu/Canvas/Hidden 1");
+    EXPECT_EQ(answer["ok"], false);
+    EXPECT_EQ(answer["frame"], 30);
+    EXPECT_EQ(Run("wait /Menu/Canvas")["frame"], 30);
+}
+
+TEST_F(DriverTest, RunStopsAtQuitAndAnswersOneLinePerCommand) {
+    std::istringstream in("frames 30\nclock\n\n# a comment\nget /NoSuchScene/X\nbogus\nquit\nframes 1\n");
+    std::ostringstream out;
+    EXPECT_EQ(driver->Run(in, out), 0);
+    std::istringstream lines(out.str());
+    std::vector<json> answers;
+    for (std::string line; std::getline(lines, line);) {
+        answers.push_back(json::parse(line));
+    }
+    ASSERT_EQ(answers.size(), 5u);
+    EXPECT_EQ(answers[2]["ok"], false);
+    EXPECT_EQ(answers[3]["ok"], false);
+    EXPECT_EQ(answers[4]["ok"], true);
+    EXPECT_EQ(harness->world().time().frameCount, 30);
+}
+
+TEST_F(DriverTest, StateComesFromTheGameHook) {
+    const json answer = Run("state");
+    EXPECT_EQ(answer["scene"], "Menu");
+    EXPECT_EQ(answer["timeScale"], 1.0);
+}
+
+}  // namespace
+}  // namespace engine
