@@ -20,18 +20,20 @@ struct DrawCommand {
     enum class Kind { Sprite, Text };
     Kind kind = Kind::Sprite;
 
-    Vec2 centre;           // screen pixels
-    Vec2 size;             // screen pixels, before rotation
-    float rotation = 0;    // degrees, counter-clockwise on screen
+    Vec2 centre;         // screen pixels
+    Vec2 size;           // screen pixels, before rotation
+    float rotation = 0;  // degrees, counter-clockwise on screen
     Color tint = Color::White;
     std::optional<ScreenRect> clip;  // scroll views clip their content
 
     // Sprite.
     Sprite sprite;
     bool preserveAspect = false;
+    bool flipX = false;  // mirrored left to right, before rotation
+    bool flipY = false;  // mirrored top to bottom, before rotation
     FillMethod fill = FillMethod::None;
-    float fillAmount = 1;       // 0..1
-    bool fillClockwise = true;  // radial fills
+    float fillAmount = 1;          // 0..1
+    bool fillClockwise = true;     // radial fills
     float fillOriginDegrees = 90;  // radial fills start at the top by default
 
     // Text: `size` is the box the text is laid out in.
