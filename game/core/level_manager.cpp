@@ -1,0 +1,39 @@
+#include "game/core/level_manager.h"
+
+#include "engine/core/world.h"
+
+namespace sarvoli {
+
+void LevelManager::ChangeLevel(const std::string& levelName) {
+    StartCoroutine(ChangeLevelAsync(levelName));
+}
+
+void LevelManager::ChangeLevelInterstitial(const std::string& levelName) {
+    if (engine::GameObject* screen = _loadingScreen.Get()) {
+        screen->SetActive(true);
+    }
+    world().LoadSceneAsync(levelName, engine::LoadSceneMode::Single);
+}
+
+engine::Routine LevelManager::ChangeLevelAsync(std::string levelName) {
+    if (engine::GameObject* screen = _loadingScreen.Get()) {
+        screen->SetActive(true);
+    }
+    if (!_currentLoadedScene.empty() && world().GetSceneByName(_currentLoadedScene)) {
+        co_await world().UnloadSceneAsync(_currentLoadedScene);
+    }
+    co_await world().LoadSceneAsync(levelName, engine::LoadSceneMode::Additive);
+    _currentLoadedScene = levelName;
+    OnChangeScene.Invoke(levelName);
+    if (engine::GameObject* screen = _loadingScreen.Get()) {
+        screen->SetActive(false);
+    }
+}
+
+void LevelManager::MoveToLoadedScene(engine::GameObject& object) {
+    if (engine::Scene* scene = world().GetSceneByName(_currentLoadedScene)) {
+        world().MoveToScene(object, *scene);
+    }
+}
+
+}  // namespace sarvoli
