@@ -15,7 +15,7 @@ class Camera : public Component {
     static constexpr const char* kMainCameraTag = "MainCamera";
 
     float orthographicSize = 5;  // half the view height in world units (5 → a 10 m tall view)
-    Color backgroundColor = Color::FromRgba8(49, 77, 121);  // the frame's clear colour
+    Color backgroundColor = Color::FromRgba8(40, 44, 52);  // the frame's clear colour
 
     ScreenProjection ProjectionFor(Vec2 screenSize) const;
     // Screen pixels have their origin at the top left with y down; world units have y up.

@@ -93,11 +93,6 @@ std::optional<ScreenRect> Renderer::ScreenRectOf(const GameObject& object, Vec2 
     return BoundsOf(spriteRenderer->MakeDrawCommand(Projection(screenSize)));
 }
 
-const std::vector<Renderable*>& Renderer::Renderables() {
-    SortRenderables();
-    return renderables_;
-}
-
 void Renderer::Register(Renderable& renderable) {
     renderable.registrySlot_ = renderables_.size();
     renderables_.push_back(&renderable);

@@ -49,9 +49,6 @@ class Renderer {
     // renderer is enabled on an active object.
     std::optional<ScreenRect> ScreenRectOf(const GameObject& object, Vec2 screenSize) const;
 
-    // Renderables currently drawn, in drawing order.
-    const std::vector<Renderable*>& Renderables();
-
   private:
     friend class Camera;
     friend class Renderable;
