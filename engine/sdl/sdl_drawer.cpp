@@ -1,0 +1,196 @@
+#include "engine/sdl/sdl_drawer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/sdl/texture_drawing.h"
+
+namespace engine {
+namespace {
+
+bool IsDrawableSize(Vec2 size) {
+    return std::isfinite(size.x) && std::isfinite(size.y) && size.x != 0 && size.y != 0;
+}
+
+bool IsEmpty(const ScreenRect& rect) {
+    return !(rect.w > 0 && rect.h > 0);
+}
+
+// The destination box: `size` about `centre`, shrunk to the texture's proportions when asked.
+SDL_FRect Placement(const DrawCommand& command, const CachedTexture& texture) {
+    float width = std::abs(command.size.x);
+    float height = std::abs(command.size.y);
+    if (command.preserveAspect && texture.width > 0 && texture.height > 0) {
+        const float scale =
+            std::min(width / static_cast<float>(texture.width), height / static_cast<float>(texture.height));
+        width = static_cast<float>(texture.width) * scale;
+        height = static_cast<float>(texture.height) * scale;
+    }
+    return {command.centre.x - width / 2, command.centre.y - height / 2, width, height};
+}
+
+// A negative size mirrors too, so a flag and a negative size cancel out.
+SDL_RendererFlip FlipOf(const DrawCommand& command) {
+    int flip = SDL_FLIP_NONE;
+    if (command.flipX != (command.size.x < 0)) {
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (command.flipY != (command.size.y < 0)) {
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    return static_cast<SDL_RendererFlip>(flip);
+}
+
+double PositiveDegrees(double degrees) {
+    const double wrapped = std::fmod(degrees, 360.0);
+    return wrapped < 0 ? wrapped + 360.0 : wrapped;
+}
+
+// The point of the unit box's edge (u right, v down, 0..1) in the direction `degrees` (counter-clockwise
+// from the right, y up) from its centre.
+SDL_FPoint EdgePoint(double degrees) {
+    const double radians = degrees * std::numbers::pi / 180.0;
+    const double cosine = std::cos(radians);
+    const double sine = std::sin(radians);
+    const double reach = 0.5 / std::max(std::abs(cosine), std::abs(sine));
+    return {static_cast<float>(0.5 + cosine * reach), static_cast<float>(0.5 - sine * reach)};
+}
+
+// The angles (from the fill's origin, along its direction) where the fan needs an edge point: its two
+// ends and every corner of the box in between, so that each triangle's outer side lies on one box edge.
+std::vector<double> FanOffsets(double originDegrees, double direction, double sweepDegrees) {
+    std::vector<double> offsets{0, sweepDegrees};
+    for (const double corner : {45.0, 135.0, 225.0, 315.0}) {
+        const double offset = PositiveDegrees((corner - originDegrees) * direction);
+        if (offset > 0 && offset < sweepDegrees) {
+            offsets.push_back(offset);
+        }
+    }
+    std::sort(offsets.begin(), offsets.end());
+    return offsets;
+}
+
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, FontSet& fonts, std::size_t textureBudgetBytes)
+    : renderer_(renderer),
+      textures_(textureBudgetBytes),
+      text_(renderer, fonts, textures_, stats_),
+      sprites_(renderer, text_, textures_, stats_) {}
+
+void SdlDrawer::Draw(const DrawList& list, Vec2 screenSize) {
+    ++stats_.frames;
+    SetClip(std::nullopt);
+    const SDL_FRect screen{0, 0, screenSize.x, screenSize.y};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToColorByte(list.clearColor.r), ToColorByte(list.clearColor.g),
+                           ToColorByte(list.clearColor.b), ToColorByte(list.clearColor.a));
+    SDL_RenderFillRectF(renderer_, &screen);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const DrawCommand& command : list.commands) {
+        if ((command.clip && IsEmpty(*command.clip)) || !IsDrawableSize(command.size)) {
+            continue;
+        }
+        SetClip(command.clip);
+        if (command.kind == DrawCommand::Kind::Text) {
+            text_.Draw(command);
+        } else if (command.sprite) {
+            DrawSprite(command);
+        }
+    }
+    SetClip(std::nullopt);
+}
+
+void SdlDrawer::SetClip(const std::optional<ScreenRect>& clip) {
+    if (!clip) {
+        if (clipping_) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            clipping_ = false;
+        }
+        return;
+    }
+    const int left = static_cast<int>(std::floor(clip->x));
+    const int top = static_cast<int>(std::floor(clip->y));
+    const SDL_Rect rect{left, top, static_cast<int>(std::ceil(clip->x + clip->w)) - left,
+                        static_cast<int>(std::ceil(clip->y + clip->h)) - top};
+    SDL_RenderSetClipRect(renderer_, &rect);
+    clipping_ = true;
+}
+
+void SdlDrawer::DrawSprite(const DrawCommand& command) {
+    const CachedTexture* texture = sprites_.Find(*command.sprite, command.size);
+    if (texture == nullptr || texture->texture == nullptr) {
+        return;
+    }
+    const float amount =
+        std::isfinite(command.fillAmount) ? std::clamp(command.fillAmount, 0.0f, 1.0f) : 1.0f;
+    const bool filled = command.fill != FillMethod::None && amount < 1;
+    if (filled && amount <= 0) {
+        return;
+    }
+    const SDL_FRect rect = Placement(command, *texture);
+    const SDL_FPoint pivot{command.centre.x, command.centre.y};
+    const SDL_RendererFlip flip = FlipOf(command);
+    if (filled && command.fill == FillMethod::Radial360) {
+        DrawRadial(command, *texture, rect, flip);
+        return;
+    }
+    ApplyTint(*texture, command.tint);
+    if (!filled) {
+        DrawTexture(renderer_, *texture, nullptr, rect, command.rotation, pivot, flip);
+        return;
+    }
+    // Horizontal fills grow from the left, vertical ones from the bottom; the source is cropped to whole
+    // texels and the destination follows the texels kept, so the picture is never stretched.
+    SDL_Rect source{0, 0, texture->width, texture->height};
+    SDL_FRect dest = rect;
+    if (command.fill == FillMethod::Horizontal) {
+        source.w = static_cast<int>(std::lround(static_cast<float>(texture->width) * amount));
+        dest.w = rect.w * static_cast<float>(source.w) / static_cast<float>(texture->width);
+    } else {
+        source.h = static_cast<int>(std::lround(static_cast<float>(texture->height) * amount));
+        source.y = texture->height - source.h;
+        dest.h = rect.h * static_cast<float>(source.h) / static_cast<float>(texture->height);
+        dest.y = rect.y + rect.h - dest.h;
+    }
+    if (source.w > 0 && source.h > 0) {
+        DrawTexture(renderer_, *texture, &source, dest, command.rotation, pivot, flip);
+    }
+}
+
+void SdlDrawer::DrawRadial(const DrawCommand& command, const CachedTexture& texture, const SDL_FRect& rect,
+                           SDL_RendererFlip flip) {
+    const double direction = command.fillClockwise ? -1.0 : 1.0;
+    const double sweep = std::clamp(command.fillAmount, 0.0f, 1.0f) * 360.0;
+    const double radians = command.rotation * std::numbers::pi / 180.0;
+    const auto cosine = static_cast<float>(std::cos(radians));
+    const auto sine = static_cast<float>(std::sin(radians));
+    const SDL_FPoint centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
+    const SDL_Color color{ToColorByte(command.tint.r), ToColorByte(command.tint.g),
+                          ToColorByte(command.tint.b), ToColorByte(command.tint.a)};
+    // The fan's corner at box point (u, v); turned counter-clockwise on screen (y down) about the centre.
+    auto vertex = [&](SDL_FPoint unit) {
+        const float dx = (unit.x - 0.5f) * rect.w;
+        const float dy = (unit.y - 0.5f) * rect.h;
+        const SDL_FPoint texel{(flip & SDL_FLIP_HORIZONTAL) ? 1 - unit.x : unit.x,
+                               (flip & SDL_FLIP_VERTICAL) ? 1 - unit.y : unit.y};
+        return SDL_Vertex{
+            {centre.x + dx * cosine + dy * sine, centre.y - dx * sine + dy * cosine}, color, texel};
+    };
+    std::vector<SDL_Vertex> vertices{vertex({0.5f, 0.5f})};
+    for (const double offset : FanOffsets(command.fillOriginDegrees, direction, sweep)) {
+        vertices.push_back(vertex(EdgePoint(command.fillOriginDegrees + direction * offset)));
+    }
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) {
+        indices.insert(indices.end(), {0, i, i + 1});
+    }
+    ApplyTint(texture, Color::White);
+    SDL_RenderGeometry(renderer_, texture.texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "engine/core/vec2.h"
+#include "engine/render/draw_list.h"
+#include "engine/sdl/draw_stats.h"
+#include "engine/sdl/font_set.h"
+#include "engine/sdl/sprite_textures.h"
+#include "engine/sdl/text_painter.h"
+#include "engine/sdl/texture_cache.h"
+
+namespace engine {
+
+// Executes a DrawList on an SDL renderer: the clear colour over the screen, then every command in order.
+// Sprites come from cached textures (see SpriteTextures), tinted with the texture's colour and alpha
+// modulation, turned with SDL_RenderCopyExF, cropped for horizontal (from the left) and vertical (from the
+// bottom) fills, and drawn as a fan of textured triangles for radial fills. Text goes through TextPainter.
+// Clip rectangles are applied per command. The renderer must outlive the drawer.
+class SdlDrawer {
+  public:
+    SdlDrawer(SDL_Renderer* renderer, FontSet& fonts,
+              std::size_t textureBudgetBytes = TextureCache::kDefaultBudgetBytes);
+
+    // Draws one frame for a screen of `screenSize` pixels (the renderer's logical size). Does not present.
+    void Draw(const DrawList& list, Vec2 screenSize);
+
+    const DrawStats& Stats() const { return stats_; }
+    const TextureCache& Textures() const { return textures_; }
+
+  private:
+    void DrawSprite(const DrawCommand& command);
+    void DrawRadial(const DrawCommand& command, const CachedTexture& texture, const SDL_FRect& rect,
+                    SDL_RendererFlip flip);
+    void SetClip(const std::optional<ScreenRect>& clip);
+
+    SDL_Renderer* renderer_;
+    DrawStats stats_;
+    TextureCache textures_;
+    TextPainter text_;
+    SpriteTextures sprites_;
+    bool clipping_ = false;
+};
+
+}  // namespace engine

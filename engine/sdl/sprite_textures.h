@@ -1,0 +1,50 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/vec2.h"
+#include "engine/render/sprite.h"
+#include "engine/sdl/draw_stats.h"
+#include "engine/sdl/text_painter.h"
+#include "engine/sdl/texture_cache.h"
+
+namespace engine {
+
+// Turns sprite recipes into textures, once, through the texture cache: emoji from the colour font (one
+// picture per sequence, shared by every recipe that shows it), shapes rasterised at the size they are
+// drawn (rounded up to a size step), text labels at a reference size, image pixels as they are.
+class SpriteTextures {
+  public:
+    // Text sprites are rasterised at this size and scaled.
+    static constexpr int kTextPictureSize = 64;
+    // Shapes are rasterised at no more than this many pixels a side.
+    static constexpr int kMaxShapeSide = 2048;
+
+    SpriteTextures(SDL_Renderer* renderer, TextPainter& text, TextureCache& textures, DrawStats& stats);
+
+    // The texture to draw `recipe` with at `size` screen pixels; nullptr (or a null texture) when it cannot
+    // be made, which was reported when first tried.
+    const CachedTexture* Find(const SpriteRecipe& recipe, Vec2 size);
+
+    // The side a shape drawn `pixels` long is rasterised at: the next of a series of steps about 9 %
+    // apart, so a shape whose size is being animated is rasterised a few times, not every frame.
+    static int ShapeSideFor(float pixels);
+
+  private:
+    const CachedTexture* Shape(const SpriteRecipe& recipe, Vec2 size);
+    const CachedTexture* Text(const SpriteRecipe& recipe);
+    const CachedTexture* Image(const SpriteRecipe& recipe);
+    // The texture under `key`, or a new one from the surface `makeSurface` returns (nullptr when it
+    // cannot; the failure is remembered so it is not retried every frame).
+    const CachedTexture* FindOrMake(const std::string& key, const std::function<SDL_Surface*()>& makeSurface);
+
+    SDL_Renderer* renderer_;
+    TextPainter& text_;
+    TextureCache& textures_;
+    DrawStats& stats_;
+};
+
+}  // namespace engine

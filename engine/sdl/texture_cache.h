@@ -1,0 +1,65 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+// A texture and the size it was made at, in pixels.
+struct CachedTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+// Uploads `surface` as a texture that blends by alpha and scales linearly; the caller keeps the surface.
+// A failed upload is logged and gives a texture of nullptr.
+CachedTexture MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface);
+
+// Textures made from sprite recipes and text, kept until the byte budget is exceeded; then the least
+// recently used ones are destroyed. A texture handed out stays valid until the next `Insert` (which may
+// evict), so callers draw with it at once and never keep it.
+class TextureCache {
+  public:
+    static constexpr std::size_t kDefaultBudgetBytes = 192u << 20;
+
+    explicit TextureCache(std::size_t budgetBytes = kDefaultBudgetBytes) : budgetBytes_(budgetBytes) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The texture stored under `key`, marked as just used; nullptr when there is none.
+    const CachedTexture* Find(const std::string& key);
+    // Takes ownership of `texture` (which may be null, to remember a failure) and evicts older entries
+    // until the total fits the budget again. The new entry itself is never evicted by its own insertion.
+    const CachedTexture* Insert(const std::string& key, CachedTexture texture);
+    void Clear();
+
+    std::size_t Count() const { return entries_.size(); }
+    std::size_t Bytes() const { return bytes_; }
+    std::size_t Evictions() const { return evictions_; }
+
+  private:
+    struct Entry {
+        std::string key;
+        CachedTexture texture;
+    };
+    using Order = std::list<Entry>;
+
+    static std::size_t BytesOf(const CachedTexture& texture);
+    void EvictOverBudget();
+    void Remove(Order::iterator entry);
+
+    std::size_t budgetBytes_;
+    std::size_t bytes_ = 0;
+    std::size_t evictions_ = 0;
+    Order order_;  // most recently used first
+    std::unordered_map<std::string, Order::iterator> entries_;
+};
+
+}  // namespace engine

@@ -1,0 +1,361 @@
+#include "engine/sdl/sdl_drawer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "engine/core/log_capture.h"
+#include "engine/sdl/offscreen_drawer.h"
+#include "engine/sdl/sdl_session.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kBackground = Color::FromRgba8(10, 20, 30);
+
+class SdlDrawerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        session_ = SdlSession::Start(SdlSession::Video::Headless, &error);
+        ASSERT_TRUE(session_) << error;
+        drawer_ = OffscreenDrawer::Create(1280, 720, &error);
+        ASSERT_TRUE(drawer_) << error;
+        list_.clearColor = kBackground;
+    }
+
+    static DrawCommand SpriteAt(Sprite sprite, Vec2 centre, Vec2 size) {
+        DrawCommand command;
+        command.sprite = std::move(sprite);
+        command.centre = centre;
+        command.size = size;
+        return command;
+    }
+
+    static DrawCommand TextAt(std::string text, Vec2 centre, Vec2 box) {
+        DrawCommand command;
+        command.kind = DrawCommand::Kind::Text;
+        command.text = std::move(text);
+        command.centre = centre;
+        command.size = box;
+        return command;
+    }
+
+    DrawCommand& Add(DrawCommand command) {
+        list_.commands.push_back(std::move(command));
+        return list_.commands.back();
+    }
+
+    SDL_Color Pixel(int x, int y) const { return drawer_->PixelAt(x, y); }
+
+    bool IsBackground(int x, int y) const {
+        const SDL_Color pixel = Pixel(x, y);
+        return pixel.r == 10 && pixel.g == 20 && pixel.b == 30;
+    }
+
+    // Pixels in the rectangle whose channels differ by more than `spread`: coloured, not grey.
+    int ColourfulPixels(int left, int top, int width, int height, int spread = 40) const {
+        int count = 0;
+        for (int y = top; y < top + height; ++y) {
+            for (int x = left; x < left + width; ++x) {
+                const SDL_Color p = Pixel(x, y);
+                const int high = std::max({p.r, p.g, p.b});
+                const int low = std::min({p.r, p.g, p.b});
+                count += high - low > spread ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    int PixelsOtherThanBackground(int left, int top, int width, int height) const {
+        int count = 0;
+        for (int y = top; y < top + height; ++y) {
+            for (int x = left; x < left + width; ++x) {
+                count += IsBackground(x, y) ? 0 : 1;
+            }
+        }
+        return count;
+    }
+
+    std::string Bytes() const {
+        const SDL_Surface& surface = drawer_->Surface();
+        return std::string(static_cast<const char*>(surface.pixels),
+                           static_cast<std::size_t>(surface.pitch) * surface.h);
+    }
+
+    std::unique_ptr<SdlSession> session_;
+    std::unique_ptr<OffscreenDrawer> drawer_;
+    DrawList list_;
+};
+
+void ExpectColor(SDL_Color actual, int r, int g, int b, const std::string& where) {
+    EXPECT_EQ(actual.r, r) << where;
+    EXPECT_EQ(actual.g, g) << where;
+    EXPECT_EQ(actual.b, b) << where;
+}
+
+TEST_F(SdlDrawerTest, ClearsToTheListsColourAndDrawsARectangleInItsColour) {
+    Add(SpriteAt(MakeShapeSprite(ShapeKind::Rectangle, Color::FromRgba8(51, 153, 102)), {200, 200},
+                 {100, 80}));
+    drawer_->Draw(list_);
+    ExpectColor(Pixel(200, 200), 51, 153, 102, "centre");
+    ExpectColor(Pixel(152, 162), 51, 153, 102, "just inside the top-left corner");
+    ExpectColor(Pixel(247, 237), 51, 153, 102, "just inside the bottom-right corner");
+    EXPECT_TRUE(IsBackground(145, 200));
+    EXPECT_TRUE(IsBackground(200, 245));
+    EXPECT_TRUE(IsBackground(1279, 719));
+}
+
+TEST_F(SdlDrawerTest, EmojiAreDrawnInColour) {
+    Add(SpriteAt(MakeEmojiSprite("🍜"), {640, 360}, {128, 128}));
+    Add(SpriteAt(MakeEmojiSprite("🌶️"), {900, 360}, {64, 64}));
+    drawer_->Draw(list_);
+    EXPECT_GT(ColourfulPixels(576, 296, 128, 128), 2000);
+    EXPECT_GT(ColourfulPixels(868, 328, 64, 64), 500);
+    EXPECT_EQ(PixelsOtherThanBackground(0, 0, 500, 720), 0);
+}
+
+TEST_F(SdlDrawerTest, TintMultipliesColourAndAlpha) {
+    const Sprite white = MakeShapeSprite(ShapeKind::Rectangle, Color::White);
+    Add(SpriteAt(white, {100, 100}, {50, 50})).tint = Color::FromRgba8(255, 0, 128);
+    Add(SpriteAt(white, {200, 100}, {50, 50})).tint = Color::Clear;
+    Add(SpriteAt(white, {300, 100}, {50, 50})).tint = Color{1, 1, 1, 0.5f};
+    drawer_->Draw(list_);
+    ExpectColor(Pixel(100, 100), 255, 0, 128, "tinted");
+    EXPECT_TRUE(IsBackground(200, 100));
+    const SDL_Color half = Pixel(300, 100);
+    EXPECT_NEAR(half.r, (255 + 10) / 2, 2);
+    EXPECT_NEAR(half.b, (255 + 30) / 2, 2);
+}
+
+TEST_F(SdlDrawerTest, HorizontalAndVerticalFillsCoverTheirShare) {
+    const Sprite white = MakeShapeSprite(ShapeKind::Rectangle, Color::White);
+    DrawCommand& horizontal = Add(SpriteAt(white, {300, 300}, {200, 100}));
+    horizontal.fill = FillMethod::Horizontal;
+    horizontal.fillAmount = 0.5f;
+    DrawCommand& vertical = Add(SpriteAt(white, {800, 300}, {100, 200}));
+    vertical.fill = FillMethod::Vertical;
+    vertical.fillAmount = 0.5f;
+    DrawCommand& empty = Add(SpriteAt(white, {300, 600}, {100, 100}));
+    empty.fill = FillMethod::Horizontal;
+    empty.fillAmount = 0;
+    drawer_->Draw(list_);
+    // The horizontal fill covers the left half (x 200..300) and nothing of the right half.
+    ExpectColor(Pixel(210, 300), 255, 255, 255, "left quarter");
+    ExpectColor(Pixel(295, 300), 255, 255, 255, "just left of the middle");
+    EXPECT_EQ(PixelsOtherThanBackground(302, 250, 98, 100), 0);
+    // The vertical fill grows from the bottom.
+    ExpectColor(Pixel(800, 390), 255, 255, 255, "bottom quarter");
+    EXPECT_EQ(PixelsOtherThanBackground(750, 200, 100, 98), 0);
+    EXPECT_EQ(PixelsOtherThanBackground(250, 550, 100, 100), 0);
+}
+
+TEST_F(SdlDrawerTest, RadialFillSweepsClockwiseFromTheTop) {
+    DrawCommand& quarter =
+        Add(SpriteAt(MakeShapeSprite(ShapeKind::Rectangle, Color::White), {400, 400}, {200, 200}));
+    quarter.fill = FillMethod::Radial360;
+    quarter.fillAmount = 0.25f;
+    DrawCommand& counter =
+        Add(SpriteAt(MakeShapeSprite(ShapeKind::Rectangle, Color::White), {800, 400}, {200, 200}));
+    counter.fill = FillMethod::Radial360;
+    counter.fillAmount = 0.25f;
+    counter.fillClockwise = false;
+    drawer_->Draw(list_);
+    ExpectColor(Pixel(450, 350), 255, 255, 255, "clockwise: top-right quadrant");
+    EXPECT_TRUE(IsBackground(350, 350)) << "clockwise: top-left quadrant";
+    EXPECT_TRUE(IsBackground(450, 450)) << "clockwise: bottom-right quadrant";
+    ExpectColor(Pixel(750, 350), 255, 255, 255, "counter-clockwise: top-left quadrant");
+    EXPECT_TRUE(IsBackground(850, 350)) << "counter-clockwise: top-right quadrant";
+}
+
+TEST_F(SdlDrawerTest, RotationTurnsCounterClockwiseAboutTheCentre) {
+    SpriteRecipe bar;
+    bar.fill = Color::Red;
+    DrawCommand& command = Add(SpriteAt(MakeShapeSprite(bar), {400, 400}, {200, 20}));
+    command.rotation = 90;
+    Add(SpriteAt(MakeShapeSprite(ShapeKind::Rectangle, Color::Green), {800, 400}, {200, 20})).rotation = 45;
+    drawer_->Draw(list_);
+    ExpectColor(Pixel(400, 320), 255, 0, 0, "above the centre");
+    EXPECT_TRUE(IsBackground(480, 400));
+    // Counter-clockwise on screen: the right end rises.
+    ExpectColor(Pixel(860, 340), 0, 255, 0, "up and right");
+    EXPECT_TRUE(IsBackground(860, 460));
+}
+
+TEST_F(SdlDrawerTest, ClipRectanglesCutCommands) {
+    DrawCommand& clipped =
+        Add(SpriteAt(MakeShapeSprite(ShapeKind::Rectangle, Color::White), {300, 300}, {200, 200}));
+    clipped.clip = ScreenRect{200, 200, 100, 200};
+    Add(SpriteAt(MakeShapeSprite(ShapeKind::Rectangle, Color::White), {700, 300}, {100, 100})).clip =
+        ScreenRect{0, 0, 0, 0};
+    Add(SpriteAt(MakeShapeSprite(ShapeKind::Rectangle, Color::Blue), {1000, 300}, {100, 100}));
+    drawer_->Draw(list_);
+    ExpectColor(Pixel(250, 300), 255, 255, 255, "inside the clip");
+    EXPECT_EQ(PixelsOtherThanBackground(300, 200, 100, 200), 0);
+    EXPECT_EQ(PixelsOtherThanBackground(650, 250, 100, 100), 0);
+    ExpectColor(Pixel(1000, 300), 0, 0, 255, "the clip does not leak into later commands");
+}
+
+TEST_F(SdlDrawerTest, ShapesAreAntiAliasedAndKeepTheirOutline) {
+    SpriteRecipe ring;
+    ring.shape = ShapeKind::Circle;
+    ring.fill = Color::White;
+    ring.outline = Color::Red;
+    ring.outlineWidth = 0.1f;
+    Add(SpriteAt(MakeShapeSprite(ring), {300, 300}, {200, 200}));
+    drawer_->Draw(list_);
+    ExpectColor(Pixel(300, 300), 255, 255, 255, "fill");
+    const SDL_Color outline = Pixel(300, 210);
+    EXPECT_GT(outline.r, 200);
+    EXPECT_LT(outline.g, 60);
+    EXPECT_TRUE(IsBackground(220, 220)) << "the corner of the box is outside the circle";
+    // Somewhere along the edge a pixel is part covered: neither background nor outline.
+    int partial = 0;
+    for (int x = 200; x < 300; ++x) {
+        const SDL_Color p = Pixel(x, 300 - static_cast<int>(std::sqrt(100.0 * 100 - (300 - x) * (300 - x))));
+        partial += (p.r > 10 && p.r < 250) ? 1 : 0;
+    }
+    EXPECT_GT(partial, 10);
+}
+
+TEST_F(SdlDrawerTest, ImagePixelsAreDrawnAsGiven) {
+    auto image = std::make_shared<ImagePixels>();
+    image->width = 2;
+    image->height = 2;
+    image->rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    Add(SpriteAt(MakeImageSprite(image), {300, 300}, {200, 200}));
+    drawer_->Draw(list_);
+    ExpectColor(Pixel(205, 205), 255, 0, 0, "top left");
+    ExpectColor(Pixel(395, 205), 0, 255, 0, "top right");
+    ExpectColor(Pixel(205, 395), 0, 0, 255, "bottom left");
+    ExpectColor(Pixel(395, 395), 255, 255, 255, "bottom right");
+}
+
+TEST_F(SdlDrawerTest, BrokenImageIsReportedAndSkipped) {
+    auto image = std::make_shared<ImagePixels>();
+    image->width = 4;
+    image->height = 4;
+    image->rgba.assign(7, 255);
+    LogCapture capture;
+    Add(SpriteAt(MakeImageSprite(image, "avatar"), {300, 300}, {100, 100}));
+    drawer_->Draw(list_);
+    drawer_->Draw(list_);
+    EXPECT_EQ(PixelsOtherThanBackground(250, 250, 100, 100), 0);
+    EXPECT_EQ(capture.Count(log::Level::Error), 1);
+    EXPECT_TRUE(capture.Contains(log::Level::Error, "avatar"));
+}
+
+TEST_F(SdlDrawerTest, TextIsDrawnInItsBoxInTheTintColour) {
+    DrawCommand& text = Add(TextAt("Sarvoli", {300, 100}, {400, 60}));
+    text.tint = Color::Yellow;
+    text.fontSize = 40;
+    DrawCommand& right = Add(TextAt("Hi", {300, 300}, {400, 60}));
+    right.align = TextAlign::Right;
+    drawer_->Draw(list_);
+    EXPECT_GT(PixelsOtherThanBackground(100, 70, 400, 60), 300);
+    EXPECT_EQ(PixelsOtherThanBackground(0, 0, 100, 720), 0);
+    // Right-aligned text sits at the right end of its box.
+    EXPECT_GT(PixelsOtherThanBackground(440, 270, 60, 60), 50);
+    EXPECT_EQ(PixelsOtherThanBackground(100, 270, 300, 60), 0);
+}
+
+TEST_F(SdlDrawerTest, EmojiInsideTextKeepTheirColours) {
+    DrawCommand& text = Add(TextAt("Mirot 🍜 hot", {400, 100}, {600, 60}));
+    text.tint = Color::White;
+    text.fontSize = 40;
+    drawer_->Draw(list_);
+    EXPECT_GT(ColourfulPixels(100, 70, 600, 60), 300);
+}
+
+TEST_F(SdlDrawerTest, LongTextWrapsInsideItsBox) {
+    DrawCommand& text = Add(TextAt("one two three four five six seven eight", {200, 200}, {160, 300}));
+    text.fontSize = 24;
+    text.align = TextAlign::TopLeft;
+    drawer_->Draw(list_);
+    EXPECT_EQ(PixelsOtherThanBackground(285, 0, 995, 720), 0) << "nothing right of the box";
+    EXPECT_GT(PixelsOtherThanBackground(120, 50, 160, 30), 50) << "first line";
+    EXPECT_GT(PixelsOtherThanBackground(120, 130, 160, 30), 50) << "a later line";
+}
+
+TEST_F(SdlDrawerTest, ASteadyFrameRasterisesNothingAndDrawsTheSameBytes) {
+    Add(SpriteAt(MakeEmojiSprite("🍜"), {100, 100}, {64, 64}));
+    Add(SpriteAt(MakeShapeSprite(ShapeKind::RoundedRectangle, Color::Blue), {300, 100}, {120, 60}));
+    Add(SpriteAt(MakeTextSprite("Sale 🎉", Color::Red), {500, 100}, {200, 60}));
+    Add(TextAt("Money 120 K 🪙\nsecond line", {800, 300}, {300, 200}));
+    drawer_->Draw(list_);
+    const DrawStats first = drawer_->Stats();
+    const std::string firstBytes = Bytes();
+    EXPECT_GT(first.glyphRasterisations, 0u);
+    drawer_->Draw(list_);
+    EXPECT_EQ(drawer_->Stats().glyphRasterisations, first.glyphRasterisations);
+    EXPECT_EQ(drawer_->Stats().shapeRasterisations, first.shapeRasterisations);
+    EXPECT_EQ(drawer_->Stats().textureUploads, first.textureUploads);
+    EXPECT_TRUE(Bytes() == firstBytes) << "the second draw of the same frame differs";
+}
+
+TEST_F(SdlDrawerTest, ColourChangesOfTextRasteriseNothing) {
+    DrawCommand& text = Add(TextAt("Fading", {300, 300}, {300, 60}));
+    drawer_->Draw(list_);
+    const auto rasterised = drawer_->Stats().glyphRasterisations;
+    text.tint = Color{1, 0, 0, 0.5f};
+    drawer_->Draw(list_);
+    EXPECT_EQ(drawer_->Stats().glyphRasterisations, rasterised);
+}
+
+TEST_F(SdlDrawerTest, TwoDrawersGiveIdenticalBytes) {
+    Add(SpriteAt(MakeEmojiSprite("👨‍👩‍👧"), {100, 100}, {64, 64}));
+    SpriteRecipe pie;
+    pie.shape = ShapeKind::PieSegment;
+    pie.fill = Color::Yellow;
+    pie.startDegrees = 30;
+    pie.sweepDegrees = 100;
+    Add(SpriteAt(MakeShapeSprite(pie), {300, 300}, {180, 180})).rotation = 17;
+    Add(TextAt("déjà vu 🌶️", {700, 500}, {300, 80}));
+    drawer_->Draw(list_);
+    const std::string first = Bytes();
+    std::string error;
+    auto other = OffscreenDrawer::Create(1280, 720, &error);
+    ASSERT_TRUE(other) << error;
+    other->Draw(list_);
+    const SDL_Surface& surface = other->Surface();
+    EXPECT_TRUE(std::memcmp(surface.pixels, first.data(), first.size()) == 0);
+}
+
+TEST_F(SdlDrawerTest, MissingFontsAreReportedOnceAndDrawNothing) {
+    LogCapture capture;
+    std::string error;
+    FontFiles missing;
+    missing.regular = "/nonexistent/font.ttf";
+    missing.emoji = "/nonexistent/emoji.ttf";
+    auto drawer = OffscreenDrawer::Create(320, 200, &error, missing);
+    ASSERT_TRUE(drawer) << error;
+    Add(TextAt("Hello", {160, 100}, {300, 60}));
+    Add(SpriteAt(MakeEmojiSprite("🍜"), {100, 100}, {64, 64}));
+    drawer->Draw(list_);
+    drawer->Draw(list_);
+    EXPECT_EQ(capture.Count(log::Level::Error), 2);
+    EXPECT_TRUE(capture.Contains(log::Level::Error, "/nonexistent/font.ttf"));
+    EXPECT_TRUE(capture.Contains(log::Level::Error, "/nonexistent/emoji.ttf"));
+    EXPECT_EQ(drawer->Stats().glyphRasterisations, 0u);
+}
+
+TEST_F(SdlDrawerTest, ScreenshotIsAPngOfTheFrame) {
+    Add(SpriteAt(MakeShapeSprite(ShapeKind::Circle, Color::Green), {640, 360}, {100, 100}));
+    drawer_->Draw(list_);
+    const std::string file = ::testing::TempDir() + "sdl_drawer_test_shot.png";
+    ASSERT_EQ(drawer_->SavePng(file), "");
+    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    unsigned char signature[8] = {};
+    EXPECT_EQ(SDL_RWread(in, signature, 1, 8), 8u);
+    SDL_RWclose(in);
+    EXPECT_EQ(std::memcmp(signature, "\x89PNG\r\n\x1a\n", 8), 0);
+    std::remove(file.c_str());
+    const std::string failure = drawer_->SavePng("/nonexistent/folder/shot.png");
+    EXPECT_NE(failure.find("/nonexistent/folder/shot.png"), std::string::npos) << failure;
+}
+
+}  // namespace
+}  // namespace engine
