@@ -83,8 +83,8 @@ constexpr std::array kFlags{
     Valued("--data-dir", "DIR", ReadPath<&Options::dataDir>, "keep the save file and stored settings in DIR"),
     Switch("--debug", &Options::debug, "also write the debug-only log lines"),
     Switch("--skip-intro", &Options::skipIntro, "shorten the 5-second intro"),
-    Valued("--frames", "N", ReadWholeNumber<&Options::frames>, "run N frames, then quit (with --headless)",
-           &Options::headless),
+    Valued("--frames", "N", ReadWholeNumber<&Options::frames>, "run N frames, then quit"),
+    Switch("--gallery", &Options::gallery, "show the engine's gallery of widgets, sprites and effects"),
 };
 
 const Flag* FindFlag(std::string_view name) {

@@ -20,7 +20,8 @@ struct Options {
     bool version = false;
     std::optional<uint64_t> seed = std::nullopt;                  // makes every random draw repeatable
     std::optional<std::filesystem::path> dataDir = std::nullopt;  // save file and stored settings go here
-    std::optional<int> frames = std::nullopt;  // headless only: run this many frames (>= 0), then quit
+    std::optional<int> frames = std::nullopt;                     // run this many frames (>= 0), then quit
+    bool gallery = false;  // start in the engine's gallery instead of the game
 
     bool operator==(const Options&) const = default;
 };

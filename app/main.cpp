@@ -1,18 +1,47 @@
 #include <fmt/core.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/headless_run.h"
+#include "app/run_setup.h"
+#include "app/windowed_run.h"
+#include "engine/core/data_folder.h"
+#include "engine/core/log.h"
 
 namespace {
+
+using sarvoli::app::Options;
 
 constexpr int kBadCommandLine = 2;
 
 bool DisplayAvailable() {
     return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
+// Headless runs repeat exactly unless told otherwise; a windowed game is different every time.
+std::uint64_t SeedFor(const Options& options) {
+    if (options.seed) {
+        return *options.seed;
+    }
+    if (options.headless) {
+        return 1;
+    }
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// The data folder, and whether it is a temporary one to remove at the end. Headless runs without
+// --data-dir never touch a player's save.
+std::filesystem::path DataFolderFor(const Options& options, bool& temporary, std::string& error) {
+    temporary = !options.dataDir && options.headless;
+    return temporary ? engine::MakeTemporaryDataFolder(&error)
+                     : engine::ResolveDataFolder(options.dataDir, &error);
 }
 
 }  // namespace
@@ -24,7 +53,7 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "sarvoli: {}\n\n{}", parsed.error, sarvoli::app::Usage());
         return kBadCommandLine;
     }
-    const sarvoli::app::Options& options = *parsed.options;
+    const Options& options = *parsed.options;
     if (options.help) {
         fmt::print("{}", sarvoli::app::Usage());
         return EXIT_SUCCESS;
@@ -35,11 +64,26 @@ int main(int argc, char** argv) {
     }
     if (!options.headless && !DisplayAvailable()) {
         fmt::print(stderr,
-                   "sarvoli: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                   "Run it in a desktop session, under a virtual display (xvfb-run scripts/play.sh), "
-                   "or without a window with --headless.\n");
+                   "sarvoli: no display found (DISPLAY/WAYLAND_DISPLAY unset); run with --headless, or under "
+                   "xvfb-run\n");
         return EXIT_FAILURE;
     }
-    fmt::print(stderr, "sarvoli: the game is not wired to this program yet\n");
-    return EXIT_FAILURE;
+    if (options.debug) {
+        engine::log::SetDebugMode(true);
+    }
+    bool temporary = false;
+    std::string error;
+    const std::filesystem::path dataFolder = DataFolderFor(options, temporary, error);
+    if (dataFolder.empty()) {
+        fmt::print(stderr, "sarvoli: {}\n", error);
+        return EXIT_FAILURE;
+    }
+    const sarvoli::app::RunSetup setup{options, dataFolder, SeedFor(options)};
+    const int exitCode =
+        options.headless ? sarvoli::app::RunHeadless(setup) : sarvoli::app::RunWindowed(setup);
+    if (temporary) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataFolder, ignored);
+    }
+    return exitCode;
 }

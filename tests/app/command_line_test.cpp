@@ -58,6 +58,7 @@ TEST(CommandLineTest, AcceptsGoodCommandLines) {
         {{"--data-dir", "-dash"}, {.dataDir = "-dash"}},
         {{"--headless", "--frames", "0"}, {.headless = true, .frames = 0}},
         {{"--frames=2147483647", "--headless"}, {.headless = true, .frames = 2147483647}},
+        {{"--frames", "10", "--gallery"}, {.frames = 10, .gallery = true}},
         {{"--headless", "--drive", "--seed", "1", "--skip-intro", "--data-dir", "d"},
          {.headless = true, .drive = true, .skipIntro = true, .seed = 1, .dataDir = "d"}},
     };
@@ -100,8 +101,6 @@ TEST(CommandLineTest, RefusesBadCommandLinesWithTheReason) {
         {{"--headless", "--frames", "-1"}, framesNeeds + ", got '-1'"},
         {{"--headless", "--frames", "2147483648"}, framesNeeds + ", got '2147483648'"},
         {{"--headless", "--frames", "ten"}, framesNeeds + ", got 'ten'"},
-        {{"--frames", "10"}, "--frames needs --headless"},
-        {{"--frames=10", "--drive"}, "--frames needs --headless"},
         {{"--headless=yes"}, "--headless takes no value, got 'yes'"},
         {{"--help="}, "--help takes no value, got ''"},
     };
@@ -121,7 +120,7 @@ TEST(CommandLineTest, FirstFaultIsTheOneReported) {
 TEST(CommandLineTest, UsageGivesEveryFlagALineOfItsOwn) {
     const std::string usage = Usage();
     for (std::string_view flag : {"--help", "--version", "--headless", "--drive", "--seed N",
-                                  "--data-dir DIR", "--debug", "--skip-intro", "--frames N"}) {
+                                  "--data-dir DIR", "--debug", "--skip-intro", "--frames N", "--gallery"}) {
         const std::regex line("\n  " + std::string(flag) + " +[a-z].*\n");
         EXPECT_TRUE(std::regex_search(usage, line)) << flag << " missing from:\n" << usage;
     }

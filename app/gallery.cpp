@@ -1,0 +1,9 @@
+#include "app/gallery.h"
+
+namespace sarvoli::app {
+
+engine::SceneDefinition MakeGalleryScene() {
+    return {"Gallery", [](engine::Scene&) {}};
+}
+
+}  // namespace sarvoli::app

@@ -1,0 +1,76 @@
+#include "app/headless_run.h"
+
+#include <iostream>
+#include <memory>
+
+#include "app/build_list.h"
+#include "app/driver_hooks.h"
+#include "engine/core/log.h"
+#include "engine/core/virtual_clock.h"
+#include "engine/core/world.h"
+#include "engine/headless/headless_loop.h"
+#include "engine/render/renderer.h"
+#include "engine/sdl/offscreen_drawer.h"
+#include "engine/sdl/sdl_session.h"
+
+namespace sarvoli::app {
+namespace {
+
+// Draws the current frame into a picture and saves it; SDL starts with the first screenshot, so runs
+// that take none never touch it.
+class OffscreenScreenshots {
+  public:
+    std::string Take(engine::World& world, const std::string& file) {
+        std::string error;
+        if (!drawer_ && !Start(error)) {
+            return error;
+        }
+        drawer_->Draw(world.Module<engine::Renderer>().BuildDrawList(kViewSize));
+        return drawer_->SavePng(file);
+    }
+
+  private:
+    bool Start(std::string& error) {
+        session_ = engine::SdlSession::Start(engine::SdlSession::Video::Headless, &error);
+        if (session_) {
+            drawer_ = engine::OffscreenDrawer::Create(static_cast<int>(kViewSize.x),
+                                                      static_cast<int>(kViewSize.y), &error);
+        }
+        return drawer_ != nullptr;
+    }
+
+    std::unique_ptr<engine::SdlSession> session_;
+    std::unique_ptr<engine::OffscreenDrawer> drawer_;
+};
+
+}  // namespace
+
+int RunHeadless(const RunSetup& setup) {
+    const Options& options = setup.options;
+    OffscreenScreenshots screenshots;
+    auto clock = std::make_shared<engine::VirtualClock>();
+    engine::World world(engine::WorldConfig{MakeBuildList(options), setup.dataFolder, clock, setup.seed});
+    engine::HeadlessLoop loop(world, *clock);
+    world.input().SetScreenSize(kViewSize);
+    world.Boot();
+    if (options.drive) {
+        engine::DriverHooks hooks = CommonDriverHooks(world);
+        hooks.runFrame = [&loop] { loop.RunFrame(); };
+        hooks.setClock = [&clock](engine::DateTime time) { clock->Set(time); };
+        hooks.advanceClock = [&clock](engine::TimeSpan span) { clock->Advance(span); };
+        hooks.screenshot = [&](const std::string& file) { return screenshots.Take(world, file); };
+        engine::Driver(world, std::move(hooks)).Run(std::cin, std::cout);
+    } else {
+        if (!options.frames) {
+            engine::log::Info("running headless until the game quits (--frames N or --drive end sooner)");
+        }
+        for (int frame = 0;
+             !world.application().QuitRequested() && (!options.frames || frame < *options.frames); ++frame) {
+            loop.RunFrame();
+        }
+    }
+    world.NotifyQuit();
+    return 0;
+}
+
+}  // namespace sarvoli::app

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "app/command_line.h"
+#include "engine/core/vec2.h"
+
+namespace sarvoli::app {
+
+// The screen the game is laid out for and sees, in pixels, windowed or not.
+inline constexpr engine::Vec2 kViewSize{1280, 720};
+
+// What main worked out before a run starts.
+struct RunSetup {
+    Options options;
+    std::filesystem::path dataFolder;
+    std::uint64_t seed = 0;
+};
+
+}  // namespace sarvoli::app

@@ -1,0 +1,80 @@
+#include "app/windowed_run.h"
+
+#include <fmt/core.h>
+
+#include <iostream>
+#include <memory>
+
+#include "app/build_list.h"
+#include "app/driver_hooks.h"
+#include "app/line_reader.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/core/world.h"
+#include "engine/sdl/adjustable_clock.h"
+#include "engine/sdl/sdl_audio_output.h"
+#include "engine/sdl/sdl_session.h"
+#include "engine/sdl/sdl_window_backend.h"
+
+namespace sarvoli::app {
+namespace {
+
+bool IsCommand(const std::string& line) {
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    return first != std::string::npos && line[first] != '#';
+}
+
+// The driver on the main thread, fed by the reader thread; between commands the window runs on.
+void Drive(engine::World& world, engine::SdlWindowBackend& window, engine::AdjustableClock& clock) {
+    engine::DriverHooks hooks = CommonDriverHooks(world);
+    hooks.runFrame = [&window] { window.RunFrame(); };
+    hooks.setClock = [&clock](engine::DateTime time) { clock.Set(time); };
+    hooks.advanceClock = [&clock](engine::TimeSpan span) { clock.Advance(span); };
+    hooks.screenshot = [&window](const std::string& file) { return window.Screenshot(file); };
+    engine::Driver driver(world, std::move(hooks));
+    LineReader commands;
+    while (!driver.Finished() && !world.application().QuitRequested()) {
+        if (std::optional<std::string> line = commands.Next()) {
+            if (IsCommand(*line)) {
+                std::cout << driver.Execute(*line) << '\n' << std::flush;
+            }
+        } else if (commands.Ended()) {
+            break;
+        } else {
+            window.RunFrame();
+        }
+    }
+}
+
+}  // namespace
+
+int RunWindowed(const RunSetup& setup) {
+    const Options& options = setup.options;
+    std::string error;
+    const auto session = engine::SdlSession::Start(engine::SdlSession::Video::Windowed, &error);
+    if (!session) {
+        fmt::print(stderr, "sarvoli: {}\n", error);
+        return 1;
+    }
+    auto clock = std::make_shared<engine::AdjustableClock>();
+    // The world (and the sound output its mixer owns) goes before the SDL session.
+    engine::World world(engine::WorldConfig{MakeBuildList(options), setup.dataFolder, clock, setup.seed});
+    world.Module<engine::AudioMixer>().SetOutput(engine::SdlAudioOutput::Open());
+    const auto window = engine::SdlWindowBackend::Open(world, {}, &error);
+    if (!window) {
+        fmt::print(stderr, "sarvoli: {}\n", error);
+        return 1;
+    }
+    world.Boot();
+    if (options.drive) {
+        Drive(world, *window, *clock);
+    } else {
+        for (int frame = 0;
+             !world.application().QuitRequested() && (!options.frames || frame < *options.frames); ++frame) {
+            window->RunFrame();
+        }
+    }
+    world.NotifyQuit();
+    return 0;
+}
+
+}  // namespace sarvoli::app
