@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/catalogue.h"
+#include "game/core/message_texts.h"
+
+namespace sarvoli {
+
+// The outcome of loading one asset file: the value, or every problem found in the file.
+template <class T>
+struct AssetResult {
+    std::optional<T> value;
+    std::vector<std::string> errors;  // "<file>: <field> <problem with the value>", one per problem
+
+    bool Ok() const { return value.has_value(); }
+};
+
+// Reads the game's data files from the asset folder, checks every value and reports what is wrong with
+// the file, the field and the value named. Nothing here throws; scene builders hand the values to the
+// components, which never read files themselves.
+class AssetLoader {
+  public:
+    explicit AssetLoader(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    const std::filesystem::path& Folder() const { return folder_; }
+
+    // catalogue.json: the item records in item order, the bowl-set table and a new player's wallet.
+    AssetResult<Catalogue> LoadCatalogue() const;
+    // texts.json: every message text in both languages.
+    AssetResult<MessageTexts> LoadTexts() const;
+
+    // The same checks on a document already in memory; `file` names it in the messages.
+    static AssetResult<Catalogue> ParseCatalogue(std::string_view document, const std::string& file);
+    static AssetResult<MessageTexts> ParseTexts(std::string_view document, const std::string& file);
+
+  private:
+    template <class T>
+    AssetResult<T> LoadFile(std::string_view name,
+                            AssetResult<T> (*parse)(std::string_view, const std::string&)) const;
+
+    std::filesystem::path folder_;
+};
+
+}  // namespace sarvoli

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <utility>
+
+#include "engine/core/component.h"
+#include "game/core/message_texts.h"
+
+namespace sarvoli {
+
+// The scene component that carries the message table. Every screen reads its texts through the static
+// `messageLang` ("Language::messageLang->notEnoughMoney[lang]"), which is valid once the component has been
+// created and null before that and after it is destroyed.
+class Language : public engine::Component, public MessageTexts {
+  public:
+    explicit Language(MessageTexts texts) : MessageTexts(std::move(texts)) {}
+    ~Language() override;
+
+    static Language* messageLang;
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    void Unpublish();
+};
+
+}  // namespace sarvoli

@@ -1,0 +1,305 @@
+#include "game/core/progress_manager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time_span.h"
+#include "engine/core/world.h"
+#include "game/core/constants.h"
+#include "game/core/language.h"
+#include "game/core/level_manager.h"
+#include "game/core/lives_refill.h"
+#include "game/core/notice_manager.h"
+#include "game/core/save_file.h"
+
+namespace sarvoli {
+
+ProgressManager* ProgressManager::progressManager = nullptr;
+
+ProgressManager::ProgressManager(Catalogue catalogue, Wiring wiring)
+    : bowlData(std::move(catalogue.bowlData)),
+      toppings(std::move(catalogue.toppings)),
+      money(catalogue.wallet.money),
+      token(catalogue.wallet.token),
+      lives(catalogue.wallet.lives),
+      minutesAddLives(catalogue.wallet.minutesAddLives),
+      BonusToken(catalogue.wallet.BonusToken),
+      levelManager_(wiring.levelManager) {}
+
+ProgressManager::~ProgressManager() {
+    Unpublish();
+}
+
+void ProgressManager::Awake() {
+    progressManager = this;
+    debugMode = engine::log::DebugMode();
+    if (!cloudSave) {
+        cloudSave = gameObject().GetComponent<ICloudSave>();
+    }
+    lang = world().application().SystemLanguage() == "id" ? kIndonesian : kEnglish;
+    world().time().targetFrameRate = 30;
+    // The remote configuration loader delivers its configuration by calling OnConfigLoaded.
+    if (!levelManager_) {
+        levelManager_ = world().FindObjectOfType<sarvoli::LevelManager>();
+    }
+    if (sarvoli::LevelManager* changer = levelManager_.Get()) {
+        changer->OnChangeScene.Subscribe(this, &ProgressManager::OnSceneChanged);
+    }
+}
+
+void ProgressManager::OnDestroy() {
+    if (sarvoli::LevelManager* changer = levelManager_.Get()) {
+        changer->OnChangeScene.Unsubscribe(this, &ProgressManager::OnSceneChanged);
+    }
+    Unpublish();
+}
+
+void ProgressManager::Unpublish() {
+    // A store made after this one (a reset makes a fresh one) may already be the published one.
+    if (progressManager == this) {
+        progressManager = nullptr;
+    }
+}
+
+void ProgressManager::Update() {
+    RefillLives();
+    if (saveCorruptionNoticePending_) {
+        TellPlayerAboutCorruptSave();
+    }
+}
+
+void ProgressManager::RefillLives() {
+    const LivesRefill refill =
+        LivesRefill::Check(lives, nextLivesAdd, minutesAddLives, world().clock().Now());
+    if (refill.added == 0) {
+        return;
+    }
+    NoticeManager* notices = NoticeManager::instance;
+    const std::string* text = Message(&MessageTexts::bowlFull);
+    if (notices && text && notices->gameObject().ActiveInHierarchy()) {
+        notices->ShowPooledMessage(*text);
+    }
+    if (refill.added == 1 && debugMode) {
+        engine::log::Debug("Next lives add: {}", refill.nextLivesAdd.ToIsoString());
+    }
+    nextLivesAdd = refill.nextLivesAdd;
+    lives = std::clamp(lives + refill.added, 0, LivesRefill::kMaxLives);
+}
+
+const std::string* ProgressManager::Message(LocalizedText MessageTexts::*field) const {
+    const Language* texts = Language::messageLang;
+    if (!texts) {
+        return nullptr;
+    }
+    return &(texts->*field)[static_cast<std::size_t>(std::clamp(lang, kIndonesian, kEnglish))];
+}
+
+Toppings* ProgressManager::GetTopping(std::string_view name) {
+    const auto found =
+        std::ranges::find_if(toppings, [name](const Toppings& item) { return item.Name() == name; });
+    return found == toppings.end() ? nullptr : &*found;
+}
+
+Toppings* ProgressManager::GetTopping(Topping name) {
+    return GetTopping(ToppingName(name));
+}
+
+void ProgressManager::IncreaseAdsTimer() {
+    // Rewarded videos exist only once the configuration has arrived; the default is a safe stand-in.
+    const double minutes = _remoteConfigValue.value_or(RemoteConfig{}).NextAdsTimer;
+    nextAdTime = world().clock().Now() + engine::TimeSpan::FromMinutes(minutes);
+}
+
+void ProgressManager::SetNextLivesAdd() {
+    const engine::DateTime now = world().clock().Now();
+    if (nextLivesAdd < now) {
+        nextLivesAdd = now + engine::TimeSpan::FromMinutes(minutesAddLives);
+    }
+}
+
+void ProgressManager::StoreProgress() {
+    // The seconds since the program started are added at every store, not only those since the previous
+    // one: that is how the played time has always been counted, and saved games compare it.
+    totalTimePlayed += static_cast<float>(world().time().unscaledTime);
+    SavedData& record = savedData.emplace();
+    record.totalTimePlayed = totalTimePlayed;
+    record.money = money;
+    record.token = token;
+    record.lives = lives;
+    record.maxBowl = maxBowl;
+    record.currentAmountLevel = currentAmountLevel;
+    record.currentRefillTimeLevel = currentRefillTimeLevel;
+    record.lang = lang;
+    record.nextAdTime = nextAdTime;
+    record.nextLivesAdd = nextLivesAdd;
+    record.nextFBShareTime = nextFBShareTime;
+    record.BonusToken = BonusToken;
+    record.rated = rated;
+    record.menuTutsDone = menuTutsDone;
+    record.gameTutsDone = gameTutsDone;
+    record.comboExplain = comboExplain;
+    record.levelFinished = levelFinished;
+    record.googlePrefLogged = googlePrefLogged;
+    record.allTimeRevenue = allTimeRevenue;
+    record.allTimeCustServe = allTimeCustServe;
+    record.lastBuyTimer = lastBuyTimer;
+    record.nextBuyTimer = nextBuyTimer;
+    record.starsAchieved = starsAchieved;
+    record.installedCP = installedCP;
+    for (const Toppings& item : toppings) {
+        const std::string name(item.Name());
+        record.toppings[name] = item.owned;
+        record.amounts[name] = item.amount;
+        record.refillTime[name] = item.refillTime;
+    }
+}
+
+void ProgressManager::GrabProgress() {
+    if (!savedData) {
+        return;
+    }
+    const SavedData& record = *savedData;
+    totalTimePlayed = record.totalTimePlayed;
+    money = record.money;
+    token = record.token;
+    lives = record.lives;
+    maxBowl = record.maxBowl;
+    currentAmountLevel = record.currentAmountLevel;
+    currentRefillTimeLevel = record.currentRefillTimeLevel;
+    lang = record.lang;
+    nextAdTime = record.nextAdTime;
+    nextLivesAdd = record.nextLivesAdd;
+    nextFBShareTime = record.nextFBShareTime;
+    BonusToken = record.BonusToken;
+    rated = record.rated;
+    menuTutsDone = record.menuTutsDone;
+    gameTutsDone = record.gameTutsDone;
+    comboExplain = record.comboExplain;
+    levelFinished = record.levelFinished;
+    googlePrefLogged = record.googlePrefLogged;
+    allTimeRevenue = record.allTimeRevenue;
+    allTimeCustServe = record.allTimeCustServe;
+    lastBuyTimer = record.lastBuyTimer;
+    nextBuyTimer = record.nextBuyTimer;
+    starsAchieved = record.starsAchieved;
+    installedCP = record.installedCP;
+    // An item the record does not know (a damaged record) keeps its catalogue values.
+    for (Toppings& item : toppings) {
+        const std::string name(item.Name());
+        if (const auto owned = record.toppings.find(name); owned != record.toppings.end()) {
+            item.owned = owned->second;
+        }
+        if (const auto amount = record.amounts.find(name); amount != record.amounts.end()) {
+            item.amount = amount->second;
+        }
+        if (const auto refill = record.refillTime.find(name); refill != record.refillTime.end()) {
+            item.refillTime = refill->second;
+        }
+    }
+    if (debugMode) {
+        engine::log::Debug("Invoking OnLoad Event, number subs: {}", OnLoad.ListenerCount());
+    }
+    OnLoad.Invoke();
+}
+
+void ProgressManager::SaveData() {
+    StoreProgress();
+    SaveLocal();
+    if (cloudSave && cloudSave->GoogleLoggedIn()) {
+        cloudSave->SaveCloud();
+    }
+}
+
+std::filesystem::path ProgressManager::SavePath() const {
+    return world().application().PersistentDataPath() / kSaveFileName;
+}
+
+bool ProgressManager::LocalSaveExists() const {
+    return SaveFile(SavePath()).Exists();
+}
+
+bool ProgressManager::SaveLocal() {
+    if (!savedData) {
+        engine::log::Warning("Nothing to save yet: no progress has been stored or loaded.");
+        return false;
+    }
+    return SaveFile(SavePath()).Write(*savedData);
+}
+
+std::optional<SavedData> ProgressManager::LoadLocal() {
+    SaveFile::ReadOutcome outcome = SaveFile(SavePath()).Read(world().clock().Now());
+    if (outcome.status == SaveFile::Status::Unreadable) {
+        saveCorruptionNoticePending_ = true;
+        TellPlayerAboutCorruptSave();
+    }
+    return std::move(outcome.record);
+}
+
+void ProgressManager::TellPlayerAboutCorruptSave() {
+    NoticeManager* notices = NoticeManager::instance;
+    const std::string* text = Message(&MessageTexts::saveCorrupted);
+    if (!notices || !text) {
+        return;
+    }
+    notices->ShowPooledMessage(*text);
+    saveCorruptionNoticePending_ = false;
+}
+
+void ProgressManager::LoadData() {
+    savedData = LoadLocal();
+    if (debugMode) {
+        engine::log::Debug("Savedata found: {}", savedData.has_value());
+    }
+    if (savedData) {
+        GrabProgress();
+    }
+}
+
+void ProgressManager::LoadFromCLoud() {
+    if (!cloudSave || !cloudSave->GoogleLoggedIn()) {
+        NoticeManager* notices = NoticeManager::instance;
+        const std::string* text = Message(&MessageTexts::googleNotSignedIn);
+        if (notices && text) {
+            notices->ShowMessage(*text);
+        }
+        return;
+    }
+    cloudSave->LoadCloud();
+    GrabProgress();
+}
+
+void ProgressManager::DeleteSave() {
+    SaveFile(SavePath()).Delete();
+}
+
+void ProgressManager::OnConfigLoaded(const RemoteConfig& config) {
+    _remoteConfigValue = config;
+    if (initializeAds_) {
+        initializeAds_(config.AdsOrder);
+    }
+    if (OnConfigReady.HasListeners()) {
+        OnConfigReady.Invoke(config);
+    }
+}
+
+void ProgressManager::SetAdsInitializer(std::function<void(const std::vector<AdsProvider>&)> initializeAds) {
+    initializeAds_ = std::move(initializeAds);
+}
+
+void ProgressManager::SetPrivacyDialogActivator(std::function<void()> activatePrivacyDialog) {
+    activatePrivacyDialog_ = std::move(activatePrivacyDialog);
+}
+
+void ProgressManager::OnSceneChanged(const std::string& sceneName) {
+    if (sceneName != Constants::TitleScreen) {
+        return;
+    }
+    const bool answered = world().application().Settings().GetInt(Constants::PrivacyKey, 0) == 1;
+    if (!answered && activatePrivacyDialog_) {
+        activatePrivacyDialog_();
+    }
+}
+
+}  // namespace sarvoli

@@ -1,0 +1,165 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/date_time.h"
+#include "engine/core/event.h"
+#include "engine/core/life_token.h"
+#include "game/core/catalogue.h"
+#include "game/core/i_cloud_save.h"
+#include "game/core/level_difficulty.h"
+#include "game/core/message_texts.h"
+#include "game/core/remote_config.h"
+#include "game/core/saved_data.h"
+
+namespace sarvoli {
+
+class LevelManager;
+
+// Everything the player owns and has achieved: the item catalogue, the wallet, purchase and upgrade
+// timers, star results, tutorial and prompt flags, the language and the level about to be played. One
+// instance lives in the persistent scene for the whole run; every other part of the game reaches it
+// through `progressManager` and changes its fields directly. It refills lives as local time passes, hands
+// the remote configuration on to the ads manager, asks for the privacy dialog on the title screen until it
+// has been answered, and copies itself into and out of the save record.
+//
+// Units: money in thousands, `token` = gems, date-times are local device times (minimum = never set).
+class ProgressManager : public engine::Component {
+  public:
+    // Scene references. An empty one is looked up when the component is created.
+    struct Wiring {
+        sarvoli::LevelManager* levelManager = nullptr;
+    };
+
+    static constexpr std::string_view kSaveFileName = "savedata.dat";
+
+    explicit ProgressManager(Catalogue catalogue) : ProgressManager(std::move(catalogue), Wiring{}) {}
+    ProgressManager(Catalogue catalogue, Wiring wiring);
+    ~ProgressManager() override;
+
+    static ProgressManager* progressManager;
+
+    BowlData bowlData;
+    std::vector<Toppings> toppings;  // in item order
+    int money = 0;
+    int token = 0;
+    int lives = 0;                // clean bowls; refilled up to 5, bonuses may raise it further
+    double minutesAddLives = 15;  // minutes per refilled life
+    int allTimeRevenue = 400;
+    int allTimeCustServe = 0;
+    int maxBowl = 1;                                    // bowls the counter holds
+    std::map<std::string, int> currentAmountLevel;      // AMOUNT track level 0..5 by item name; missing = 0
+    std::map<std::string, int> currentRefillTimeLevel;  // REFILL track level 0..5 by item name; missing = 0
+    std::array<int, 6> amountUpgrade = {6, 8, 10, 12, 14, 16};       // stock amount at each AMOUNT level
+    std::array<float, 6> refillTimeUpgrade = {12, 11, 10, 9, 8, 7};  // refill seconds at each REFILL level
+    int lang = 1;                                                    // 0 Indonesian, 1 English
+    std::map<std::string, engine::DateTime> lastBuyTimer;  // start of each running purchase, by timer key
+    std::map<std::string, engine::DateTime>
+        nextBuyTimer;                          // completion of each running purchase, by timer key
+    std::map<std::string, int> starsAchieved;  // best stars 0..3 by level name ("Level3")
+    engine::DateTime nextAdTime;               // earliest next rewarded video
+    engine::DateTime nextFBShareTime;          // earliest next share bonus
+    engine::DateTime nextLivesAdd;             // when the next life is added
+    int BonusToken = 0;
+    int levelFinished = 1;  // highest playable level number
+    bool rated = false;
+    bool gameTutsDone = false;
+    bool menuTutsDone = false;
+    bool comboExplain = false;
+    bool googlePrefLogged = false;
+    std::vector<std::string> installedCP;  // package ids of promoted games already opened
+    // The cloud-save component of the same object, taken when this component is created; null while the
+    // game has none, which counts as "not signed in". It lives on the same object, so it dies with us.
+    ICloudSave* cloudSave = nullptr;
+    LevelDifficulty levelDiff;
+    // The record last built by StoreProgress or last loaded; empty before either.
+    std::optional<SavedData> savedData;
+    bool debugMode = false;  // mirrors the engine's debug mode: developer lines are written only then
+
+    // Raised when a save record has been applied.
+    engine::Event<> OnLoad;
+    // Raised when the run's remote configuration has arrived.
+    engine::Event<const RemoteConfig&> OnConfigReady;
+
+    sarvoli::LevelManager* LevelManager() const { return levelManager_.Get(); }
+    float TotalTimePlayed() const { return totalTimePlayed; }  // seconds
+    const std::optional<RemoteConfig>& RemoteConfigValue() const { return _remoteConfigValue; }
+
+    // The first catalogue record whose name is exactly `name`, or null.
+    Toppings* GetTopping(std::string_view name);
+    Toppings* GetTopping(Topping name);
+
+    // nextAdTime = now + the configuration's NextAdsTimer minutes; the ads manager calls it after a
+    // rewarded video paid out.
+    void IncreaseAdsTimer();
+    // Starts a refill period when none is running: if nextLivesAdd has passed, it becomes now + one period.
+    void SetNextLivesAdd();
+
+    // Builds a fresh save record from the store into `savedData`.
+    void StoreProgress();
+    // Applies `savedData` to the store and raises OnLoad; does nothing while there is no record.
+    void GrabProgress();
+
+    // The save points call this: StoreProgress, SaveLocal, and the cloud copy while signed in.
+    void SaveData();
+    // Writes `savedData` to the save file. A failure is logged and the previous file kept.
+    bool SaveLocal();
+    // The record of the save file; nothing when there is none or it is unusable (it is then kept beside
+    // the save, a warning is logged and the player is told once).
+    std::optional<SavedData> LoadLocal();
+    // Loads the save file into `savedData` and applies it when there was one.
+    void LoadData();
+    // Asks the cloud save for its record (applied when it arrives) and re-applies `savedData` at once; when
+    // not signed in only tells the player so.
+    void LoadFromCLoud();
+    void DeleteSave();
+
+    // The persistent data folder + "/savedata.dat".
+    std::filesystem::path SavePath() const;
+    bool LocalSaveExists() const;
+    // An unreadable save file was set aside and the player has not been told yet (no notice manager or no
+    // texts so far); told as soon as both exist.
+    bool SaveCorruptionNoticePending() const { return saveCorruptionNoticePending_; }
+
+    // Seam for the remote configuration loader: it calls this once per run with the downloaded
+    // configuration or its built-in default. Keeps it, hands its AdsOrder to the ads initialiser and raises
+    // OnConfigReady.
+    void OnConfigLoaded(const RemoteConfig& config);
+    // Seam for the ads manager: what "InitializeAds(order)" does. Until one is set the order is kept only.
+    void SetAdsInitializer(std::function<void(const std::vector<AdsProvider>&)> initializeAds);
+    // Seam for the privacy dialog: how to show it. Called on entering the title screen while the stored
+    // setting "PrivacyPref" is not 1.
+    void SetPrivacyDialogActivator(std::function<void()> activatePrivacyDialog);
+    // The scene changer's OnChangeScene handler.
+    void OnSceneChanged(const std::string& sceneName);
+
+  protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+  private:
+    void RefillLives();
+    // `field` of the message table in the store's language, or null before the table exists.
+    const std::string* Message(LocalizedText MessageTexts::*field) const;
+    void TellPlayerAboutCorruptSave();
+    void Unpublish();
+
+    float totalTimePlayed = 0;  // seconds
+    std::optional<RemoteConfig> _remoteConfigValue;
+    engine::WeakRef<sarvoli::LevelManager> levelManager_;
+    std::function<void(const std::vector<AdsProvider>&)> initializeAds_;
+    std::function<void()> activatePrivacyDialog_;
+    bool saveCorruptionNoticePending_ = false;
+};
+
+}  // namespace sarvoli

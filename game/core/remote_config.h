@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "game/core/ads_provider.h"
+
+namespace sarvoli {
+
+// The configuration the game receives once per run, downloaded or built in: which advertisement networks
+// to try, in order, and how long the player waits between rewarded videos.
+struct RemoteConfig {
+    std::vector<AdsProvider> AdsOrder;
+    double NextAdsTimer = 15;  // minutes between rewarded videos
+};
+
+}  // namespace sarvoli

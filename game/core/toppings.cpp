@@ -1,0 +1,19 @@
+#include "game/core/toppings.h"
+
+#include <utility>
+
+namespace sarvoli {
+
+Toppings::Toppings(Definition definition)
+    : owned(definition.owned),
+      amount(definition.amount),
+      refillTime(definition.refillTime),
+      name(definition.name),
+      image(engine::MakeEmojiSprite(std::move(definition.picture))),
+      unlockPrice(definition.unlockPrice),
+      refillAmountPrices(std::move(definition.refillAmountPrices)),
+      waitTimer(std::move(definition.waitTimer)),
+      instantCost(std::move(definition.instantCost)),
+      itemLang(std::move(definition.itemLang)) {}
+
+}  // namespace sarvoli
