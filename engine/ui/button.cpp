@@ -1,0 +1,19 @@
+#include "engine/ui/button.h"
+
+namespace engine {
+
+void Button::OnPointerClick(const PointerEvent& /*pointer*/) {
+    Press();
+}
+
+void Button::Press() {
+    if (IsActiveAndEnabled() && IsInteractable()) {
+        onClick.Invoke();
+    }
+}
+
+void Button::Describe(Inspection& inspection) const {
+    inspection.interactable = IsInteractable();
+}
+
+}  // namespace engine

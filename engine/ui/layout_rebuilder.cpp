@@ -1,0 +1,81 @@
+#include "engine/ui/layout_rebuilder.h"
+
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/layout_controller.h"
+#include "engine/ui/layout_input.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+
+namespace {
+
+void CollectActive(const GameObject& object, std::vector<const GameObject*>& order) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    order.push_back(&object);
+    for (const auto& child : object.Children()) {
+        CollectActive(*child, order);
+    }
+}
+
+template <class Interface, class Action>
+void ForEachEnabled(const GameObject& object, Action action) {
+    for (const auto& component : object.Components()) {
+        if (auto* match = dynamic_cast<Interface*>(component.get());
+            match && component->IsActiveAndEnabled()) {
+            action(*match);
+        }
+    }
+}
+
+// Children before parents.
+template <class Action>
+void GatherInputs(const std::vector<const GameObject*>& order, Action action) {
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        ForEachEnabled<ILayoutInput>(**it, action);
+    }
+}
+
+// Parents before children; on one object the self-sizing controllers first, so a fitted group places its
+// children inside its new size.
+template <class Action>
+void RunControllers(const std::vector<const GameObject*>& order, Action action) {
+    for (const GameObject* object : order) {
+        for (const bool sizesItself : {true, false}) {
+            ForEachEnabled<ILayoutController>(*object, [&](ILayoutController& controller) {
+                if (controller.SizesItself() == sizesItself) {
+                    action(controller);
+                }
+            });
+        }
+    }
+}
+
+}  // namespace
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
+    Rebuild(root.gameObject());
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
+    UiSystem::LayoutChanged(rect.world());
+}
+
+void LayoutRebuilder::Rebuild(const GameObject& root) {
+    std::vector<const GameObject*> order;
+    CollectActive(root, order);
+    UiSystem& ui = root.world().Module<UiSystem>();
+    ui.BeginLayoutPass();
+    GatherInputs(order, [](ILayoutInput& input) { input.CalculateLayoutInputHorizontal(); });
+    RunControllers(order, [](ILayoutController& controller) { controller.SetLayoutHorizontal(); });
+    GatherInputs(order, [](ILayoutInput& input) { input.CalculateLayoutInputVertical(); });
+    RunControllers(order, [](ILayoutController& controller) { controller.SetLayoutVertical(); });
+    ui.EndLayoutPass();
+}
+
+}  // namespace engine

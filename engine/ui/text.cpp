@@ -1,0 +1,93 @@
+#include "engine/ui/text.h"
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_node.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+
+Text::Text() {
+    color = Color::Black;
+}
+
+Text::Text(std::string text, float fontSize, Color color)
+    : text_(std::move(text)), fontSize_(std::max(0.0f, fontSize)) {
+    this->color = color;
+}
+
+void Text::SetText(std::string text) {
+    if (text == text_) {
+        return;
+    }
+    text_ = std::move(text);
+    UiSystem::LayoutChanged(world());
+}
+
+void Text::SetFontSize(float size) {
+    fontSize_ = std::max(0.0f, size);
+    UiSystem::LayoutChanged(world());
+}
+
+void Text::SetBold(bool bold) {
+    bold_ = bold;
+    UiSystem::LayoutChanged(world());
+}
+
+void Text::SetWrap(bool wrap) {
+    wrap_ = wrap;
+    UiSystem::LayoutChanged(world());
+}
+
+Vec2 Text::Measure(float wrapWidth, Measurement& cache) const {
+    ITextMeasurer& measurer = world().Module<UiSystem>().TextMeasurer();
+    if (cache.measurer != &measurer || cache.text != text_ || cache.fontSize != fontSize_ ||
+        cache.bold != bold_ || cache.wrapWidth != wrapWidth) {
+        cache = {&measurer, text_,     fontSize_,
+                 bold_,     wrapWidth, measurer.Measure(text_, fontSize_, bold_, wrapWidth)};
+    }
+    return cache.size;
+}
+
+float Text::PreferredWidth() const {
+    return Measure(0, unwrapped_).x;
+}
+
+float Text::PreferredHeight() const {
+    const auto* rect = gameObject().GetComponent<RectTransform>();
+    if (!wrap_ || !rect) {
+        return Measure(0, unwrapped_).y;
+    }
+    // A zero width would mean "no wrapping" to the measurer; an element squeezed to nothing wraps at every
+    // character instead.
+    return Measure(std::max(rect->Rect().width, 0.001f), wrapped_).y;
+}
+
+void Text::AppendDrawCommands(const UiNode& node, std::vector<DrawCommand>& commands) const {
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Text;
+    node.Place(command);
+    command.tint = DrawColor(node.alpha);
+    command.text = text_;
+    command.fontSize = fontSize_ * node.VerticalScale();
+    command.align = alignment;
+    command.wrap = wrap_;
+    command.bold = bold_;
+    commands.push_back(std::move(command));
+}
+
+void Text::Describe(Inspection& inspection) const {
+    inspection.text = text_;
+}
+
+void Text::OnEnable() {
+    UiSystem::LayoutChanged(world());
+}
+
+void Text::OnDisable() {
+    UiSystem::LayoutChanged(world());
+}
+
+}  // namespace engine

@@ -1,0 +1,199 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/world.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/approximate_text_measurer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_component.h"
+#include "engine/ui/layout_hash.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_tree.h"
+
+namespace engine {
+
+UiSystem::UiSystem(World& world)
+    : world_(world),
+      renderer_(world.Module<Renderer>()),
+      measurer_(std::make_shared<ApproximateTextMeasurer>()),
+      pointers_(std::make_unique<PointerRouter>(*this)) {
+    overlayId_ = renderer_.AddOverlay(
+        kOverlayOrder, [this](DrawList& list, Vec2 screenSize) { AppendDrawCommands(list, screenSize); });
+    inputHookId_ = world_.AddHook(FramePhase::Input, [this] { pointers_->Update(world_.input()); });
+    // Headless runs never draw, but tools still read element rectangles: lay out every frame regardless.
+    renderHookId_ = world_.AddHook(FramePhase::Render, [this] { UpdateLayout(); });
+}
+
+UiSystem::~UiSystem() {
+    renderer_.RemoveOverlay(overlayId_);
+    world_.RemoveHook(inputHookId_);
+    world_.RemoveHook(renderHookId_);
+}
+
+std::vector<Canvas*> UiSystem::Canvases() const {
+    std::vector<Canvas*> canvases;
+    for (Canvas* canvas : canvases_) {
+        if (UiTree::RootCanvasOf(canvas->gameObject()) == canvas) {
+            canvases.push_back(canvas);
+        }
+    }
+    const auto drawKey = [](const Canvas* canvas) {
+        return std::tuple{canvas->renderMode == CanvasRenderMode::WorldSpace ? 0 : 1, canvas->sortOrder,
+                          canvas->CreationIndex()};
+    };
+    std::sort(canvases.begin(), canvases.end(),
+              [&drawKey](const Canvas* a, const Canvas* b) { return drawKey(a) < drawKey(b); });
+    return canvases;
+}
+
+ScreenProjection UiSystem::Projection() const {
+    return Projection(world_.input().ScreenSize());
+}
+
+ScreenProjection UiSystem::Projection(Vec2 screenSize) const {
+    return renderer_.Projection(screenSize);
+}
+
+void UiSystem::AppendDrawCommands(DrawList& list, Vec2 screenSize) {
+    UpdateLayout();
+    ApplyStateTints();
+    const ScreenProjection projection = Projection(screenSize);
+    for (Canvas* canvas : Canvases()) {
+        UiTree::Walk(*canvas, projection, [&list](const UiNode& node) {
+            if (node.clip && !node.VisibleBounds()) {
+                return;  // scrolled out of its viewport
+            }
+            for (const Graphic* graphic : node.object->GetComponents<Graphic>()) {
+                if (graphic->IsActiveAndEnabled()) {
+                    graphic->AppendDrawCommands(node, list.commands);
+                }
+            }
+        });
+    }
+}
+
+std::optional<ScreenRect> UiSystem::ScreenRectOf(const GameObject& object) {
+    if (!object.ActiveInHierarchy() || !object.GetComponent<RectTransform>()) {
+        return std::nullopt;
+    }
+    const Canvas* canvas = UiTree::RootCanvasOf(object);
+    if (!canvas || !canvas->IsActiveAndEnabled() || !UiTree::CanvasesEnabled(object)) {
+        return std::nullopt;
+    }
+    UpdateLayout();
+    return UiTree::NodeOf(object, Projection()).VisibleBounds();
+}
+
+const GameObject* UiSystem::RaycastTopmost(Vec2 screenPoint) {
+    UpdateLayout();
+    const GameObject* topmost = nullptr;
+    const ScreenProjection projection = Projection();
+    for (Canvas* canvas : Canvases()) {
+        UiTree::Walk(*canvas, projection, [&topmost, screenPoint](const UiNode& node) {
+            if (!node.blocksRaycasts) {
+                return;
+            }
+            for (const Graphic* graphic : node.object->GetComponents<Graphic>()) {
+                if (graphic->raycastTarget && graphic->IsActiveAndEnabled() && node.Contains(screenPoint)) {
+                    topmost = node.object;  // later in the walk is drawn on top
+                    return;
+                }
+            }
+        });
+    }
+    return topmost;
+}
+
+void UiSystem::SetTextMeasurer(std::shared_ptr<ITextMeasurer> measurer) {
+    measurer_ = measurer ? std::move(measurer) : std::make_shared<ApproximateTextMeasurer>();
+    MarkLayoutDirty();
+}
+
+void UiSystem::MarkLayoutDirty() {
+    if (layoutPassDepth_ == 0) {
+        layoutDirty_ = true;
+    }
+}
+
+void UiSystem::LayoutChanged(World& world) {
+    if (auto* ui = world.FindModule<UiSystem>()) {
+        ui->MarkLayoutDirty();
+    }
+}
+
+std::size_t UiSystem::CanvasSizesHash() const {
+    LayoutHash hash;
+    for (const Canvas* canvas : Canvases()) {
+        const Vec2 size = canvas->Size();
+        hash.Add(canvas);
+        hash.Add(size.x);
+        hash.Add(size.y);
+    }
+    return hash.Value();
+}
+
+bool UiSystem::WatchedLayoutChanged() {
+    bool changed = false;
+    for (LayoutComponent* component : layoutComponents_) {
+        changed = component->TakeSettingsChange() || changed;  // every one remembers its current settings
+    }
+    const std::size_t sizes = CanvasSizesHash();
+    changed = changed || sizes != canvasSizesHash_;
+    canvasSizesHash_ = sizes;
+    return changed;
+}
+
+void UiSystem::UpdateLayout() {
+    if (layoutPassDepth_ > 0) {
+        return;
+    }
+    if (!WatchedLayoutChanged() && !layoutDirty_) {
+        return;
+    }
+    layoutDirty_ = false;
+    for (const Canvas* canvas : Canvases()) {
+        LayoutRebuilder::Rebuild(canvas->gameObject());
+    }
+}
+
+void UiSystem::ApplyStateTints() {
+    for (const Selectable* selectable : selectables_) {
+        selectable->ApplyStateTint();
+    }
+}
+
+void UiSystem::Register(Canvas& canvas) {
+    canvases_.push_back(&canvas);
+    MarkLayoutDirty();
+}
+
+void UiSystem::Unregister(Canvas& canvas) {
+    std::erase(canvases_, &canvas);
+    MarkLayoutDirty();
+}
+
+void UiSystem::Register(Selectable& selectable) {
+    selectables_.push_back(&selectable);
+}
+
+void UiSystem::Unregister(Selectable& selectable) {
+    std::erase(selectables_, &selectable);
+}
+
+void UiSystem::Register(LayoutComponent& component) {
+    layoutComponents_.push_back(&component);
+    MarkLayoutDirty();
+}
+
+void UiSystem::Unregister(LayoutComponent& component) {
+    std::erase(layoutComponents_, &component);
+    MarkLayoutDirty();
+}
+
+}  // namespace engine

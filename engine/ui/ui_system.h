@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/inspection.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/screen_projection.h"
+#include "engine/ui/text_measurer.h"
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class LayoutComponent;
+class PointerRouter;
+class Renderer;
+class Selectable;
+class World;
+
+// The interface layer of a world (`world.Module<UiSystem>()`). It
+// - draws the canvases as an overlay of the Renderer, after the world sprites (see Canvas for the order);
+// - routes fingers to buttons, sliders and scroll views in the Input phase, through the topmost raycast
+//   target under the finger;
+// - lays out layout groups and content-size fitters once per frame, in the Render phase and before drawing,
+//   when something they depend on changed (texts, sizes, settings, children, the screen size);
+// - measures texts through an ITextMeasurer (a deterministic approximation until the backend installs the
+//   real font).
+// Pixels are screen pixels at the input system's current ScreenSize(), origin top left, y down.
+class UiSystem {
+  public:
+    // The Renderer's overlay order of the interface.
+    static constexpr int kOverlayOrder = 100;
+
+    explicit UiSystem(World& world);
+    ~UiSystem();
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    // Screen pixels a finger must move before a scroll view starts following it.
+    float dragThresholdPixels = 10;
+
+    // The active root canvases of the loaded scenes, in drawing order (back to front).
+    std::vector<Canvas*> Canvases() const;
+    ScreenProjection Projection() const;
+    ScreenProjection Projection(Vec2 screenSize) const;
+
+    // Appends every canvas's commands; the Renderer calls this as the interface overlay.
+    void AppendDrawCommands(DrawList& list, Vec2 screenSize);
+    // The visible part of an element's rectangle (cut by an enclosing scroll view), when it has a
+    // RectTransform, is active and sits under an active, enabled canvas; nullopt otherwise.
+    std::optional<ScreenRect> ScreenRectOf(const GameObject& object);
+    // The topmost raycast target under a screen point (later in hierarchy and higher canvases on top), or
+    // nullptr when the point is over no interface element.
+    const GameObject* RaycastTopmost(Vec2 screenPoint);
+
+    ITextMeasurer& TextMeasurer() const { return *measurer_; }
+    // nullptr puts the approximate measurer back.
+    void SetTextMeasurer(std::shared_ptr<ITextMeasurer> measurer);
+
+    // Asks for a layout pass before the next drawing or finger handling.
+    void MarkLayoutDirty();
+    // MarkLayoutDirty on the world's UiSystem if it has one (components call this from setters).
+    static void LayoutChanged(World& world);
+    // Runs the layout pass when something asked for one or a watched layout setting changed.
+    void UpdateLayout();
+
+    // While a layout pass runs, the sizes it sets do not ask for another pass.
+    void BeginLayoutPass() { ++layoutPassDepth_; }
+    void EndLayoutPass() { --layoutPassDepth_; }
+
+    // Registrations made by the components themselves while they are enabled; canvases and layout
+    // components coming or going ask for a layout pass.
+    void Register(Canvas& canvas);
+    void Unregister(Canvas& canvas);
+    void Register(Selectable& selectable);
+    void Unregister(Selectable& selectable);
+    void Register(LayoutComponent& component);
+    void Unregister(LayoutComponent& component);
+
+  private:
+    std::size_t CanvasSizesHash() const;
+    bool WatchedLayoutChanged();
+    void ApplyStateTints();
+
+    World& world_;
+    Renderer& renderer_;
+    std::shared_ptr<ITextMeasurer> measurer_;
+    std::unique_ptr<PointerRouter> pointers_;
+    SubscriptionId overlayId_ = 0;
+    SubscriptionId inputHookId_ = 0;
+    SubscriptionId renderHookId_ = 0;
+    bool layoutDirty_ = true;
+    int layoutPassDepth_ = 0;
+    std::size_t canvasSizesHash_ = 0;
+    std::vector<Canvas*> canvases_;
+    std::vector<Selectable*> selectables_;
+    std::vector<LayoutComponent*> layoutComponents_;
+};
+
+}  // namespace engine

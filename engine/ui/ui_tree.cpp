@@ -1,0 +1,146 @@
+#include "engine/ui/ui_tree.h"
+
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+
+namespace engine {
+
+namespace {
+
+// Screen-space root: canvas units scaled by `scale`, y flipped, the canvas's bottom-left corner at the
+// screen's bottom-left corner.
+UiNode ScreenSpaceRoot(const GameObject& root, Vec2 screenSize, float scale, Vec2 pivot) {
+    UiNode node;
+    const Vec2 size = scale > 0 ? screenSize / scale : Vec2{};
+    node.rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    node.toScreen = {scale, 0, 0, -scale, pivot.x * size.x * scale, screenSize.y - pivot.y * size.y * scale};
+    node.object = &root;
+    return node;
+}
+
+// World-space root: the canvas's rectangle is its `sizeDelta` about its pivot, placed at the object's world
+// position with its rotation and scale (canvas units → metres), seen through the camera.
+UiNode WorldSpaceRoot(const GameObject& root, const RectTransform* rect, const ScreenProjection& projection) {
+    UiNode node;
+    const Vec2 size = rect ? rect->SizeDelta() : Vec2{};
+    const Vec2 pivot = rect ? rect->Pivot() : Vec2{0.5f, 0.5f};
+    node.rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    const Transform& transform = root.transform();
+    node.toScreen = Affine2::FromImages(projection.WorldToScreen(transform.TransformPoint({0, 0})),
+                                        projection.WorldToScreen(transform.TransformPoint({1, 0})),
+                                        projection.WorldToScreen(transform.TransformPoint({0, 1})));
+    node.object = &root;
+    return node;
+}
+
+}  // namespace
+
+void UiTree::Walk(Canvas& canvas, const ScreenProjection& projection, const Visitor& visit) {
+    Visit(RootNode(canvas.gameObject(), projection), visit);
+}
+
+void UiTree::Visit(const UiNode& node, const Visitor& visit) {
+    visit(node);
+    for (const auto& child : node.object->Children()) {
+        if (!child->ActiveInHierarchy()) {
+            continue;
+        }
+        if (const auto* nested = child->GetComponent<Canvas>(); nested && !nested->Enabled()) {
+            continue;
+        }
+        Visit(ChildNode(node, *child), visit);
+    }
+}
+
+UiNode UiTree::RootNode(const GameObject& root, const ScreenProjection& projection) {
+    auto* canvas = root.GetComponent<Canvas>();
+    const auto* rect = root.GetComponent<RectTransform>();
+    const Vec2 pivot = rect ? rect->Pivot() : Vec2{0.5f, 0.5f};
+    UiNode node;
+    if (canvas && canvas->renderMode == CanvasRenderMode::WorldSpace) {
+        node = WorldSpaceRoot(root, rect, projection);
+    } else {
+        const float scale =
+            canvas ? canvas->ScaleFactorFor(projection.screenSize)
+                   : Canvas::ScaleFactorFor(projection.screenSize, Canvas::kReferenceResolution, 1);
+        node = ScreenSpaceRoot(root, projection.screenSize, scale, pivot);
+    }
+    node.canvas = canvas;
+    node.rectTransform = root.GetComponent<RectTransform>();
+    InheritFromComponents(node);
+    return node;
+}
+
+UiNode UiTree::ChildNode(const UiNode& parent, const GameObject& child) {
+    UiNode node = parent;
+    node.object = &child;
+    node.rectTransform = child.GetComponent<RectTransform>();
+    if (node.rectTransform) {
+        const Transform& transform = child.transform();
+        node.rect = node.rectTransform->RectIn(parent.rect);
+        node.toScreen = parent.toScreen *
+                        Affine2::TranslationRotationScale(node.rectTransform->PivotPositionIn(parent.rect),
+                                                          transform.LocalRotation(), transform.LocalScale());
+    }
+    InheritFromComponents(node);
+    return node;
+}
+
+void UiTree::InheritFromComponents(UiNode& node) {
+    if (const auto* group = node.object->GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled()) {
+        node.alpha *= group->Alpha();
+        node.interactable = node.interactable && group->interactable;
+        node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
+    }
+    if (const auto* scroll = node.object->GetComponent<ScrollRect>();
+        scroll && scroll->IsActiveAndEnabled()) {
+        node.pendingViewport = &scroll->ViewportObject();
+    }
+    if (node.object == node.pendingViewport) {
+        const ScreenRect viewport = node.ScreenBounds();
+        node.clip = node.clip ? Intersect(*node.clip, viewport) : viewport;
+        node.pendingViewport = nullptr;
+    }
+}
+
+UiNode UiTree::NodeOf(const GameObject& object, const ScreenProjection& projection) {
+    std::vector<const GameObject*> chain;  // from the object up to the root it is placed against
+    const Canvas* root = RootCanvasOf(object);
+    for (const GameObject* current = &object; current; current = current->Parent()) {
+        chain.push_back(current);
+        if (root && current == &root->gameObject()) {
+            break;
+        }
+    }
+    UiNode node = RootNode(*chain.back(), projection);
+    for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) {
+        node = ChildNode(node, **it);
+    }
+    return node;
+}
+
+Canvas* UiTree::RootCanvasOf(const GameObject& object) {
+    Canvas* outermost = nullptr;
+    for (const GameObject* current = &object; current; current = current->Parent()) {
+        if (auto* canvas = current->GetComponent<Canvas>()) {
+            outermost = canvas;
+        }
+    }
+    return outermost;
+}
+
+bool UiTree::CanvasesEnabled(const GameObject& object) {
+    for (const GameObject* current = &object; current; current = current->Parent()) {
+        if (const auto* canvas = current->GetComponent<Canvas>(); canvas && !canvas->Enabled()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/render/screen_projection.h"
+#include "engine/ui/ui_node.h"
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+
+// Places the elements of canvases for a screen. The walk goes in drawing order (parents before children,
+// siblings in order) over objects active in the hierarchy; a nested Canvas whose component is disabled
+// hides its subtree. Single elements are placed by walking up to their canvas first.
+class UiTree {
+  public:
+    using Visitor = std::function<void(const UiNode&)>;
+
+    // Visits `canvas`'s object and every active element below it.
+    static void Walk(Canvas& canvas, const ScreenProjection& projection, const Visitor& visit);
+
+    // An element placed against the live hierarchy. Outside any canvas the topmost ancestor stands in for a
+    // screen-space canvas with the default settings, so the helpers of a stray element still answer.
+    static UiNode NodeOf(const GameObject& object, const ScreenProjection& projection);
+    // The outermost Canvas among the object and its ancestors, or nullptr.
+    static Canvas* RootCanvasOf(const GameObject& object);
+    // Whether every Canvas from the object up is enabled (an element of a disabled canvas is not shown).
+    static bool CanvasesEnabled(const GameObject& object);
+
+    static UiNode RootNode(const GameObject& root, const ScreenProjection& projection);
+    static UiNode ChildNode(const UiNode& parent, const GameObject& child);
+
+  private:
+    static void Visit(const UiNode& node, const Visitor& visit);
+    static void InheritFromComponents(UiNode& node);
+};
+
+}  // namespace engine
