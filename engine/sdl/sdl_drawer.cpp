@@ -79,10 +79,16 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, FontSet& fonts, std::size_t texture
     : renderer_(renderer),
       textures_(textureBudgetBytes),
       text_(renderer, fonts, textures_, stats_),
-      sprites_(renderer, text_, textures_, stats_) {}
+      sprites_(renderer, text_, textures_, stats_),
+      variants_(TextureVariants::Worthwhile(renderer)
+                    ? std::make_unique<TextureVariants>(renderer, textures_, stats_)
+                    : nullptr) {}
 
 void SdlDrawer::Draw(const DrawList& list, Vec2 screenSize) {
     ++stats_.frames;
+    if (variants_) {
+        variants_->BeginFrame();
+    }
     SetClip(std::nullopt);
     const SDL_FRect screen{0, 0, screenSize.x, screenSize.y};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -138,27 +144,54 @@ void SdlDrawer::DrawSprite(const DrawCommand& command) {
         DrawRadial(command, *texture, rect, flip);
         return;
     }
+    if (!filled && DrawFromCopy(command, *texture, rect, flip)) {
+        return;
+    }
     ApplyTint(*texture, command.tint);
     if (!filled) {
         DrawTexture(renderer_, *texture, nullptr, rect, command.rotation, pivot, flip);
         return;
     }
-    // Horizontal fills grow from the left, vertical ones from the bottom; the source is cropped to whole
-    // texels and the destination follows the texels kept, so the picture is never stretched.
+    // A bar fill grows from the side its origin direction points to (180° left, 0° right, 270° bottom,
+    // 90° top). The source is cropped to whole texels and the destination follows the texels kept, so the
+    // picture is never stretched; on a mirrored sprite the kept texels come from the mirrored side.
+    const double originRadians = command.fillOriginDegrees * std::numbers::pi / 180.0;
     SDL_Rect source{0, 0, texture->width, texture->height};
     SDL_FRect dest = rect;
     if (command.fill == FillMethod::Horizontal) {
+        const bool fromRight = std::cos(originRadians) > 0.5;
         source.w = static_cast<int>(std::lround(static_cast<float>(texture->width) * amount));
+        source.x = fromRight != ((flip & SDL_FLIP_HORIZONTAL) != 0) ? texture->width - source.w : 0;
         dest.w = rect.w * static_cast<float>(source.w) / static_cast<float>(texture->width);
+        dest.x = fromRight ? rect.x + rect.w - dest.w : rect.x;
     } else {
+        const bool fromTop = std::sin(originRadians) > 0.5;
         source.h = static_cast<int>(std::lround(static_cast<float>(texture->height) * amount));
-        source.y = texture->height - source.h;
+        source.y = fromTop != ((flip & SDL_FLIP_VERTICAL) != 0) ? 0 : texture->height - source.h;
         dest.h = rect.h * static_cast<float>(source.h) / static_cast<float>(texture->height);
-        dest.y = rect.y + rect.h - dest.h;
+        dest.y = fromTop ? rect.y : rect.y + rect.h - dest.h;
     }
     if (source.w > 0 && source.h > 0) {
         DrawTexture(renderer_, *texture, &source, dest, command.rotation, pivot, flip);
     }
+}
+
+bool SdlDrawer::DrawFromCopy(const DrawCommand& command, const CachedTexture& texture, const SDL_FRect& rect,
+                             SDL_RendererFlip flip) {
+    const bool asItIs = command.rotation == 0 && flip == SDL_FLIP_NONE &&
+                        std::lround(rect.w) == texture.width && std::lround(rect.h) == texture.height;
+    if (!variants_ || asItIs) {
+        return false;
+    }
+    const PlacedTexture copy = variants_->Find(SpriteTextures::KeyFor(*command.sprite, command.size), texture,
+                                               rect, command.rotation, flip);
+    SetClip(command.clip);
+    if (copy.texture == nullptr) {
+        return false;
+    }
+    ApplyTint(*copy.texture, command.tint);
+    SDL_RenderCopyF(renderer_, copy.texture->texture, nullptr, &copy.dest);
+    return true;
 }
 
 void SdlDrawer::DrawRadial(const DrawCommand& command, const CachedTexture& texture, const SDL_FRect& rect,

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <optional>
 
 #include "engine/core/vec2.h"
@@ -11,14 +12,15 @@
 #include "engine/sdl/sprite_textures.h"
 #include "engine/sdl/text_painter.h"
 #include "engine/sdl/texture_cache.h"
+#include "engine/sdl/texture_variants.h"
 
 namespace engine {
 
 // Executes a DrawList on an SDL renderer: the clear colour over the screen, then every command in order.
 // Sprites come from cached textures (see SpriteTextures), tinted with the texture's colour and alpha
-// modulation, turned with SDL_RenderCopyExF, cropped for horizontal (from the left) and vertical (from the
-// bottom) fills, and drawn as a fan of textured triangles for radial fills. Text goes through TextPainter.
-// Clip rectangles are applied per command. The renderer must outlive the drawer.
+// modulation, turned with SDL_RenderCopyExF, cropped for horizontal and vertical fills (growing from the
+// side `fillOriginDegrees` points to), and drawn as a fan of textured triangles for radial fills. Text goes
+// through TextPainter. Clip rectangles are applied per command. The renderer must outlive the drawer.
 class SdlDrawer {
   public:
     SdlDrawer(SDL_Renderer* renderer, FontSet& fonts,
@@ -34,6 +36,9 @@ class SdlDrawer {
     void DrawSprite(const DrawCommand& command);
     void DrawRadial(const DrawCommand& command, const CachedTexture& texture, const SDL_FRect& rect,
                     SDL_RendererFlip flip);
+    // Draws a scaled, turned or mirrored sprite from a ready copy; false when there is none to draw from.
+    bool DrawFromCopy(const DrawCommand& command, const CachedTexture& texture, const SDL_FRect& rect,
+                      SDL_RendererFlip flip);
     void SetClip(const std::optional<ScreenRect>& clip);
 
     SDL_Renderer* renderer_;
@@ -41,6 +46,7 @@ class SdlDrawer {
     TextureCache textures_;
     TextPainter text_;
     SpriteTextures sprites_;
+    std::unique_ptr<TextureVariants> variants_;  // software renderers only
     bool clipping_ = false;
 };
 

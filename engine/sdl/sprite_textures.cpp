@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <functional>
 
 #include "engine/core/log.h"
 #include "engine/sdl/shape_rasterizer.h"
@@ -41,62 +40,75 @@ int SpriteTextures::ShapeSideFor(float pixels) {
     return static_cast<int>(std::min<double>(std::max<double>(side, std::ceil(pixels)), kMaxShapeSide));
 }
 
-const CachedTexture* SpriteTextures::Find(const SpriteRecipe& recipe, Vec2 size) {
+std::string SpriteTextures::KeyFor(const SpriteRecipe& recipe, Vec2 size) {
     switch (recipe.kind) {
         case SpriteRecipe::Kind::Emoji:
-            return text_.Emoji(recipe.emoji);
+            return TextPainter::EmojiKey(recipe.emoji);
         case SpriteRecipe::Kind::Shape:
-            return Shape(recipe, size);
+            return fmt::format("p:{}:{}x{}", recipe.id, ShapeSideFor(std::abs(size.x)),
+                               ShapeSideFor(std::abs(size.y)));
         case SpriteRecipe::Kind::Text:
-            return Text(recipe);
+            return fmt::format("s:{}", recipe.id);
         case SpriteRecipe::Kind::Image:
-            return Image(recipe);
+            return fmt::format("i:{}", recipe.id);
     }
-    return nullptr;
+    return {};
 }
 
-const CachedTexture* SpriteTextures::FindOrMake(const std::string& key,
-                                                const std::function<SDL_Surface*()>& makeSurface) {
+const CachedTexture* SpriteTextures::Find(const SpriteRecipe& recipe, Vec2 size) {
+    if (recipe.kind == SpriteRecipe::Kind::Emoji) {
+        return text_.Emoji(recipe.emoji);
+    }
+    const std::string key = KeyFor(recipe, size);
     if (const CachedTexture* found = textures_.Find(key)) {
         return found;
     }
-    SDL_Surface* surface = makeSurface();
+    // A recipe that cannot be drawn is remembered as a null texture, so it is not retried every frame.
+    SDL_Surface* surface = MakeSurface(recipe, size);
     const CachedTexture texture = MakeTexture(renderer_, surface);
     SDL_FreeSurface(surface);
     stats_.textureUploads += texture.texture != nullptr ? 1 : 0;
     return textures_.Insert(key, texture);
 }
 
-const CachedTexture* SpriteTextures::Shape(const SpriteRecipe& recipe, Vec2 size) {
-    const int width = ShapeSideFor(std::abs(size.x));
-    const int height = ShapeSideFor(std::abs(size.y));
-    return FindOrMake(fmt::format("p:{}:{}x{}", recipe.id, width, height), [&] {
-        ++stats_.shapeRasterisations;
-        const ImagePixels pixels = RasterizeShape(recipe, width, height);
-        // The surface only borrows the pixels: the texture is made before they go.
-        SDL_Surface* borrowed = SurfaceOf(pixels);
-        SDL_Surface* copy = borrowed != nullptr ? SDL_DuplicateSurface(borrowed) : nullptr;
-        SDL_FreeSurface(borrowed);
-        return copy;
-    });
+SDL_Surface* SpriteTextures::MakeSurface(const SpriteRecipe& recipe, Vec2 size) {
+    switch (recipe.kind) {
+        case SpriteRecipe::Kind::Shape:
+            return Shape(recipe, size);
+        case SpriteRecipe::Kind::Text:
+            return Text(recipe);
+        case SpriteRecipe::Kind::Image:
+            return Image(recipe);
+        case SpriteRecipe::Kind::Emoji:
+            break;
+    }
+    return nullptr;
 }
 
-const CachedTexture* SpriteTextures::Text(const SpriteRecipe& recipe) {
-    return FindOrMake(fmt::format("s:{}", recipe.id),
-                      [&] { return text_.RenderPicture(recipe.text, recipe.textColor, kTextPictureSize); });
+SDL_Surface* SpriteTextures::Shape(const SpriteRecipe& recipe, Vec2 size) {
+    ++stats_.shapeRasterisations;
+    const ImagePixels pixels =
+        RasterizeShape(recipe, ShapeSideFor(std::abs(size.x)), ShapeSideFor(std::abs(size.y)));
+    // The surface only borrows the pixels, which go when this returns: the caller gets a copy.
+    SDL_Surface* borrowed = SurfaceOf(pixels);
+    SDL_Surface* copy = borrowed != nullptr ? SDL_DuplicateSurface(borrowed) : nullptr;
+    SDL_FreeSurface(borrowed);
+    return copy;
 }
 
-const CachedTexture* SpriteTextures::Image(const SpriteRecipe& recipe) {
-    return FindOrMake(fmt::format("i:{}", recipe.id), [&]() -> SDL_Surface* {
-        if (!recipe.image || !IsWellFormed(*recipe.image)) {
-            log::Error(
-                "sprite '{}' has no usable pixels (expected width × height × 4 bytes of RGBA); it is not "
-                "drawn",
-                recipe.name);
-            return nullptr;
-        }
-        return SurfaceOf(*recipe.image);
-    });
+SDL_Surface* SpriteTextures::Text(const SpriteRecipe& recipe) {
+    return text_.RenderPicture(recipe.text, recipe.textColor, kTextPictureSize);
+}
+
+SDL_Surface* SpriteTextures::Image(const SpriteRecipe& recipe) {
+    if (!recipe.image || !IsWellFormed(*recipe.image)) {
+        log::Error(
+            "sprite '{}' has no usable pixels (expected width × height × 4 bytes of RGBA); it is not drawn",
+            recipe.name);
+        return nullptr;
+    }
+    // Borrows the recipe's pixels, which outlive the upload.
+    return SurfaceOf(*recipe.image);
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <functional>
 #include <string>
 
 #include "engine/core/vec2.h"
@@ -28,18 +27,19 @@ class SpriteTextures {
     // The texture to draw `recipe` with at `size` screen pixels; nullptr (or a null texture) when it cannot
     // be made, which was reported when first tried.
     const CachedTexture* Find(const SpriteRecipe& recipe, Vec2 size);
+    // The texture cache key of what Find gives for `recipe` at `size`.
+    static std::string KeyFor(const SpriteRecipe& recipe, Vec2 size);
 
     // The side a shape drawn `pixels` long is rasterised at: the next of a series of steps about 9 %
     // apart, so a shape whose size is being animated is rasterised a few times, not every frame.
     static int ShapeSideFor(float pixels);
 
   private:
-    const CachedTexture* Shape(const SpriteRecipe& recipe, Vec2 size);
-    const CachedTexture* Text(const SpriteRecipe& recipe);
-    const CachedTexture* Image(const SpriteRecipe& recipe);
-    // The texture under `key`, or a new one from the surface `makeSurface` returns (nullptr when it
-    // cannot; the failure is remembered so it is not retried every frame).
-    const CachedTexture* FindOrMake(const std::string& key, const std::function<SDL_Surface*()>& makeSurface);
+    SDL_Surface* Shape(const SpriteRecipe& recipe, Vec2 size);
+    SDL_Surface* Text(const SpriteRecipe& recipe);
+    static SDL_Surface* Image(const SpriteRecipe& recipe);
+    // A new surface (owned by the caller) with the recipe's picture; nullptr when it cannot be made.
+    SDL_Surface* MakeSurface(const SpriteRecipe& recipe, Vec2 size);
 
     SDL_Renderer* renderer_;
     TextPainter& text_;

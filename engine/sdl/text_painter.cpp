@@ -92,12 +92,12 @@ SDL_Surface* TextPainter::RenderGlyphs(TTF_Font* font, const std::string& text, 
     return surface;
 }
 
-const CachedTexture* TextPainter::WhiteGlyphs(const std::string& key, TTF_Font* font,
-                                              const std::string& text) {
+const CachedTexture* TextPainter::Glyphs(const std::string& key, TTF_Font* font, const std::string& text,
+                                         Color color) {
     if (const CachedTexture* found = textures_.Find(key)) {
         return found;
     }
-    SDL_Surface* surface = font != nullptr ? RenderGlyphs(font, text, Color::White) : nullptr;
+    SDL_Surface* surface = font != nullptr ? RenderGlyphs(font, text, color) : nullptr;
     const CachedTexture texture = MakeTexture(renderer_, surface);
     SDL_FreeSurface(surface);
     stats_.textureUploads += texture.texture != nullptr ? 1 : 0;
@@ -105,12 +105,18 @@ const CachedTexture* TextPainter::WhiteGlyphs(const std::string& key, TTF_Font* 
 }
 
 const CachedTexture* TextPainter::Emoji(const std::string& sequence) {
-    return WhiteGlyphs("e:" + sequence, fonts_.Emoji(), sequence);
+    return Glyphs(EmojiKey(sequence), fonts_.Emoji(), sequence, Color::White);
 }
 
 const CachedTexture* TextPainter::PlainRun(const std::string& text, TTF_Font* font,
-                                           const std::string& fontKey) {
-    return IsBlank(text) ? nullptr : WhiteGlyphs("t" + fontKey + ":" + text, font, text);
+                                           const std::string& fontKey, Color color) {
+    if (IsBlank(text)) {
+        return nullptr;
+    }
+    const Color opaque{color.r, color.g, color.b, 1};
+    const std::string key = fmt::format("t{}#{:02x}{:02x}{:02x}:{}", fontKey, ToColorByte(opaque.r),
+                                        ToColorByte(opaque.g), ToColorByte(opaque.b), text);
+    return Glyphs(key, font, text, opaque);
 }
 
 void TextPainter::Draw(const DrawCommand& command) {
@@ -126,19 +132,21 @@ void TextPainter::Draw(const DrawCommand& command) {
     const float left = command.centre.x - command.size.x / 2;
     const float top = command.centre.y - command.size.y / 2 + (command.size.y - layout.Height()) * align.y;
     const auto fontHeight = static_cast<float>(TTF_FontHeight(font));
-    const Color emojiTint{1, 1, 1, command.tint.a};
+    // The colour is in the text's pictures; only the alpha is applied when drawing.
+    const Color alphaOnly{1, 1, 1, command.tint.a};
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         const LaidOutLine& line = layout.lines[i];
         const float lineLeft = left + (command.size.x - line.width) * align.x;
         const float lineTop = top + static_cast<float>(i) * layout.lineHeight;
         for (const LaidOutRun& run : line.runs) {
-            const CachedTexture* texture = run.emoji ? Emoji(run.text) : PlainRun(run.text, font, fontKey);
+            const CachedTexture* texture =
+                run.emoji ? Emoji(run.text) : PlainRun(run.text, font, fontKey, command.tint);
             if (texture == nullptr || texture->texture == nullptr) {
                 continue;
             }
             const SDL_FRect dest{lineLeft + run.x, lineTop, run.emoji ? run.width : texture->width,
                                  run.emoji ? fontHeight : texture->height};
-            ApplyTint(*texture, run.emoji ? emojiTint : command.tint);
+            ApplyTint(*texture, alphaOnly);
             DrawTexture(renderer_, *texture, nullptr, dest, command.rotation, pivot);
         }
     }

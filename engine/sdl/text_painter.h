@@ -15,9 +15,10 @@
 namespace engine {
 
 // Draws text: lays it out (wrapping, alignment), draws plain runs with the text font and emoji sequences
-// with the colour emoji font scaled to the line height. Runs are rasterised once in white and cached by
-// (string, size, weight); the colour is applied when drawing, so a colour change or fade rasterises
-// nothing. Layouts are cached too, so a steady frame costs no font work at all.
+// with the colour emoji font scaled to the line height. Runs are rasterised once and cached by (string,
+// size, weight, colour): the software renderer blends a picture of the right colour three times faster
+// than it modulates a white one. Alpha is applied when drawing, so fades rasterise nothing; a new colour
+// rasterises each run once. Layouts are cached too, so a steady frame costs no font work at all.
 class TextPainter {
   public:
     TextPainter(SDL_Renderer* renderer, FontSet& fonts, TextureCache& textures, DrawStats& stats);
@@ -28,6 +29,7 @@ class TextPainter {
 
     // The picture of one emoji sequence at the font's strike size (136 × 128), cached.
     const CachedTexture* Emoji(const std::string& sequence);
+    static std::string EmojiKey(const std::string& sequence) { return "e:" + sequence; }
 
     // A new surface (ARGB8888, owned by the caller) with `text` drawn on it in `color` at `pixelSize`,
     // emoji in their own colours, lines centred; nullptr when there is nothing to draw.
@@ -39,9 +41,10 @@ class TextPainter {
   private:
     const TextLayout& LayoutFor(const std::string& text, TTF_Font* font, const std::string& fontKey,
                                 bool wrap, float maxWidth);
-    // The cached white picture of `text` in `font`, rasterised on first use.
-    const CachedTexture* WhiteGlyphs(const std::string& key, TTF_Font* font, const std::string& text);
-    const CachedTexture* PlainRun(const std::string& text, TTF_Font* font, const std::string& fontKey);
+    // The cached picture of `text` in `font` and `color`, rasterised on first use.
+    const CachedTexture* Glyphs(const std::string& key, TTF_Font* font, const std::string& text, Color color);
+    const CachedTexture* PlainRun(const std::string& text, TTF_Font* font, const std::string& fontKey,
+                                  Color color);
     SDL_Surface* RenderGlyphs(TTF_Font* font, const std::string& text, Color color);
 
     SDL_Renderer* renderer_;

@@ -130,26 +130,54 @@ TEST_F(SdlDrawerTest, TintMultipliesColourAndAlpha) {
     EXPECT_NEAR(half.b, (255 + 30) / 2, 2);
 }
 
-TEST_F(SdlDrawerTest, HorizontalAndVerticalFillsCoverTheirShare) {
+TEST_F(SdlDrawerTest, BarFillsCoverTheirShareFromTheirOrigin) {
     const Sprite white = MakeShapeSprite(ShapeKind::Rectangle, Color::White);
-    DrawCommand& horizontal = Add(SpriteAt(white, {300, 300}, {200, 100}));
-    horizontal.fill = FillMethod::Horizontal;
-    horizontal.fillAmount = 0.5f;
-    DrawCommand& vertical = Add(SpriteAt(white, {800, 300}, {100, 200}));
-    vertical.fill = FillMethod::Vertical;
-    vertical.fillAmount = 0.5f;
-    DrawCommand& empty = Add(SpriteAt(white, {300, 600}, {100, 100}));
-    empty.fill = FillMethod::Horizontal;
-    empty.fillAmount = 0;
+    auto bar = [&](Vec2 centre, Vec2 size, FillMethod method, float originDegrees, float amount) {
+        DrawCommand& command = Add(SpriteAt(white, centre, size));
+        command.fill = method;
+        command.fillOriginDegrees = originDegrees;
+        command.fillAmount = amount;
+    };
+    bar({300, 150}, {200, 100}, FillMethod::Horizontal, 180, 0.5f);  // from the left
+    bar({800, 150}, {200, 100}, FillMethod::Horizontal, 0, 0.5f);    // from the right
+    bar({300, 450}, {100, 200}, FillMethod::Vertical, 270, 0.5f);    // from the bottom
+    bar({800, 450}, {100, 200}, FillMethod::Vertical, 90, 0.25f);    // from the top
+    bar({1100, 450}, {100, 100}, FillMethod::Horizontal, 180, 0);
     drawer_->Draw(list_);
-    // The horizontal fill covers the left half (x 200..300) and nothing of the right half.
-    ExpectColor(Pixel(210, 300), 255, 255, 255, "left quarter");
-    ExpectColor(Pixel(295, 300), 255, 255, 255, "just left of the middle");
-    EXPECT_EQ(PixelsOtherThanBackground(302, 250, 98, 100), 0);
-    // The vertical fill grows from the bottom.
-    ExpectColor(Pixel(800, 390), 255, 255, 255, "bottom quarter");
-    EXPECT_EQ(PixelsOtherThanBackground(750, 200, 100, 98), 0);
-    EXPECT_EQ(PixelsOtherThanBackground(250, 550, 100, 100), 0);
+    // From the left: the left half (x 200..300) and nothing of the right half.
+    ExpectColor(Pixel(203, 150), 255, 255, 255, "left edge");
+    ExpectColor(Pixel(297, 150), 255, 255, 255, "just left of the middle");
+    EXPECT_EQ(PixelsOtherThanBackground(302, 100, 98, 100), 0);
+    // From the right: the other way round.
+    ExpectColor(Pixel(897, 150), 255, 255, 255, "right edge");
+    ExpectColor(Pixel(803, 150), 255, 255, 255, "just right of the middle");
+    EXPECT_EQ(PixelsOtherThanBackground(700, 100, 98, 100), 0);
+    // From the bottom: the lower half (y 450..550).
+    ExpectColor(Pixel(300, 547), 255, 255, 255, "bottom edge");
+    EXPECT_EQ(PixelsOtherThanBackground(250, 350, 100, 98), 0);
+    // From the top, a quarter: y 350..400.
+    ExpectColor(Pixel(800, 353), 255, 255, 255, "top edge");
+    EXPECT_EQ(PixelsOtherThanBackground(750, 402, 100, 148), 0);
+    EXPECT_EQ(PixelsOtherThanBackground(1050, 400, 100, 100), 0) << "an empty fill draws nothing";
+}
+
+TEST_F(SdlDrawerTest, FlipsMirrorThePicture) {
+    auto image = std::make_shared<ImagePixels>();
+    image->width = 2;
+    image->height = 1;
+    image->rgba = {255, 0, 0, 255, 0, 0, 255, 255};  // red | blue
+    const Sprite sprite = MakeImageSprite(image);
+    Add(SpriteAt(sprite, {200, 200}, {200, 100})).flipX = true;
+    DrawCommand& filled = Add(SpriteAt(sprite, {600, 200}, {200, 100}));
+    filled.flipX = true;
+    filled.fill = FillMethod::Horizontal;
+    filled.fillOriginDegrees = 180;
+    filled.fillAmount = 0.5f;
+    drawer_->Draw(list_);
+    ExpectColor(Pixel(110, 200), 0, 0, 255, "mirrored: blue on the left");
+    ExpectColor(Pixel(290, 200), 255, 0, 0, "mirrored: red on the right");
+    ExpectColor(Pixel(510, 200), 0, 0, 255, "a mirrored fill shows the mirrored picture's left half");
+    EXPECT_EQ(PixelsOtherThanBackground(702, 150, 98, 100), 0);
 }
 
 TEST_F(SdlDrawerTest, RadialFillSweepsClockwiseFromTheTop) {
@@ -291,17 +319,27 @@ TEST_F(SdlDrawerTest, ASteadyFrameRasterisesNothingAndDrawsTheSameBytes) {
     drawer_->Draw(list_);
     EXPECT_EQ(drawer_->Stats().glyphRasterisations, first.glyphRasterisations);
     EXPECT_EQ(drawer_->Stats().shapeRasterisations, first.shapeRasterisations);
-    EXPECT_EQ(drawer_->Stats().textureUploads, first.textureUploads);
     EXPECT_TRUE(Bytes() == firstBytes) << "the second draw of the same frame differs";
+    // By the second frame the scaled copies are kept too: from then on nothing new is made at all.
+    const DrawStats second = drawer_->Stats();
+    drawer_->Draw(list_);
+    EXPECT_EQ(drawer_->Stats().textureUploads, second.textureUploads);
+    EXPECT_EQ(drawer_->Stats().glyphRasterisations, first.glyphRasterisations);
+    EXPECT_TRUE(Bytes() == firstBytes) << "the third draw of the same frame differs";
 }
 
-TEST_F(SdlDrawerTest, ColourChangesOfTextRasteriseNothing) {
+TEST_F(SdlDrawerTest, FadingTextRasterisesNothingAndANewColourOnlyOnce) {
     DrawCommand& text = Add(TextAt("Fading", {300, 300}, {300, 60}));
     drawer_->Draw(list_);
     const auto rasterised = drawer_->Stats().glyphRasterisations;
-    text.tint = Color{1, 0, 0, 0.5f};
+    text.tint = Color{1, 1, 1, 0.5f};
     drawer_->Draw(list_);
     EXPECT_EQ(drawer_->Stats().glyphRasterisations, rasterised);
+    text.tint = Color::Red;
+    drawer_->Draw(list_);
+    drawer_->Draw(list_);
+    EXPECT_EQ(drawer_->Stats().glyphRasterisations, rasterised + 1);
+    EXPECT_GT(ColourfulPixels(150, 270, 300, 60), 30) << "the text is red now";
 }
 
 TEST_F(SdlDrawerTest, TwoDrawersGiveIdenticalBytes) {
