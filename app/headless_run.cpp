@@ -12,6 +12,8 @@
 #include "engine/render/renderer.h"
 #include "engine/sdl/offscreen_drawer.h"
 #include "engine/sdl/sdl_session.h"
+#include "engine/sdl/ttf_text_measurer.h"
+#include "engine/ui/ui_system.h"
 
 namespace sarvoli::app {
 namespace {
@@ -52,6 +54,8 @@ int RunHeadless(const RunSetup& setup) {
     engine::World world(engine::WorldConfig{MakeBuildList(options), setup.dataFolder, clock, setup.seed});
     engine::HeadlessLoop loop(world, *clock);
     world.input().SetScreenSize(kViewSize);
+    // Layout measures texts with the fonts they are drawn in.
+    world.Module<engine::UiSystem>().SetTextMeasurer(std::make_shared<engine::TtfTextMeasurer>());
     world.Boot();
     if (options.drive) {
         engine::DriverHooks hooks = CommonDriverHooks(world);

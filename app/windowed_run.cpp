@@ -14,6 +14,8 @@
 #include "engine/sdl/sdl_audio_output.h"
 #include "engine/sdl/sdl_session.h"
 #include "engine/sdl/sdl_window_backend.h"
+#include "engine/sdl/ttf_text_measurer.h"
+#include "engine/ui/ui_system.h"
 
 namespace sarvoli::app {
 namespace {
@@ -59,6 +61,8 @@ int RunWindowed(const RunSetup& setup) {
     // The world (and the sound output its mixer owns) goes before the SDL session.
     engine::World world(engine::WorldConfig{MakeBuildList(options), setup.dataFolder, clock, setup.seed});
     world.Module<engine::AudioMixer>().SetOutput(engine::SdlAudioOutput::Open());
+    // Layout measures texts with the fonts they are drawn in.
+    world.Module<engine::UiSystem>().SetTextMeasurer(std::make_shared<engine::TtfTextMeasurer>());
     const auto window = engine::SdlWindowBackend::Open(world, {}, &error);
     if (!window) {
         fmt::print(stderr, "sarvoli: {}\n", error);
