@@ -1,5 +1,7 @@
 #include "game/core/asset_loader.h"
 
+#include <map>
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -219,12 +221,34 @@ AssetResult<MessageTexts> AssetLoader::ParseTexts(std::string_view document, con
     return {std::move(texts), {}};
 }
 
+AssetResult<ScreenTexts> AssetLoader::ParseScreenTexts(std::string_view document, const std::string& file) {
+    JsonFieldReader reader(file);
+    const std::optional<json> root = ParseObject(document, reader);
+    if (!root) {
+        return Failed<ScreenTexts>(reader);
+    }
+    std::map<std::string, LocalizedText, std::less<>> texts;
+    for (const auto& [key, value] : root->items()) {
+        if (auto text = reader.Localized(*root, "", key)) {
+            texts.emplace(key, std::move(*text));
+        }
+    }
+    if (!reader.Ok()) {
+        return Failed<ScreenTexts>(reader);
+    }
+    return {ScreenTexts(std::move(texts)), {}};
+}
+
 AssetResult<Catalogue> AssetLoader::LoadCatalogue() const {
     return LoadFile("catalogue.json", &ParseCatalogue);
 }
 
 AssetResult<MessageTexts> AssetLoader::LoadTexts() const {
     return LoadFile("texts.json", &ParseTexts);
+}
+
+AssetResult<ScreenTexts> AssetLoader::LoadScreenTexts() const {
+    return LoadFile("screens.json", &ParseScreenTexts);
 }
 
 template <class T>

@@ -8,6 +8,7 @@
 
 #include "game/core/catalogue.h"
 #include "game/core/message_texts.h"
+#include "game/core/screen_texts.h"
 
 namespace sarvoli {
 
@@ -33,10 +34,13 @@ class AssetLoader {
     AssetResult<Catalogue> LoadCatalogue() const;
     // texts.json: every message text in both languages.
     AssetResult<MessageTexts> LoadTexts() const;
+    // screens.json: the screens' own titles and labels in both languages, by key.
+    AssetResult<ScreenTexts> LoadScreenTexts() const;
 
     // The same checks on a document already in memory; `file` names it in the messages.
     static AssetResult<Catalogue> ParseCatalogue(std::string_view document, const std::string& file);
     static AssetResult<MessageTexts> ParseTexts(std::string_view document, const std::string& file);
+    static AssetResult<ScreenTexts> ParseScreenTexts(std::string_view document, const std::string& file);
 
   private:
     template <class T>

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/game_object.h"
 #include "engine/core/life_token.h"
 
 namespace engine {

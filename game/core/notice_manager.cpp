@@ -1,0 +1,227 @@
+#include "game/core/notice_manager.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/constants.h"
+#include "game/core/extensions.h"
+#include "game/core/level_manager.h"
+#include "game/core/progress_manager.h"
+
+namespace sarvoli {
+
+NoticeManager* NoticeManager::instance = nullptr;
+
+namespace {
+
+void SetActive(engine::GameObject* object, bool active) {
+    if (object) {
+        object->SetActive(active);
+    }
+}
+
+void SetActive(engine::Button* button, bool active) {
+    if (button) {
+        button->gameObject().SetActive(active);
+    }
+}
+
+void ClearListeners(engine::Button* button) {
+    if (button) {
+        button->onClick.RemoveAllListeners();
+    }
+}
+
+void AddListener(engine::Button* button, const NoticeManager::Action& action) {
+    if (button && action) {
+        button->onClick.AddListener(action);
+    }
+}
+
+void SetLabel(engine::Button* button, const std::string& label) {
+    if (!button) {
+        return;
+    }
+    if (auto* text = button->gameObject().GetComponentInChildren<engine::Text>(true)) {
+        text->SetText(label);
+    }
+}
+
+void Refresh(engine::RectTransform* layout) {
+    if (layout) {
+        Extensions::RefreshLayoutGroup(*layout);
+    }
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    if (from.empty()) {
+        return text;
+    }
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+}  // namespace
+
+void NoticeManager::Awake() {
+    instance = this;
+    SetActive(wiring_.dialogBox, false);
+    SetActive(wiring_.notice, false);
+}
+
+void NoticeManager::Start() {
+    ProgressManager* progress = ProgressManager::progressManager;
+    if (LevelManager* levels = progress ? progress->LevelManager() : nullptr) {
+        sceneSubscription_ = levels->OnChangeScene.Subscribe(this, &NoticeManager::OnSceneChanged);
+    }
+}
+
+void NoticeManager::OnDestroy() {
+    ProgressManager* progress = ProgressManager::progressManager;
+    if (LevelManager* levels = progress ? progress->LevelManager() : nullptr) {
+        levels->OnChangeScene.Unsubscribe(sceneSubscription_);
+    }
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void NoticeManager::OnSceneChanged(const std::string& sceneName) {
+    _sceneName = sceneName;
+    if (sceneName == Constants::TitleScreen || sceneName == Constants::MenuScreen) {
+        ShowNextPooled();
+    }
+}
+
+void NoticeManager::ShowNextPooled() {
+    if (_pooledMessages.empty()) {
+        return;
+    }
+    const Action next = std::move(_pooledMessages.front());
+    _pooledMessages.pop_front();
+    next();
+}
+
+void NoticeManager::ShowMessage(const std::string& text, Action customEvent) {
+    SetActive(wiring_.msgBox, true);
+    if (wiring_.noticeText) {
+        wiring_.noticeText->SetText(text);
+    }
+    SetActive(wiring_.notice, true);
+    AddListener(wiring_.msgBox, customEvent);
+    Refresh(wiring_.noticeLayout);
+}
+
+void NoticeManager::ShowMessage(const std::string& text, bool noButton, Action customEvent) {
+    if (wiring_.noticeText) {
+        wiring_.noticeText->SetText(text);
+    }
+    if (noButton) {
+        SetActive(wiring_.msgBox, false);
+    }
+    SetActive(wiring_.notice, true);
+    AddListener(wiring_.msgBox, customEvent);
+    Refresh(wiring_.noticeLayout);
+}
+
+void NoticeManager::HideMessage() {
+    SetActive(wiring_.notice, false);
+    ClearListeners(wiring_.msgBox);
+}
+
+void NoticeManager::ShowMessageReplace(const std::string& mainText, const std::string& charFrom,
+                                       const std::string& charTo, Action customEvent) {
+    if (wiring_.noticeText) {
+        wiring_.noticeText->SetText(ReplaceAll(mainText, charFrom, charTo));
+    }
+    SetActive(wiring_.notice, true);
+    if (customEvent) {
+        ClearListeners(wiring_.msgBox);
+        AddListener(wiring_.msgBox, customEvent);
+    }
+}
+
+void NoticeManager::ShowPooledMessage(const std::string& text, Action customEvent) {
+    const bool messageOnScreen = wiring_.notice && wiring_.notice->ActiveInHierarchy();
+    if (messageOnScreen || _sceneName == Constants::GamePlay) {
+        _pooledMessages.push_back([this, text, customEvent] { ShowMessage(text, customEvent); });
+        engine::log::Debug("Pooling notification");
+    } else {
+        ShowMessage(text, customEvent);
+        engine::log::Debug("No Pooled notification, showing first notif");
+    }
+    // One click of the message button runs every show-next listener added so far; after the first has
+    // put the next message up, the others leave the queue alone so no message is drawn over unseen.
+    AddListener(wiring_.msgBox, [this] {
+        if (!(wiring_.notice && wiring_.notice->ActiveInHierarchy())) {
+            ShowNextPooled();
+        }
+    });
+}
+
+void NoticeManager::ShowDialog(const std::string& question, Action yesEvent, Action noEvent,
+                               const std::string& yesLabel, const std::string& noLabel) {
+    SetActive(wiring_.dialogBox, true);
+    ClearListeners(wiring_.yes);
+    AddListener(wiring_.yes, yesEvent);
+    AddListener(wiring_.yes, [this] { ClosePanel(); });
+    ClearListeners(wiring_.no);
+    AddListener(wiring_.no, noEvent);
+    AddListener(wiring_.no, [this] { ClosePanel(); });
+    if (wiring_.dialogText) {
+        wiring_.dialogText->SetText(question);
+    }
+    SetActive(wiring_.custom, false);
+    SetLabel(wiring_.yes, yesLabel);
+    SetLabel(wiring_.no, noLabel);
+    Refresh(wiring_.dialogLayout);
+}
+
+void NoticeManager::ShowDialog(const std::string& question, Action yesEvent, Action noEvent,
+                               Action customEvent, const std::string& yesLabel, const std::string& noLabel,
+                               const std::string& customLabel) {
+    SetActive(wiring_.dialogBox, true);
+    SetActive(wiring_.custom, true);
+    ClearListeners(wiring_.yes);
+    AddListener(wiring_.yes, yesEvent);
+    AddListener(wiring_.yes, [this] { ClosePanel(); });
+    ClearListeners(wiring_.no);
+    AddListener(wiring_.no, noEvent);
+    AddListener(wiring_.no, [this] { ClosePanel(); });
+    ClearListeners(wiring_.custom);
+    AddListener(wiring_.custom, customEvent);
+    AddListener(wiring_.custom, [this] { ClosePanel(); });
+    if (wiring_.dialogText) {
+        wiring_.dialogText->SetText(question);
+    }
+    SetLabel(wiring_.yes, yesLabel);
+    SetLabel(wiring_.no, noLabel);
+    if (!customLabel.empty()) {
+        SetLabel(wiring_.custom, customLabel);
+    }
+    Refresh(wiring_.dialogLayout);
+}
+
+void NoticeManager::ShowPauseScreen(Action resumeEvent) {
+    ClearListeners(wiring_.resumeButton);
+    SetActive(wiring_.pauseScreen, true);
+    AddListener(wiring_.resumeButton, resumeEvent);
+    AddListener(wiring_.resumeButton, [this] { ClosePauseScreen(); });
+}
+
+void NoticeManager::ClosePanel() {
+    SetActive(wiring_.dialogBox, false);
+    ClearListeners(wiring_.yes);
+    ClearListeners(wiring_.no);
+    ClearListeners(wiring_.custom);
+}
+
+void NoticeManager::ClosePauseScreen() {
+    SetActive(wiring_.pauseScreen, false);
+}
+
+}  // namespace sarvoli

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/life_token.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace sarvoli {
+
+// The one service through which the game talks to the player outside a level: a message panel with one
+// button, a question dialog with two or three buttons, a pause screen, and a queue of deferred ("pooled")
+// messages that waits until the player is back on the title or menu screen.
+class NoticeManager : public engine::Component {
+  public:
+    using Action = std::function<void()>;
+
+    struct Wiring {
+        engine::GameObject* notice = nullptr;
+        engine::Text* noticeText = nullptr;
+        engine::RectTransform* noticeLayout = nullptr;
+        engine::GameObject* dialogBox = nullptr;
+        engine::Text* dialogText = nullptr;
+        engine::RectTransform* dialogLayout = nullptr;
+        engine::Button* msgBox = nullptr;
+        engine::Button* yes = nullptr;
+        engine::Button* no = nullptr;
+        engine::Button* custom = nullptr;
+        engine::GameObject* pauseScreen = nullptr;
+        engine::Button* resumeButton = nullptr;
+    };
+
+    explicit NoticeManager(Wiring wiring) : wiring_(wiring) {}
+
+    static NoticeManager* instance;
+
+    void ShowMessage(const std::string& text, Action customEvent = {});
+    void ShowMessage(const std::string& text, bool noButton, Action customEvent);
+    void HideMessage();
+    void ShowMessageReplace(const std::string& mainText, const std::string& charFrom,
+                            const std::string& charTo, Action customEvent = {});
+    void ShowPooledMessage(const std::string& text, Action customEvent = {});
+    void ShowDialog(const std::string& question, Action yesEvent, Action noEvent, const std::string& yesLabel,
+                    const std::string& noLabel);
+    void ShowDialog(const std::string& question, Action yesEvent, Action noEvent, Action customEvent,
+                    const std::string& yesLabel, const std::string& noLabel,
+                    const std::string& customLabel = {});
+    void ShowPauseScreen(Action resumeEvent);
+    void ClosePanel();
+    void ClosePauseScreen();
+    // The scene changer's OnChangeScene handler: remembers the scene and, on the title or menu screen,
+    // shows the oldest queued message.
+    void OnSceneChanged(const std::string& sceneName);
+
+    std::size_t PooledCount() const { return _pooledMessages.size(); }
+    const std::string& SceneName() const { return _sceneName; }
+    const Wiring& Parts() const { return wiring_; }
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    void ShowNextPooled();
+
+    Wiring wiring_;
+    std::deque<Action> _pooledMessages;
+    std::string _sceneName;
+    engine::SubscriptionId sceneSubscription_ = 0;
+};
+
+}  // namespace sarvoli

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/component.h"
+
+namespace sarvoli {
+
+class ProgressManager;
+
+// The title screen's buttons: start the game, or open the privacy settings.
+class StartScreen : public engine::Component {
+  public:
+    // How to show the privacy dialog; empty until the game has one, and the button then does nothing.
+    explicit StartScreen(std::function<void()> showPrivacyDialog = {})
+        : showPrivacyDialog_(std::move(showPrivacyDialog)) {}
+
+    void StartGame();
+    void ShowPrivacySetting();
+
+  protected:
+    void Start() override;
+
+  private:
+    ProgressManager* _manager = nullptr;
+    std::function<void()> showPrivacyDialog_;
+};
+
+}  // namespace sarvoli

@@ -1,0 +1,21 @@
+#include "game/scenes/build_list.h"
+
+#include "game/core/constants.h"
+#include "game/scenes/scene_builders.h"
+
+namespace sarvoli {
+
+std::vector<engine::SceneDefinition> MakeGameBuildList(std::shared_ptr<const GameAssets> assets,
+                                                       SceneOptions options) {
+    return {
+        {"Start", [options](engine::Scene& scene) { BuildStartScene(scene, options); }},
+        {"Persistent", [assets](engine::Scene& scene) { BuildPersistentScene(scene, *assets); }},
+        {std::string(Constants::TitleScreen),
+         [assets](engine::Scene& scene) { BuildTitleScene(scene, *assets); }},
+        {"Intro", [assets](engine::Scene& scene) { BuildIntroScene(scene, *assets); }},
+        {std::string(Constants::MenuScreen),
+         [assets](engine::Scene& scene) { BuildMenuScene(scene, *assets); }},
+    };
+}
+
+}  // namespace sarvoli

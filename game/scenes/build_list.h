@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/scene.h"
+#include "game/scenes/game_assets.h"
+
+namespace sarvoli {
+
+struct SceneOptions {
+    double introSeconds = 5;  // how long the intro splash shows; scripts may shorten it
+};
+
+// The game's scenes in build order: 0 start, 1 persistent, 2 "TitleScreen", 3 intro, then the content
+// scenes. The builders keep `assets` alive for as long as the scenes can be loaded.
+std::vector<engine::SceneDefinition> MakeGameBuildList(std::shared_ptr<const GameAssets> assets,
+                                                       SceneOptions options = {});
+
+}  // namespace sarvoli

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+#include "game/core/asset_loader.h"
+#include "game/core/catalogue.h"
+#include "game/core/message_texts.h"
+#include "game/core/screen_texts.h"
+
+namespace sarvoli {
+
+// Everything the scene builders hand to the components, read once at start-up.
+struct GameAssets {
+    Catalogue catalogue;
+    MessageTexts texts;
+    ScreenTexts screens;
+};
+
+// Reads every asset file of `folder`; the errors name the file, the field and the value.
+AssetResult<GameAssets> LoadGameAssets(const std::filesystem::path& folder);
+
+}  // namespace sarvoli

@@ -1,0 +1,83 @@
+#include "game/scenes/notice_panels.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
+#include "game/presentation/localized_label.h"
+#include "game/scenes/palette.h"
+
+namespace sarvoli {
+
+namespace {
+
+namespace ui = engine::ui_builder;
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr Vec2 kPanelSize{600, 320};
+constexpr Vec2 kButtonSize{170, 64};
+
+// A dimmed full-screen layer that also catches taps, so nothing behind an open panel reacts.
+GameObject* Shade(GameObject& canvas, std::string name) {
+    GameObject* shade = ui::Filling(canvas, std::move(name));
+    shade->AddComponent<engine::Image>(nullptr, palette::kShade);
+    return shade;
+}
+
+GameObject* Panel(GameObject& parent) {
+    GameObject* panel = ui::Anchored(parent, "Panel", {0.5f, 0.5f}, {}, kPanelSize);
+    panel->AddComponent<engine::Image>(ui::RoundedBox(engine::Color::White, 0.12f), palette::kPaper);
+    return panel;
+}
+
+engine::Text* PanelText(GameObject& panel, std::string name) {
+    GameObject* object = ui::Element(panel, std::move(name), {30, 28}, {kPanelSize.x - 60, 180});
+    engine::Text* text = ui::AddLabel(*object, "", 30, palette::kInk);
+    text->SetWrap(true);
+    return text;
+}
+
+engine::Button* PanelButton(GameObject& panel, std::string name, float x, const LocalizedText& label,
+                            engine::Color color) {
+    GameObject* object = ui::Anchored(panel, std::move(name), {0.5f, 0}, {x, 56}, kButtonSize);
+    engine::Button* button = ui::AddButton(*object, Localized(label), color);
+    object->Find("Label")->AddComponent<LocalizedLabel>(label);
+    return button;
+}
+
+}  // namespace
+
+NoticeManager::Wiring BuildNoticePanels(GameObject& canvas, const ScreenTexts& texts) {
+    NoticeManager::Wiring wiring;
+
+    GameObject* notice = Shade(canvas, "Notice");
+    GameObject* noticePanel = Panel(*notice);
+    wiring.notice = notice;
+    wiring.noticeText = PanelText(*noticePanel, "NoticeText");
+    wiring.noticeLayout = noticePanel->GetComponent<engine::RectTransform>();
+    wiring.msgBox = PanelButton(*noticePanel, "MsgBox", 0, texts.Get("notice.ok"), palette::kGreen);
+
+    GameObject* dialog = Shade(canvas, "DialogBox");
+    GameObject* dialogPanel = Panel(*dialog);
+    wiring.dialogBox = dialog;
+    wiring.dialogText = PanelText(*dialogPanel, "DialogText");
+    wiring.dialogLayout = dialogPanel->GetComponent<engine::RectTransform>();
+    wiring.yes = PanelButton(*dialogPanel, "Yes", -190, texts.Get("dialog.yes"), palette::kGreen);
+    wiring.no = PanelButton(*dialogPanel, "No", 0, texts.Get("dialog.no"), palette::kAccent);
+    wiring.custom = PanelButton(*dialogPanel, "Custom", 190, texts.Get("dialog.other"), palette::kWood);
+
+    GameObject* pause = Shade(canvas, "PauseScreen");
+    GameObject* title = ui::Anchored(*pause, "Title", {0.5f, 0.5f}, {0, 80}, {600, 100});
+    ui::AddLabel(*title, Localized(texts.Get("pause.title")), 64, palette::kCream)->SetBold(true);
+    title->AddComponent<LocalizedLabel>(texts.Get("pause.title"));
+    GameObject* resume = ui::Anchored(*pause, "ResumeButton", {0.5f, 0.5f}, {0, -40}, {260, 80});
+    wiring.resumeButton = ui::AddButton(*resume, Localized(texts.Get("pause.resume")), palette::kGreen);
+    resume->Find("Label")->AddComponent<LocalizedLabel>(texts.Get("pause.resume"));
+    wiring.pauseScreen = pause;
+    pause->SetActive(false);
+    return wiring;
+}
+
+}  // namespace sarvoli

@@ -1,0 +1,66 @@
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_builder.h"
+#include "game/core/language.h"
+#include "game/core/level_manager.h"
+#include "game/core/load_at_start.h"
+#include "game/core/load_screen_disabler.h"
+#include "game/core/progress_manager.h"
+#include "game/presentation/localized_label.h"
+#include "game/scenes/notice_panels.h"
+#include "game/scenes/palette.h"
+#include "game/scenes/scene_builders.h"
+
+namespace sarvoli {
+
+namespace {
+
+namespace ui = engine::ui_builder;
+using engine::GameObject;
+
+// Above every content screen: notices over the screens, the loading screen over everything.
+constexpr int kNoticeCanvasOrder = 50;
+constexpr int kLoadingCanvasOrder = 100;
+
+GameObject* BuildLoadingScreen(engine::Scene& scene, const ScreenTexts& texts) {
+    GameObject* canvas = ui::MakeCanvas(scene, "LoadingScreen", kLoadingCanvasOrder);
+    GameObject* cover = ui::Filling(*canvas, "Cover");
+    cover->AddComponent<engine::Image>(nullptr, palette::kCream);
+    GameObject* bowl = ui::Anchored(*canvas, "Bowl", {0.5f, 0.5f}, {0, 60}, {140, 140});
+    ui::AddPicture(*bowl, engine::MakeEmojiSprite("🍜"));
+    GameObject* label = ui::Anchored(*canvas, "Label", {0.5f, 0.5f}, {0, -50}, {600, 60});
+    ui::AddLabel(*label, Localized(texts.Get("loading")), 36, palette::kInk);
+    label->AddComponent<LocalizedLabel>(texts.Get("loading"));
+    canvas->AddComponent<LoadScreenDisabler>();
+    canvas->SetActive(false);
+    return canvas;
+}
+
+void BuildNoticeManager(engine::Scene& scene, const ScreenTexts& texts) {
+    GameObject* canvas = ui::MakeCanvas(scene, "NoticeManager", kNoticeCanvasOrder);
+    const NoticeManager::Wiring wiring = BuildNoticePanels(*canvas, texts);
+    auto* notices = canvas->AddComponent<NoticeManager>(wiring);
+    wiring.msgBox->onClick.AddPersistentListener([notices] { notices->HideMessage(); });
+}
+
+}  // namespace
+
+void BuildPersistentScene(engine::Scene& scene, const GameAssets& assets) {
+    GameObject* camera = scene.CreateObject("Main Camera");
+    camera->SetTag(engine::Camera::kMainCameraTag);
+    camera->AddComponent<engine::Camera>()->backgroundColor = palette::kCream;
+
+    GameObject* loadingScreen = BuildLoadingScreen(scene, assets.screens);
+
+    GameObject* services = scene.CreateObject("Services");
+    services->AddComponent<Language>(assets.texts);
+    auto* levels = services->AddComponent<LevelManager>(loadingScreen);
+    auto* progress =
+        services->AddComponent<ProgressManager>(assets.catalogue, ProgressManager::Wiring{levels});
+    services->AddComponent<LoadAtStart>(*progress, *levels);
+
+    BuildNoticeManager(scene, assets.screens);
+}
+
+}  // namespace sarvoli

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/scene.h"
+#include "game/scenes/build_list.h"
+#include "game/scenes/game_assets.h"
+
+namespace sarvoli {
+
+void BuildStartScene(engine::Scene& scene, const SceneOptions& options);
+void BuildPersistentScene(engine::Scene& scene, const GameAssets& assets);
+void BuildTitleScene(engine::Scene& scene, const GameAssets& assets);
+void BuildIntroScene(engine::Scene& scene, const GameAssets& assets);
+void BuildMenuScene(engine::Scene& scene, const GameAssets& assets);
+
+}  // namespace sarvoli

@@ -1,0 +1,39 @@
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
+#include "game/core/start_screen.h"
+#include "game/presentation/localized_label.h"
+#include "game/scenes/palette.h"
+#include "game/scenes/scene_builders.h"
+#include "game/scenes/screen_decor.h"
+
+namespace sarvoli {
+
+namespace ui = engine::ui_builder;
+using engine::GameObject;
+
+void BuildTitleScene(engine::Scene& scene, const GameAssets& assets) {
+    const ScreenTexts& texts = assets.screens;
+    GameObject* canvas = ui::MakeCanvas(scene, "Canvas");
+    screen_decor::AddStallBackdrop(*canvas);
+    auto* screen = canvas->AddComponent<StartScreen>();
+
+    GameObject* picture = ui::Anchored(*canvas, "Picture", {0.5f, 0.5f}, {0, 170}, {200, 200});
+    ui::AddPicture(*picture, engine::MakeEmojiSprite("🍜"));
+    GameObject* name = ui::Anchored(*canvas, "GameName", {0.5f, 0.5f}, {0, 20}, {900, 120});
+    ui::AddLabel(*name, "Sarvoli", 110, palette::kInk)->SetBold(true);
+    screen_decor::AddLocalizedLabel(*canvas, "Tagline", {0.5f, 0.5f}, {0, -60}, {900, 50},
+                                    texts.Get("title.tagline"), 34, palette::kWoodDark);
+
+    GameObject* start = ui::Anchored(*canvas, "StartButton", {0.5f, 0}, {0, 75}, {320, 96});
+    ui::AddButton(*start, Localized(texts.Get("title.start")), palette::kGreen, engine::Color::White, 40)
+        ->onClick.AddPersistentListener([screen] { screen->StartGame(); });
+    start->Find("Label")->AddComponent<LocalizedLabel>(texts.Get("title.start"));
+
+    GameObject* privacy = ui::Anchored(*canvas, "PrivacyButton", {0, 0}, {130, 40}, {220, 56});
+    ui::AddButton(*privacy, Localized(texts.Get("title.privacy")), palette::kWoodDark, palette::kCream, 24)
+        ->onClick.AddPersistentListener([screen] { screen->ShowPrivacySetting(); });
+    privacy->Find("Label")->AddComponent<LocalizedLabel>(texts.Get("title.privacy"));
+}
+
+}  // namespace sarvoli

@@ -1,0 +1,149 @@
+#include "game/core/notice_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/headless/harness.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
+#include "game/scenes/notice_panels.h"
+
+namespace sarvoli {
+namespace {
+
+using engine::Harness;
+
+// The notice manager with the game's own panels, on a canvas of a test scene.
+class NoticeManagerTest : public ::testing::Test {
+  protected:
+    NoticeManagerTest() {
+        engine::GameObject* canvas =
+            engine::ui_builder::MakeCanvas(*harness.world().ActiveScene(), "Notices");
+        wiring = BuildNoticePanels(*canvas, ScreenTexts());
+        notices = canvas->AddComponent<NoticeManager>(wiring);
+        wiring.msgBox->onClick.AddPersistentListener([this] { notices->HideMessage(); });
+        harness.Frames(1);
+    }
+    ~NoticeManagerTest() override = default;
+
+    const std::string& NoticeText() const { return wiring.noticeText->GetText(); }
+    bool NoticeShown() const { return wiring.notice->ActiveInHierarchy(); }
+
+    Harness harness;
+    NoticeManager::Wiring wiring;
+    NoticeManager* notices = nullptr;
+};
+
+TEST_F(NoticeManagerTest, StartsWithPanelsHiddenAndPublishesItself) {
+    EXPECT_EQ(NoticeManager::instance, notices);
+    EXPECT_FALSE(wiring.notice->ActiveSelf());
+    EXPECT_FALSE(wiring.dialogBox->ActiveSelf());
+    EXPECT_FALSE(wiring.pauseScreen->ActiveSelf());
+}
+
+TEST_F(NoticeManagerTest, PooledMessageShowsAtOnceThenQueuesWhileOneIsVisible) {
+    notices->ShowPooledMessage("first");
+    EXPECT_TRUE(NoticeShown());
+    EXPECT_EQ(NoticeText(), "first");
+    notices->ShowPooledMessage("second");
+    EXPECT_EQ(NoticeText(), "first");
+    EXPECT_EQ(notices->PooledCount(), 1u);
+
+    wiring.msgBox->Press();
+    EXPECT_TRUE(NoticeShown());
+    EXPECT_EQ(NoticeText(), "second");
+    EXPECT_EQ(notices->PooledCount(), 0u);
+}
+
+TEST_F(NoticeManagerTest, DuringALevelMessagesQueueAndTheMenuShowsOnlyTheOldest) {
+    notices->OnSceneChanged("Gameplay");
+    notices->ShowPooledMessage("one");
+    notices->ShowPooledMessage("two");
+    notices->ShowPooledMessage("three");
+    EXPECT_FALSE(NoticeShown());
+    EXPECT_EQ(notices->PooledCount(), 3u);
+
+    notices->OnSceneChanged("MenuScreen");
+    EXPECT_TRUE(NoticeShown());
+    EXPECT_EQ(NoticeText(), "one");
+    EXPECT_EQ(notices->PooledCount(), 2u);
+    wiring.msgBox->Press();
+    EXPECT_EQ(NoticeText(), "two");
+}
+
+TEST_F(NoticeManagerTest, BeforeAnySceneIsAnnouncedPooledMessagesShowAtOnce) {
+    EXPECT_EQ(notices->SceneName(), "");
+    notices->ShowPooledMessage("hello");
+    EXPECT_TRUE(NoticeShown());
+}
+
+TEST_F(NoticeManagerTest, TwoButtonDialogWithoutNoActionOnlyCloses) {
+    int yes = 0;
+    notices->ShowDialog(
+        "Buy?", [&yes] { ++yes; }, nullptr, "Yes", "No");
+    EXPECT_TRUE(wiring.dialogBox->ActiveSelf());
+    EXPECT_FALSE(wiring.custom->gameObject().ActiveSelf());
+    EXPECT_EQ(wiring.dialogText->GetText(), "Buy?");
+    EXPECT_EQ(wiring.yes->gameObject().Find("Label")->GetComponent<engine::Text>()->GetText(), "Yes");
+
+    wiring.no->Press();
+    EXPECT_FALSE(wiring.dialogBox->ActiveSelf());
+    EXPECT_EQ(yes, 0);
+
+    notices->ShowDialog(
+        "Buy?", [&yes] { ++yes; }, nullptr, "Ya", "Tidak");
+    wiring.yes->Press();
+    EXPECT_EQ(yes, 1);
+    EXPECT_FALSE(wiring.dialogBox->ActiveSelf());
+    wiring.yes->Press();
+    EXPECT_EQ(yes, 1) << "closing the dialog clears its actions";
+}
+
+TEST_F(NoticeManagerTest, ThreeButtonDialogKeepsTheThirdLabelWhenNoneIsGiven) {
+    int custom = 0;
+    notices->ShowDialog(
+        "Finish?", nullptr, nullptr, [&custom] { ++custom; }, "Yes", "No", "Gems");
+    notices->ShowDialog(
+        "Finish?", nullptr, nullptr, [&custom] { ++custom; }, "Yes", "No");
+    EXPECT_TRUE(wiring.custom->gameObject().ActiveSelf());
+    EXPECT_EQ(wiring.custom->gameObject().Find("Label")->GetComponent<engine::Text>()->GetText(), "Gems");
+    wiring.custom->Press();
+    EXPECT_EQ(custom, 1);
+    EXPECT_FALSE(wiring.dialogBox->ActiveSelf());
+}
+
+TEST_F(NoticeManagerTest, ReplaceSwapsEveryOccurrenceNotOnlyThePlaceholder) {
+    notices->ShowMessageReplace("Finish for N gems? NOW", "N", "3");
+    EXPECT_EQ(NoticeText(), "Finish for 3 gems? 3OW");
+    EXPECT_TRUE(NoticeShown());
+}
+
+TEST_F(NoticeManagerTest, MessageWithoutButtonHidesIt) {
+    notices->ShowMessage("Saving...", true, nullptr);
+    EXPECT_FALSE(wiring.msgBox->gameObject().ActiveSelf());
+    notices->ShowMessage("Done");
+    EXPECT_TRUE(wiring.msgBox->gameObject().ActiveSelf());
+}
+
+TEST_F(NoticeManagerTest, MessageButtonRunsTheCallersActionOnce) {
+    int seen = 0;
+    notices->ShowMessage("Hello", [&seen] { ++seen; });
+    wiring.msgBox->Press();
+    EXPECT_EQ(seen, 1);
+    EXPECT_FALSE(NoticeShown());
+    notices->ShowMessage("Again");
+    wiring.msgBox->Press();
+    EXPECT_EQ(seen, 1) << "hiding the message clears its run-time listeners";
+}
+
+TEST_F(NoticeManagerTest, PauseScreenRunsResumeThenCloses) {
+    int resumed = 0;
+    notices->ShowPauseScreen([&resumed] { ++resumed; });
+    EXPECT_TRUE(wiring.pauseScreen->ActiveSelf());
+    wiring.resumeButton->Press();
+    EXPECT_EQ(resumed, 1);
+    EXPECT_FALSE(wiring.pauseScreen->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace sarvoli

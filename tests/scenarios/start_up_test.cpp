@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/automation/object_path.h"
+#include "engine/core/data_folder.h"
+#include "engine/headless/harness.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
+#include "game/core/notice_manager.h"
+#include "game/core/progress_manager.h"
+#include "game/presentation/automation_state.h"
+#include "game/scenes/build_list.h"
+
+namespace sarvoli {
+namespace {
+
+using engine::GameObject;
+using engine::Harness;
+using engine::HarnessConfig;
+
+std::shared_ptr<const GameAssets> ShippedAssets() {
+    static const std::shared_ptr<const GameAssets> assets = [] {
+        AssetResult<GameAssets> loaded = LoadGameAssets(SARVOLI_ASSET_DIR);
+        EXPECT_TRUE(loaded.Ok()) << (loaded.errors.empty() ? "" : loaded.errors.front());
+        return std::make_shared<const GameAssets>(std::move(*loaded.value));
+    }();
+    return assets;
+}
+
+// The whole game booted headless on a data folder that outlives one run, so a second run is a restart.
+class StartUpTest : public ::testing::Test {
+  protected:
+    StartUpTest() : dataFolder(engine::MakeTemporaryDataFolder()) {}
+    ~StartUpTest() override {
+        game.reset();
+        std::filesystem::remove_all(dataFolder);
+    }
+
+    void Launch() {
+        game.reset();
+        HarnessConfig config;
+        config.buildList = MakeGameBuildList(ShippedAssets());
+        config.dataFolder = dataFolder;
+        game = std::make_unique<Harness>(std::move(config));
+    }
+
+    GameObject* Find(std::string_view path) { return engine::ObjectPath::Resolve(game->world(), path); }
+
+    // Taps an interface element at its centre, as a player would.
+    void Tap(std::string_view path) {
+        GameObject* object = Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        const auto rect = game->world().Module<engine::UiSystem>().ScreenRectOf(*object);
+        ASSERT_TRUE(rect.has_value()) << path;
+        game->Tap({rect->x + rect->w / 2, rect->y + rect->h / 2});
+    }
+
+    nlohmann::json State() { return DescribeGameState(game->world()); }
+
+    std::filesystem::path dataFolder;
+    std::unique_ptr<Harness> game;
+};
+
+TEST_F(StartUpTest, IntroForFiveSecondsThenTheTitleScreenThenTheMenu) {
+    Launch();
+    game->Seconds(4.5);
+    EXPECT_NE(game->world().GetSceneByName("Intro"), nullptr);
+    EXPECT_EQ(Find("//StartButton"), nullptr);
+
+    game->Seconds(1.5);
+    ASSERT_NE(Find("//StartButton"), nullptr);
+    EXPECT_EQ(State()["scene"], "TitleScreen");
+    EXPECT_EQ(State()["wallet"]["money"], ShippedAssets()->catalogue.wallet.money);
+    EXPECT_FALSE(std::filesystem::exists(dataFolder / "savedata.dat")) << "the title screen does not save";
+
+    Tap("//StartButton");
+    game->Frames(4);
+    EXPECT_EQ(State()["scene"], "MenuScreen");
+    EXPECT_NE(Find("/MenuScreen/Canvas/BackButton"), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(dataFolder / "savedata.dat")) << "the menu is a save point";
+
+    Tap("/MenuScreen/Canvas/BackButton");
+    game->Frames(4);
+    EXPECT_EQ(State()["scene"], "TitleScreen");
+}
+
+TEST_F(StartUpTest, ProgressSurvivesARestart) {
+    Launch();
+    game->Seconds(6);
+    ProgressManager::progressManager->money = 777;
+    ProgressManager::progressManager->starsAchieved["Level1"] = 3;
+    Tap("//StartButton");
+    game->Frames(4);
+
+    Launch();
+    game->Seconds(6);
+    EXPECT_EQ(State()["wallet"]["money"], 777);
+    EXPECT_EQ(State()["stars"]["Level1"], 3);
+}
+
+TEST_F(StartUpTest, AnUnreadableSaveIsKeptAsideAndThePlayerIsToldOnce) {
+    {
+        std::ofstream bad(dataFolder / "savedata.dat", std::ios::binary);
+        bad << "\xff\x00 not a save";
+    }
+    Launch();
+    game->Seconds(6);
+    EXPECT_EQ(State()["wallet"]["money"], ShippedAssets()->catalogue.wallet.money);
+    bool keptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder)) {
+        keptAside |= entry.path().filename().string().starts_with("savedata.dat.corrupt");
+    }
+    EXPECT_TRUE(keptAside);
+    ASSERT_NE(NoticeManager::instance, nullptr);
+    const GameObject* notice = NoticeManager::instance->Parts().notice;
+    EXPECT_TRUE(notice->ActiveInHierarchy());
+    EXPECT_FALSE(NoticeManager::instance->Parts().noticeText->GetText().empty());
+}
+
+}  // namespace
+}  // namespace sarvoli
