@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/event.h"  // notice_manager.h needs it first
 #include "engine/core/log_capture.h"
 #include "engine/core/time_span.h"
-#include "game/core/notice_manager.h"
+#include "tests/game/notice_probe.h"
 #include "tests/game/progress_fixture.h"
 
 namespace sarvoli {
@@ -66,11 +65,6 @@ class LivesRefillInGameTest : public testing::ProgressFixture {
         store().minutesAddLives = 10;
         store().nextLivesAdd = harness().clock().Now() - ago;
     }
-
-    NoticeManager& AddNoticeManager() {
-        engine::GameObject* object = world().CreateObject("NoticeManager");
-        return *object->AddComponent<NoticeManager>(NoticeManager::Wiring{});
-    }
 };
 
 TEST_F(LivesRefillInGameTest, RefillsEveryFrameUpToFive) {
@@ -98,17 +92,20 @@ TEST_F(LivesRefillInGameTest, BonusLivesAboveTheCapStay) {
 }
 
 TEST_F(LivesRefillInGameTest, NoticeIsShownOnlyWhileTheNoticeManagerIsActive) {
-    NoticeManager& notices = AddNoticeManager();
+    testing::NoticeProbe notices(world());
     store().lang = 0;
     DueLater(1, TimeSpan::FromMinutes(1));
     harness().Frames(1);
-    EXPECT_EQ(notices.PooledCount(), 1u);
+    EXPECT_TRUE(notices.Showing());
+    EXPECT_EQ(notices.Text(), "Mangkok bersihmu sudah penuh lagi!");
 
-    notices.gameObject().SetActive(false);
+    notices.Dismiss();
+    notices.object().SetActive(false);
     DueLater(1, TimeSpan::FromMinutes(1));
     harness().Frames(1);
     EXPECT_EQ(store().lives, 2) << "lives still refill";
-    EXPECT_EQ(notices.PooledCount(), 1u);
+    EXPECT_FALSE(notices.Showing());
+    EXPECT_EQ(notices.manager().PooledCount(), 0u);
 }
 
 TEST_F(LivesRefillInGameTest, SingleLifeLogsTheNextRefillInDebugMode) {

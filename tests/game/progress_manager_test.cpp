@@ -9,6 +9,7 @@
 #include "game/core/level_manager.h"
 #include "game/core/upgrade_mode.h"
 #include "tests/game/full_record.h"
+#include "tests/game/notice_probe.h"
 #include "tests/game/progress_fixture.h"
 
 namespace sarvoli {
@@ -211,12 +212,15 @@ TEST_F(ProgressManagerTest, CloudCopyIsWrittenOnlyWhileSignedIn) {
     }
 }
 
-TEST_F(ProgressManagerTest, LoadFromCloudWhileSignedOutChangesNothing) {
+TEST_F(ProgressManagerTest, LoadFromCloudWhileSignedOutOnlySaysSo) {
+    testing::NoticeProbe notices(world());
     auto [store, cloud] = StoreWithCloud(false);
+    store->lang = 0;
     store->money = 77;
     store->StoreProgress();
     store->money = 5;
     store->LoadFromCLoud();
+    EXPECT_EQ(notices.Text(), testing::ShippedTexts().googleNotSignedIn[0]);
     EXPECT_TRUE(cloud->calls.empty());
     EXPECT_EQ(loads, 0);
     EXPECT_EQ(store->money, 5);

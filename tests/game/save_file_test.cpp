@@ -10,11 +10,10 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "engine/core/event.h"  // notice_manager.h needs it first
 #include "engine/core/log_capture.h"
-#include "game/core/notice_manager.h"
 #include "game/core/save_codec.h"
 #include "tests/game/full_record.h"
+#include "tests/game/notice_probe.h"
 #include "tests/game/progress_fixture.h"
 
 namespace sarvoli {
@@ -58,7 +57,7 @@ TEST_P(BadSaveFileTest, StartsANewPlayerAndKeepsTheFile) {
     ScratchFolder::WriteText(SavePath(), bad.bytes);
     ProgressManager& store = Start();
     const int newPlayerMoney = store.money;
-    auto* notices = world().CreateObject("Notices")->AddComponent<NoticeManager>(NoticeManager::Wiring{});
+    testing::NoticeProbe notices(world());
     int loads = 0;
     store.OnLoad.Subscribe([&loads] { ++loads; });
     engine::LogCapture log;
@@ -71,11 +70,13 @@ TEST_P(BadSaveFileTest, StartsANewPlayerAndKeepsTheFile) {
     EXPECT_THAT(folder_.EntryNames(), ElementsAre("savedata.dat.corrupt-20260101T100000"));
     EXPECT_EQ(ScratchFolder::ReadText(folder_ / "savedata.dat.corrupt-20260101T100000"), bad.bytes);
     EXPECT_TRUE(log.Contains(engine::log::Level::Warning, SavePath().string()));
-    EXPECT_EQ(notices->PooledCount(), 1u);
+    EXPECT_TRUE(notices.Showing());
+    EXPECT_EQ(notices.Text(), testing::ShippedTexts().saveCorrupted[1]);
     EXPECT_FALSE(store.SaveCorruptionNoticePending());
 
+    notices.Dismiss();
     harness().Frames(3);
-    EXPECT_EQ(notices->PooledCount(), 1u) << "told once";
+    EXPECT_FALSE(notices.Showing()) << "told once";
     store.SaveData();
     EXPECT_THAT(folder_.EntryNames(), ElementsAre("savedata.dat", "savedata.dat.corrupt-20260101T100000"));
 }
@@ -90,10 +91,10 @@ TEST_F(CorruptSaveNoticeTest, PlayerIsToldAsSoonAsTheNoticeManagerExists) {
     store().LoadData();
     EXPECT_TRUE(store().SaveCorruptionNoticePending());
     harness().Frames(1);
-    auto* notices = world().CreateObject("Notices")->AddComponent<NoticeManager>(NoticeManager::Wiring{});
-    harness().Frames(2);
+    testing::NoticeProbe notices(world());
+    harness().Frames(1);
     EXPECT_FALSE(store().SaveCorruptionNoticePending());
-    EXPECT_EQ(notices->PooledCount(), 1u);
+    EXPECT_EQ(notices.Text(), testing::ShippedTexts().saveCorrupted[1]);
 }
 
 TEST(SaveFileTest, EachBadFileGetsItsOwnName) {
