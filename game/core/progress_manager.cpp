@@ -120,8 +120,9 @@ void ProgressManager::SetNextLivesAdd() {
 }
 
 void ProgressManager::StoreProgress() {
-    // The seconds since the program started are added at every store, not only those since the previous
-    // one: that is how the played time has always been counted, and saved games compare it.
+    // Deliberately the seconds since the program started, not since the previous store: every store adds
+    // the whole run so far. The cloud saved game resolves conflicts by this figure, so it must keep being
+    // counted the same way.
     totalTimePlayed += static_cast<float>(world().time().unscaledTime);
     SavedData& record = savedData.emplace();
     record.totalTimePlayed = totalTimePlayed;
