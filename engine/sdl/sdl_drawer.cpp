@@ -11,12 +11,17 @@
 namespace engine {
 namespace {
 
-bool IsDrawableSize(Vec2 size) {
-    return std::isfinite(size.x) && std::isfinite(size.y) && size.x != 0 && size.y != 0;
+// Broken numbers (from a tween gone wrong, say) skip the command instead of reaching SDL.
+bool IsDrawable(const DrawCommand& command) {
+    return std::isfinite(command.size.x) && std::isfinite(command.size.y) && command.size.x != 0 &&
+           command.size.y != 0 && std::isfinite(command.centre.x) && std::isfinite(command.centre.y) &&
+           std::isfinite(command.rotation);
 }
 
-bool IsEmpty(const ScreenRect& rect) {
-    return !(rect.w > 0 && rect.h > 0);
+// An empty clip rectangle (or a broken one) lets nothing through.
+bool HidesEverything(const ScreenRect& clip) {
+    return !(std::isfinite(clip.x) && std::isfinite(clip.y) && std::isfinite(clip.w) &&
+             std::isfinite(clip.h) && clip.w > 0 && clip.h > 0);
 }
 
 // The destination box: `size` about `centre`, shrunk to the texture's proportions when asked.
@@ -97,7 +102,7 @@ void SdlDrawer::Draw(const DrawList& list, Vec2 screenSize) {
     SDL_RenderFillRectF(renderer_, &screen);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const DrawCommand& command : list.commands) {
-        if ((command.clip && IsEmpty(*command.clip)) || !IsDrawableSize(command.size)) {
+        if ((command.clip && HidesEverything(*command.clip)) || !IsDrawable(command)) {
             continue;
         }
         SetClip(command.clip);
@@ -141,7 +146,7 @@ void SdlDrawer::DrawSprite(const DrawCommand& command) {
     const SDL_FPoint pivot{command.centre.x, command.centre.y};
     const SDL_RendererFlip flip = FlipOf(command);
     if (filled && command.fill == FillMethod::Radial360) {
-        DrawRadial(command, *texture, rect, flip);
+        DrawRadial(command, *texture, rect, flip, amount);
         return;
     }
     if (!filled && DrawFromCopy(command, *texture, rect, flip)) {
@@ -195,9 +200,9 @@ bool SdlDrawer::DrawFromCopy(const DrawCommand& command, const CachedTexture& te
 }
 
 void SdlDrawer::DrawRadial(const DrawCommand& command, const CachedTexture& texture, const SDL_FRect& rect,
-                           SDL_RendererFlip flip) {
+                           SDL_RendererFlip flip, float amount) {
     const double direction = command.fillClockwise ? -1.0 : 1.0;
-    const double sweep = std::clamp(command.fillAmount, 0.0f, 1.0f) * 360.0;
+    const double sweep = amount * 360.0;
     const double radians = command.rotation * std::numbers::pi / 180.0;
     const auto cosine = static_cast<float>(std::cos(radians));
     const auto sine = static_cast<float>(std::sin(radians));

@@ -34,8 +34,9 @@ class SdlDrawer {
 
   private:
     void DrawSprite(const DrawCommand& command);
+    // `amount` is the share of the turn drawn, 0..1.
     void DrawRadial(const DrawCommand& command, const CachedTexture& texture, const SDL_FRect& rect,
-                    SDL_RendererFlip flip);
+                    SDL_RendererFlip flip, float amount);
     // Draws a scaled, turned or mirrored sprite from a ready copy; false when there is none to draw from.
     bool DrawFromCopy(const DrawCommand& command, const CachedTexture& texture, const SDL_FRect& rect,
                       SDL_RendererFlip flip);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -224,6 +225,27 @@ TEST_F(SdlDrawerTest, ClipRectanglesCutCommands) {
     EXPECT_EQ(PixelsOtherThanBackground(300, 200, 100, 200), 0);
     EXPECT_EQ(PixelsOtherThanBackground(650, 250, 100, 100), 0);
     ExpectColor(Pixel(1000, 300), 0, 0, 255, "the clip does not leak into later commands");
+}
+
+TEST_F(SdlDrawerTest, CommandsWithBrokenNumbersAreSkipped) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const Sprite white = MakeShapeSprite(ShapeKind::Rectangle, Color::White);
+    Add(SpriteAt(white, {nan, 100}, {50, 50}));
+    Add(SpriteAt(white, {100, 100}, {infinity, 50}));
+    Add(SpriteAt(white, {100, 100}, {50, 50})).rotation = nan;
+    Add(SpriteAt(white, {100, 100}, {50, 50})).clip = ScreenRect{nan, 0, 100, 100};
+    Add(SpriteAt(white, {100, 100}, {0, 50}));
+    DrawCommand& text = Add(TextAt("broken", {300, 100}, {200, 50}));
+    text.fontSize = nan;
+    text.fillAmount = nan;
+    DrawCommand& fill = Add(SpriteAt(white, {500, 100}, {50, 50}));
+    fill.fill = FillMethod::Radial360;
+    fill.fillAmount = nan;
+    drawer_->Draw(list_);
+    EXPECT_EQ(PixelsOtherThanBackground(0, 0, 250, 250), 0);
+    // A fill amount that is not a number draws the whole picture rather than nothing or garbage.
+    ExpectColor(Pixel(500, 100), 255, 255, 255, "broken fill amount");
 }
 
 TEST_F(SdlDrawerTest, ShapesAreAntiAliasedAndKeepTheirOutline) {
