@@ -15,6 +15,8 @@ std::vector<engine::SceneDefinition> MakeGameBuildList(std::shared_ptr<const Gam
         {"Intro", [assets](engine::Scene& scene) { BuildIntroScene(scene, *assets); }},
         {std::string(Constants::MenuScreen),
          [assets](engine::Scene& scene) { BuildMenuScene(scene, *assets); }},
+        {std::string(Constants::GamePlay),
+         [assets](engine::Scene& scene) { BuildGameplayScene(scene, *assets); }},
     };
 }
 

@@ -11,5 +11,6 @@ void BuildPersistentScene(engine::Scene& scene, const GameAssets& assets);
 void BuildTitleScene(engine::Scene& scene, const GameAssets& assets);
 void BuildIntroScene(engine::Scene& scene, const GameAssets& assets);
 void BuildMenuScene(engine::Scene& scene, const GameAssets& assets);
+void BuildGameplayScene(engine::Scene& scene, const GameAssets& assets);
 
 }  // namespace sarvoli

@@ -1,0 +1,7 @@
+#include "game/scenes/gameplay_parts.h"
+
+namespace sarvoli {
+
+void BuildGameplayBackground(GameplayParts& /*parts*/) {}
+
+}  // namespace sarvoli

@@ -1,0 +1,7 @@
+#include "game/scenes/gameplay_parts.h"
+
+namespace sarvoli {
+
+void BuildGameplayCounter(GameplayParts& /*parts*/) {}
+
+}  // namespace sarvoli

@@ -1,0 +1,7 @@
+#include "game/scenes/gameplay_parts.h"
+
+namespace sarvoli {
+
+void BuildGameplayCustomers(GameplayParts& /*parts*/) {}
+
+}  // namespace sarvoli
