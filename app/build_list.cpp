@@ -1,44 +1,42 @@
 #include "app/build_list.h"
 
+#include <memory>
+
 #include "app/gallery.h"
-#include "engine/core/game_object.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
+#include "game/core/constants.h"
+#include "game/scenes/build_list.h"
+#include "game/scenes/game_assets.h"
 
 namespace sarvoli::app {
 namespace {
 
-using engine::Color;
-using engine::Vec2;
+// Long enough for the splash to be drawn once, short enough that scripts need not wait for it.
+constexpr double kShortIntroSeconds = 0.5;
 
-// Until the game's own scenes take over the build list: the game's name on a warm background.
-engine::SceneDefinition StartScene() {
-    return {"Start", [](engine::Scene& scene) {
-                engine::GameObject* canvas = scene.CreateObject("Canvas");
-                canvas->AddComponent<engine::RectTransform>();
-                canvas->AddComponent<engine::Canvas>();
-                engine::GameObject* background = scene.CreateObject("Background", canvas);
-                background->AddComponent<engine::RectTransform>(Vec2{0, 0}, Vec2{1, 1}, Vec2{0.5f, 0.5f},
-                                                                Vec2{}, Vec2{});
-                background->AddComponent<engine::Image>(nullptr, Color::FromRgba8(250, 236, 210));
-                engine::GameObject* title = scene.CreateObject("Title", canvas);
-                title->AddComponent<engine::RectTransform>(Vec2{0, 0}, Vec2{1, 1}, Vec2{0.5f, 0.5f}, Vec2{},
-                                                           Vec2{});
-                auto* text =
-                    title->AddComponent<engine::Text>("Sarvoli 🍜", 120, Color::FromRgba8(110, 60, 30));
-                text->SetBold(true);
-            }};
+SceneOptions SceneOptionsFor(const Options& options) {
+    SceneOptions scenes;
+    if (options.skipIntro) {
+        scenes.introSeconds = kShortIntroSeconds;
+    }
+    if (options.level) {
+        scenes.firstScene = std::string(Constants::GamePlay);
+    }
+    return scenes;
 }
 
 }  // namespace
 
-BuildList MakeBuildList(const Options& options) {
+BuildList MakeBuildList(const Options& options, std::string& error) {
     if (options.gallery) {
         return {MakeGalleryScene()};
     }
-    return {StartScene()};
+    AssetResult<GameAssets> assets = LoadGameAssets(SARVOLI_ASSET_DIR);
+    if (!assets.Ok()) {
+        error = assets.errors.empty() ? "the game's assets could not be read" : assets.errors.front();
+        return {};
+    }
+    return MakeGameBuildList(std::make_shared<const GameAssets>(std::move(*assets.value)),
+                             SceneOptionsFor(options));
 }
 
 }  // namespace sarvoli::app

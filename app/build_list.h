@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "app/command_line.h"
@@ -10,6 +11,7 @@ namespace sarvoli::app {
 using BuildList = std::vector<engine::SceneDefinition>;
 
 // The scenes the program boots with, index 0 first: the engine's gallery with --gallery, else the game.
-BuildList MakeBuildList(const Options& options);
+// Empty when the game's asset files cannot be read; `error` then names the file, the field and the value.
+BuildList MakeBuildList(const Options& options, std::string& error);
 
 }  // namespace sarvoli::app

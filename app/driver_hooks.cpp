@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
+#include "game/presentation/automation_state.h"
 
 namespace sarvoli::app {
 
@@ -16,6 +17,7 @@ engine::DriverHooks CommonDriverHooks(engine::World& world) {
         }
         return world.Module<engine::Renderer>().ScreenRectOf(object, world.input().ScreenSize());
     };
+    hooks.state = [&world] { return sarvoli::DescribeGameState(world); };
     return hooks;
 }
 

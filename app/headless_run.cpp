@@ -51,7 +51,7 @@ int RunHeadless(const RunSetup& setup) {
     const Options& options = setup.options;
     OffscreenScreenshots screenshots;
     auto clock = std::make_shared<engine::VirtualClock>();
-    engine::World world(engine::WorldConfig{MakeBuildList(options), setup.dataFolder, clock, setup.seed});
+    engine::World world(engine::WorldConfig{setup.buildList, setup.dataFolder, clock, setup.seed});
     engine::HeadlessLoop loop(world, *clock);
     world.input().SetScreenSize(kViewSize);
     // Layout measures texts with the fonts they are drawn in.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/command_line.h"
@@ -71,14 +72,19 @@ int main(int argc, char** argv) {
     if (options.debug) {
         engine::log::SetDebugMode(true);
     }
-    bool temporary = false;
     std::string error;
+    sarvoli::app::BuildList buildList = sarvoli::app::MakeBuildList(options, error);
+    if (buildList.empty()) {
+        fmt::print(stderr, "sarvoli: cannot start the game: {}\n", error);
+        return EXIT_FAILURE;
+    }
+    bool temporary = false;
     const std::filesystem::path dataFolder = DataFolderFor(options, temporary, error);
     if (dataFolder.empty()) {
         fmt::print(stderr, "sarvoli: {}\n", error);
         return EXIT_FAILURE;
     }
-    const sarvoli::app::RunSetup setup{options, dataFolder, SeedFor(options)};
+    const sarvoli::app::RunSetup setup{options, dataFolder, SeedFor(options), std::move(buildList)};
     const int exitCode =
         options.headless ? sarvoli::app::RunHeadless(setup) : sarvoli::app::RunWindowed(setup);
     if (temporary) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "app/build_list.h"
 #include "app/command_line.h"
 #include "engine/core/vec2.h"
 
@@ -16,6 +17,7 @@ struct RunSetup {
     Options options;
     std::filesystem::path dataFolder;
     std::uint64_t seed = 0;
+    BuildList buildList;
 };
 
 }  // namespace sarvoli::app

@@ -59,7 +59,7 @@ int RunWindowed(const RunSetup& setup) {
     }
     auto clock = std::make_shared<engine::AdjustableClock>();
     // The world (and the sound output its mixer owns) goes before the SDL session.
-    engine::World world(engine::WorldConfig{MakeBuildList(options), setup.dataFolder, clock, setup.seed});
+    engine::World world(engine::WorldConfig{setup.buildList, setup.dataFolder, clock, setup.seed});
     world.Module<engine::AudioMixer>().SetOutput(engine::SdlAudioOutput::Open());
     // Layout measures texts with the fonts they are drawn in.
     world.Module<engine::UiSystem>().SetTextMeasurer(std::make_shared<engine::TtfTextMeasurer>());

@@ -1,19 +1,18 @@
 #include "game/core/load_at_start.h"
 
-#include "game/core/constants.h"
 #include "game/core/level_manager.h"
 #include "game/core/progress_manager.h"
 
 namespace sarvoli {
 
 void LoadAtStart::Start() {
-    StartCoroutine(LoadThenOpenTitle());
+    StartCoroutine(LoadThenOpenFirstScene());
 }
 
-engine::Routine LoadAtStart::LoadThenOpenTitle() {
+engine::Routine LoadAtStart::LoadThenOpenFirstScene() {
     co_await engine::WaitForEndOfFrame();
     progress_->LoadData();
-    levels_->StartCoroutine(levels_->ChangeLevelAsync(std::string(Constants::TitleScreen)));
+    levels_->StartCoroutine(levels_->ChangeLevelAsync(firstScene_));
 }
 
 }  // namespace sarvoli

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "engine/core/component.h"
 
 namespace sarvoli {
@@ -8,19 +11,21 @@ class LevelManager;
 class ProgressManager;
 
 // In the persistent scene: once the services have had their first frame, loads the save and opens the
-// title screen.
+// first content scene (the title screen, unless a designer asked for another).
 class LoadAtStart : public engine::Component {
   public:
-    LoadAtStart(ProgressManager& progress, LevelManager& levels) : progress_(&progress), levels_(&levels) {}
+    LoadAtStart(ProgressManager& progress, LevelManager& levels, std::string firstScene)
+        : progress_(&progress), levels_(&levels), firstScene_(std::move(firstScene)) {}
 
   protected:
     void Start() override;
 
   private:
-    engine::Routine LoadThenOpenTitle();
+    engine::Routine LoadThenOpenFirstScene();
 
     ProgressManager* progress_;
     LevelManager* levels_;
+    std::string firstScene_;
 };
 
 }  // namespace sarvoli

@@ -9,7 +9,8 @@ std::vector<engine::SceneDefinition> MakeGameBuildList(std::shared_ptr<const Gam
                                                        SceneOptions options) {
     return {
         {"Start", [options](engine::Scene& scene) { BuildStartScene(scene, options); }},
-        {"Persistent", [assets](engine::Scene& scene) { BuildPersistentScene(scene, *assets); }},
+        {"Persistent",
+         [assets, options](engine::Scene& scene) { BuildPersistentScene(scene, *assets, options); }},
         {std::string(Constants::TitleScreen),
          [assets](engine::Scene& scene) { BuildTitleScene(scene, *assets); }},
         {"Intro", [assets](engine::Scene& scene) { BuildIntroScene(scene, *assets); }},

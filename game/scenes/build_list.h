@@ -1,15 +1,19 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/scene.h"
+#include "game/core/constants.h"
 #include "game/scenes/game_assets.h"
 
 namespace sarvoli {
 
 struct SceneOptions {
     double introSeconds = 5;  // how long the intro splash shows; scripts may shorten it
+    // The content scene opened once the save is loaded; designers and scripts may go straight to a level.
+    std::string firstScene = std::string(Constants::TitleScreen);
 };
 
 // The game's scenes in build order: 0 start, 1 persistent, 2 "TitleScreen", 3 intro, then the content

@@ -6,10 +6,10 @@
 
 namespace sarvoli {
 
-// What the builders of the "Gameplay" scene share. The world is seen through an orthographic camera of
-// 100 pixels per metre at the 1280 × 720 reference (12.8 × 7.2 m, origin at the centre); the interface
-// lies on screen canvases above it. Components find their neighbours on their first frame, by type, tag
-// or child name, so the builders only place objects and hand them their values.
+// What the builders of the "Gameplay" scene share. The world is seen through the persistent scene's
+// orthographic camera of 100 pixels per metre at the 1280 × 720 reference (12.8 × 7.2 m, origin at the
+// centre); the interface lies on screen canvases above it. Components find their neighbours on their first
+// frame, by type, tag or child name, so the builders only place objects and hand them their values.
 struct GameplayParts {
     engine::Scene& scene;
     const GameAssets& assets;

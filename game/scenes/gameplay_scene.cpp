@@ -1,4 +1,3 @@
-#include "engine/render/camera.h"
 #include "engine/ui/ui_builder.h"
 #include "game/core/save_at_start.h"
 #include "game/scenes/gameplay_parts.h"
@@ -8,9 +7,6 @@ namespace sarvoli {
 
 void BuildGameplayScene(engine::Scene& scene, const GameAssets& assets) {
     scene.CreateObject("SaveAtStart")->AddComponent<SaveAtStart>();
-    engine::GameObject* cameraObject = scene.CreateObject("Main Camera");
-    cameraObject->SetTag(engine::Camera::kMainCameraTag);
-    cameraObject->AddComponent<engine::Camera>()->orthographicSize = 3.6f;
 
     GameplayParts parts{scene, assets, *engine::ui_builder::MakeCanvas(scene, "Canvas")};
     BuildGameplayBackground(parts);

@@ -46,10 +46,13 @@ void BuildNoticeManager(engine::Scene& scene, const ScreenTexts& texts) {
 
 }  // namespace
 
-void BuildPersistentScene(engine::Scene& scene, const GameAssets& assets) {
+void BuildPersistentScene(engine::Scene& scene, const GameAssets& assets, const SceneOptions& options) {
     GameObject* camera = scene.CreateObject("Main Camera");
     camera->SetTag(engine::Camera::kMainCameraTag);
-    camera->AddComponent<engine::Camera>()->backgroundColor = palette::kCream;
+    auto* view = camera->AddComponent<engine::Camera>();
+    view->backgroundColor = palette::kCream;
+    // 100 pixels per metre at the 1280 × 720 reference: the level's world is 12.8 × 7.2 m.
+    view->orthographicSize = 3.6f;
 
     GameObject* loadingScreen = BuildLoadingScreen(scene, assets.screens);
 
@@ -58,7 +61,7 @@ void BuildPersistentScene(engine::Scene& scene, const GameAssets& assets) {
     auto* levels = services->AddComponent<LevelManager>(loadingScreen);
     auto* progress =
         services->AddComponent<ProgressManager>(assets.catalogue, ProgressManager::Wiring{levels});
-    services->AddComponent<LoadAtStart>(*progress, *levels);
+    services->AddComponent<LoadAtStart>(*progress, *levels, options.firstScene);
 
     BuildNoticeManager(scene, assets.screens);
 }

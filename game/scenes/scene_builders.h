@@ -7,7 +7,7 @@
 namespace sarvoli {
 
 void BuildStartScene(engine::Scene& scene, const SceneOptions& options);
-void BuildPersistentScene(engine::Scene& scene, const GameAssets& assets);
+void BuildPersistentScene(engine::Scene& scene, const GameAssets& assets, const SceneOptions& options);
 void BuildTitleScene(engine::Scene& scene, const GameAssets& assets);
 void BuildIntroScene(engine::Scene& scene, const GameAssets& assets);
 void BuildMenuScene(engine::Scene& scene, const GameAssets& assets);

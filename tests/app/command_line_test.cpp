@@ -16,7 +16,9 @@ void PrintTo(const Options& options, std::ostream* out) {
          << " skipIntro=" << options.skipIntro << " help=" << options.help << " version=" << options.version
          << " seed=" << (options.seed ? std::to_string(*options.seed) : "none")
          << " dataDir=" << (options.dataDir ? options.dataDir->string() : "none")
-         << " frames=" << (options.frames ? std::to_string(*options.frames) : "none") << "}";
+         << " frames=" << (options.frames ? std::to_string(*options.frames) : "none")
+         << " gallery=" << options.gallery
+         << " level=" << (options.level ? std::to_string(*options.level) : "none") << "}";
 }
 
 namespace {
@@ -59,6 +61,8 @@ TEST(CommandLineTest, AcceptsGoodCommandLines) {
         {{"--headless", "--frames", "0"}, {.headless = true, .frames = 0}},
         {{"--frames=2147483647", "--headless"}, {.headless = true, .frames = 2147483647}},
         {{"--frames", "10", "--gallery"}, {.frames = 10, .gallery = true}},
+        {{"--level", "1"}, {.level = 1}},
+        {{"--headless", "--drive", "--level=12"}, {.headless = true, .drive = true, .level = 12}},
         {{"--headless", "--drive", "--seed", "1", "--skip-intro", "--data-dir", "d"},
          {.headless = true, .drive = true, .skipIntro = true, .seed = 1, .dataDir = "d"}},
     };
@@ -101,6 +105,8 @@ TEST(CommandLineTest, RefusesBadCommandLinesWithTheReason) {
         {{"--headless", "--frames", "-1"}, framesNeeds + ", got '-1'"},
         {{"--headless", "--frames", "2147483648"}, framesNeeds + ", got '2147483648'"},
         {{"--headless", "--frames", "ten"}, framesNeeds + ", got 'ten'"},
+        {{"--level", "0"}, "--level needs a whole number from 1 to 2147483647, got '0'"},
+        {{"--level"}, "--level needs a value (--level N)"},
         {{"--headless=yes"}, "--headless takes no value, got 'yes'"},
         {{"--help="}, "--help takes no value, got ''"},
     };
