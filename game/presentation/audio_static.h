@@ -1,0 +1,76 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/life_token.h"
+#include "game/presentation/sound_fx.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace sarvoli {
+
+// The game's one music and sound-effect player, on a long-lived object of the persistent scene and reached
+// through `audioLib`. It owns a music source (routed to the mixer's Music group, "musicVolume") and an
+// effects source (the SFX group, "sfxVolume"). Music asked for again while it plays goes on undisturbed;
+// music stops while an advertisement plays and the same clip starts again from its beginning once a
+// rewarded video has paid out.
+class AudioStatic : public engine::Component {
+  public:
+    struct Wiring {
+        std::vector<engine::AudioClipPtr> musicList;
+        std::vector<SoundFxData> soundFx;  // each id at most once
+        std::vector<engine::AudioClipPtr> magicSound;
+        engine::AudioSource* musicPlay = nullptr;
+        engine::AudioSource* soundPlay = nullptr;
+    };
+
+    explicit AudioStatic(Wiring wiring);
+    ~AudioStatic() override;
+
+    static AudioStatic* audioLib;
+
+    std::vector<engine::AudioClipPtr> musicList;
+    std::vector<SoundFxData> soundFx;
+    std::vector<engine::AudioClipPtr> magicSound;
+    // The combo banner stops this source when a combo starts and plays it again when the combo ends.
+    engine::WeakRef<engine::AudioSource> musicPlay;
+    engine::WeakRef<engine::AudioSource> soundPlay;
+
+    void PlayRandomMusic();
+    // Nothing happens for an index outside the music list (a warning is logged).
+    void PlayMusic(int index);
+    // Once, at full volume, over whatever else plays; a missing id logs "Can't find SFX with Id: {0}".
+    void PlaySound(SoundFx id);
+    void PlaySound(const engine::AudioClipPtr& clip);
+    void PlayMagicSound(int index);
+
+    // The advertisement events: the ads manager's OnAdPlay and OnAdFinishes. Subscribe hooks both up and
+    // lets go of them when this player is destroyed.
+    void Subscribe(engine::Event<>& onAdPlay, engine::Event<>& onAdFinishes);
+    void OnAdPlay();
+    void OnAdFinishes();
+
+    const engine::AudioClipPtr& LastClip() const { return _lastClip; }
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    void Unsubscribe();
+
+    engine::AudioClipPtr _lastClip;
+    std::map<SoundFx, engine::AudioClipPtr> _sfxDictionary;
+    engine::Event<>* adPlayEvent_ = nullptr;
+    engine::Event<>* adFinishesEvent_ = nullptr;
+    engine::SubscriptionId adPlaySubscription_ = 0;
+    engine::SubscriptionId adFinishesSubscription_ = 0;
+};
+
+}  // namespace sarvoli
