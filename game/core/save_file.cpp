@@ -90,7 +90,8 @@ bool SaveFile::Delete() const {
 }
 
 void SaveFile::RemoveInterruptedWrites() const {
-    const std::string prefix = "." + path_.filename().string() + ".";
+    // Built with fmt: g++ 12 at -O3 warns falsely (-Wrestrict) about `"." + std::string`.
+    const std::string prefix = fmt::format(".{}.", path_.filename().string());
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(path_.parent_path(), error)) {
         const std::string name = entry.path().filename().string();
