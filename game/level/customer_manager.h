@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/inspection.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
 #include "engine/core/vec2.h"
@@ -14,8 +13,6 @@ class GameObject;
 }
 
 namespace sarvoli {
-
-class LevelManager;
 
 // Brings customers to the two places in front of the counter and keeps their copies. The level controller
 // enables it when serving begins: on its first enabled frame it makes `poolNumber` hidden copies of each
@@ -40,8 +37,8 @@ class CustomerManager : public engine::Component {
     std::vector<float> emitTimer = {2, 4};
     std::vector<float> delayTimer = {2, 3};
     float waitingFactor = 1;
-    std::vector<std::vector<engine::GameObject*>> customerPool;
-    LevelManager* _levelManager = nullptr;
+    std::vector<std::vector<engine::GameObject*>>
+        customerPool;  // the copies, one list per kind, in this scene
     bool _gameOver = false;
 
     // Fills place `pos` again after a delay drawn from `delayTimer`.
@@ -49,8 +46,6 @@ class CustomerManager : public engine::Component {
     // Stops the pending arrivals and hides every copy.
     void ClearAllCustomer();
     void GameEnd() { _gameOver = true; }
-
-    void Describe(engine::Inspection& inspection) const override;
 
   protected:
     void Awake() override;

@@ -5,7 +5,6 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
-#include "engine/core/inspection.h"
 #include "engine/core/life_token.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
@@ -47,7 +46,7 @@ class CustomerScript : public engine::Component {
     static constexpr float kEatSeconds = 1.2f;
     static constexpr float kMoneySeconds = 8;
     static constexpr float kThiefSeconds = 2;
-    static constexpr float kBlinkSpeed = 45;      // radians per second of the money's blink phase
+    static constexpr float kBlinkSpeed = 45;  // radians per second of the money's blink phase
     static constexpr double kPaidLeaveSeconds = 1.5;
     static constexpr double kRobbedLeaveSeconds = 1;
 
@@ -86,8 +85,6 @@ class CustomerScript : public engine::Component {
 
     // The patience bar shows the last seconds without relying on colour: it also shakes.
     bool Impatient() const { return timer < kAngrySeconds && !delivered; }
-
-    void Describe(engine::Inspection& inspection) const override;
 
   protected:
     void Awake() override;

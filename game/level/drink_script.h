@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/core/component.h"
-#include "engine/core/inspection.h"
 
 namespace engine {
 class GameObject;
@@ -23,8 +22,8 @@ class DrinkScript : public engine::Component {
     static constexpr float kDrinkChance = 0.5f;  // a drink is wanted when a uniform draw exceeds this
 
     std::array<engine::GameObject*, 2> drinkObj{};  // 0 the Tea picture, 1 the OrangeJuice picture
-    CustomerScript* custScript = nullptr;          // the customer above; found when first shown if unset
-    bool orderSet = false;  // set on the order balloon's drink group
+    CustomerScript* custScript = nullptr;           // the customer above; found when first shown if unset
+    bool orderSet = false;                          // set on the order balloon's drink group
     bool orderDrink = false;
     ProgressManager* _progressManager = nullptr;
     engine::GameObject* checklist = nullptr;  // the "CheckList" child
@@ -33,8 +32,6 @@ class DrinkScript : public engine::Component {
     void EnableChecklist();
     // The shown drink picture, or null when the order wants no drink.
     engine::GameObject* WantedDrink() const;
-
-    void Describe(engine::Inspection& inspection) const override;
 
   protected:
     void Awake() override;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/inspection.h"
 
 namespace engine {
 class GameObject;
@@ -33,10 +32,10 @@ class MirotScript : public engine::Component {
     // A topping of an order is left out when a uniform draw in [0, 1] is not above this.
     static constexpr float kToppingSkipChance = 0.35f;
 
-    bool orderSet = false;                       // an order's bowl part rather than a bowl of the counter
-    std::vector<engine::GameObject*> children;   // the children, refreshed each time it is shown
-    int matchIndex = 0;                          // bowl: toppings added; order: items shown
-    int orderOffset = 0;                         // raises the drawing order of the children's sprites, once
+    bool orderSet = false;                      // an order's bowl part rather than a bowl of the counter
+    std::vector<engine::GameObject*> children;  // the children, refreshed each time it is shown
+    int matchIndex = 0;                         // bowl: toppings added; order: items shown
+    int orderOffset = 0;                        // raises the drawing order of the children's sprites, once
     std::map<std::string, bool, std::less<>> childBoolCol;  // item name → owned, fixed when first shown
     bool firstEnabled = true;
     engine::GameObject* checklist = nullptr;  // an order's "CheckList" child
@@ -46,8 +45,6 @@ class MirotScript : public engine::Component {
     int GetMirotPrice() const;
     // Shows the tick of a delivered bowl.
     void EnableChecklist();
-
-    void Describe(engine::Inspection& inspection) const override;
 
   protected:
     void OnEnable() override;

@@ -1,0 +1,266 @@
+#include "game/level/customer_script.h"
+
+#include <cmath>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/color.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/animator.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "game/core/progress_manager.h"
+#include "game/level/customer_manager.h"
+#include "game/level/game_states.h"
+#include "game/presentation/audio_static.h"
+
+namespace sarvoli {
+
+namespace {
+
+constexpr engine::Color kPatient{0, 1, 0, 1};
+constexpr engine::Color kImpatient{1, 0, 0, 1};
+
+void Show(engine::GameObject* object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+bool Shown(const engine::GameObject* object) {
+    return object && object->ActiveSelf();
+}
+
+}  // namespace
+
+void CustomerScript::Awake() {
+    audioSource = gameObject().GetComponent<engine::AudioSource>();
+    if (!animator) {
+        animator = gameObject().GetComponent<engine::Animator>();
+    }
+    if (malingPrefabs.build) {
+        engine::Template thief = malingPrefabs;
+        thief.hidden = true;
+        maling = world().Instantiate(thief, &gameObject());
+    }
+}
+
+// The first visit of a copy arrives from Start, once the level's patience factor is known, so the order
+// is announced once.
+void CustomerScript::OnEnable() {
+    if (started_) {
+        Arrive();
+    }
+}
+
+void CustomerScript::Start() {
+    started_ = true;
+    if (engine::GameObject* money = gameObject().Find(kMoneyName)) {
+        moneySprite = money->GetComponent<engine::SpriteRenderer>();
+    }
+    gameStates = world().FindObjectOfType<GameStates>();
+    if (const CustomerManager* manager = CustomerManager::custManager) {
+        waitTime *= manager->waitingFactor;
+    }
+    if (const ProgressManager* store = ProgressManager::progressManager) {
+        debugMode = store->debugMode;
+    }
+    Arrive();
+}
+
+void CustomerScript::Arrive() {
+    PlayRandom(orderSpeech, 1);
+    orderDone = 0;
+    delivered = false;
+    timer = waitTime;
+    eatTime = kEatSeconds;
+    alternating = 0;
+    balloonOrder = gameObject().Find(kBalloonName);
+    moneyPrefabs = gameObject().Find(kMoneyName);
+    customerCanvas = gameObject().Find(kCanvasName);
+    if (patientBar) {
+        patientBar->color = kPatient;
+        patientBar->SetFillAmount(1);
+    }
+    Show(balloonOrder, true);
+    if (moneySprite) {
+        moneySprite->SetEnabled(true);
+    }
+    Show(maling, false);
+    Show(moneyPrefabs, false);
+    Show(customerCanvas, true);
+    // A copy keeps its animator between visits: start it over, without triggers left from the last one.
+    if (animator) {
+        for (std::string_view trigger : {"Angry", "Eat", "Disappear"}) {
+            animator->ResetTrigger(trigger);
+        }
+        animator->Play("Idle");
+    }
+    CancelInvoke();
+}
+
+void CustomerScript::Update() {
+    const float deltaTime = static_cast<float>(world().time().deltaTime);
+    RunPatience(deltaTime);
+    // Patience that lands exactly on zero is out as well, or the customer would wait for ever.
+    if (timer <= 0 && !delivered) {
+        Leave();
+    }
+    if (animator && animator->IsInState("Disappear") && animator->NormalizedTime() > 1 && !delivered) {
+        Log("Customer left");
+        DisableCustomer();
+        return;
+    }
+    if (delivered) {
+        FinishEating(deltaTime);
+    }
+}
+
+void CustomerScript::RunPatience(float deltaTime) {
+    if (timer <= 0) {
+        return;
+    }
+    timer -= deltaTime;
+    if (patientBar) {
+        patientBar->SetFillAmount(waitTime > 0 ? timer / waitTime : 0);
+    }
+    if (timer < kAngrySeconds && !delivered) {
+        if (animator) {
+            animator->SetTrigger("Angry");
+        }
+        if (patientBar) {
+            patientBar->color = kImpatient;
+        }
+    }
+}
+
+// Patience ran out: the customer walks off. Only a customer still showing its order counts as lost, so
+// the count is taken once however many frames the walk lasts.
+void CustomerScript::Leave() {
+    if (animator) {
+        animator->SetTrigger("Disappear");
+    }
+    if (Shown(balloonOrder)) {
+        if (GameStates* states = gameStates.Get()) {
+            states->customerLose += 1;
+        }
+    }
+    Show(customerCanvas, false);
+    Show(balloonOrder, false);
+}
+
+void CustomerScript::FinishEating(float deltaTime) {
+    if (eatTime < 0) {
+        return;
+    }
+    eatTime -= deltaTime;
+    if (eatTime < 0) {
+        if (animator) {
+            animator->SetTrigger("Disappear");
+        }
+        Show(moneyPrefabs, true);
+        StartCoroutine(MoneyRoutine(kMoneySeconds));
+    }
+}
+
+engine::Routine CustomerScript::MoneyRoutine(float t) {
+    while (true) {
+        if (t <= 0) {
+            Show(moneyPrefabs, false);
+            delivered = false;
+            Invoke([this] { DisableCustomer(); }, kRobbedLeaveSeconds);
+            co_return;
+        }
+        t -= static_cast<float>(world().time().deltaTime);
+        if (t <= kThiefSeconds) {
+            if (maling && !maling->ActiveSelf()) {
+                maling->SetActive(true);
+            }
+            alternating = std::cos(kBlinkSpeed * t);
+            if (moneySprite) {
+                moneySprite->SetEnabled(alternating >= 0);
+            }
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+void CustomerScript::Happy() {
+    if (animator) {
+        animator->SetTrigger("Eat");
+    }
+    delivered = true;
+    Show(balloonOrder, false);
+    Show(customerCanvas, false);
+    totalOrder = 1;
+    PlayRandom(thanksSpeech, 1);
+    Log("Order Delivered!");
+}
+
+void CustomerScript::OrderCompleted() {
+    orderDone += 1;
+    if (orderDone == totalOrder) {
+        Happy();
+    }
+}
+
+void CustomerScript::CollectMoney() {
+    // Only money lying on the counter pays, so a second tap cannot pay the order twice.
+    if (!Shown(moneyPrefabs)) {
+        return;
+    }
+    StopAllCoroutines();
+    GameStates* states = gameStates.Get();
+    if (states) {
+        states->customerServed += 1;
+        states->ComboAdd(false);
+    }
+    if (AudioStatic* audio = AudioStatic::audioLib; audio && moneySound) {
+        audio->PlaySound(moneySound);
+    }
+    Show(moneyPrefabs, false);
+    delivered = false;
+    if (ProgressManager* store = ProgressManager::progressManager) {
+        store->allTimeCustServe += 1;
+    }
+    if (states && orderDone >= 2) {
+        states->AddMoney(mirotPrice + drinkPrice);
+    } else if (states && orderDone == 1) {
+        states->AddMoney(mirotPrice);
+    }
+    Invoke([this] { DisableCustomer(); }, kPaidLeaveSeconds);
+    Log("Collected Money!");
+}
+
+void CustomerScript::ResetTimer() {
+    timer = waitTime;
+}
+
+void CustomerScript::DisableCustomer() {
+    gameObject().SetActive(false);
+}
+
+void CustomerScript::OnDisable() {
+    if (CustomerManager* manager = CustomerManager::custManager) {
+        manager->NextCustomer(transform().Position().x < 0 ? 0 : 1);
+    }
+}
+
+void CustomerScript::PlayRandom(const std::vector<engine::AudioClipPtr>& clips, float volume) {
+    if (!audioSource || clips.empty() || !audioSource->IsActiveAndEnabled()) {
+        return;
+    }
+    const engine::AudioClipPtr& clip = clips[world().random().Range(0, static_cast<int>(clips.size()))];
+    if (clip) {
+        audioSource->PlayOneShot(clip, volume);
+    }
+}
+
+void CustomerScript::Log(std::string_view line) const {
+    if (debugMode) {
+        engine::log::Debug("{}", line);
+    }
+}
+
+}  // namespace sarvoli
