@@ -76,6 +76,7 @@ void CustomerScript::Arrive() {
     timer = waitTime;
     eatTime = kEatSeconds;
     alternating = 0;
+    impatient_ = false;
     balloonOrder = gameObject().Find(kBalloonName);
     moneyPrefabs = gameObject().Find(kMoneyName);
     customerCanvas = gameObject().Find(kCanvasName);
@@ -132,6 +133,7 @@ void CustomerScript::RunPatience(float deltaTime) {
         if (patientBar) {
             patientBar->color = kImpatient;
         }
+        impatient_ = true;
     }
 }
 

@@ -83,8 +83,8 @@ class CustomerScript : public engine::Component {
     void ResetTimer();
     void DisableCustomer();
 
-    // The patience bar shows the last seconds without relying on colour: it also shakes.
-    bool Impatient() const { return timer < kAngrySeconds && !delivered; }
+    // The patience bar has turned red; it stays so until the customer comes again.
+    bool Impatient() const { return impatient_; }
 
   protected:
     void Awake() override;
@@ -103,6 +103,7 @@ class CustomerScript : public engine::Component {
     void Log(std::string_view line) const;
 
     bool started_ = false;
+    bool impatient_ = false;
 };
 
 }  // namespace sarvoli

@@ -16,13 +16,23 @@ AssetResult<GameAssets> LoadGameAssets(const std::filesystem::path& folder) {
     AssetResult<Catalogue> catalogue = loader.LoadCatalogue();
     AssetResult<MessageTexts> texts = loader.LoadTexts();
     AssetResult<ScreenTexts> screens = loader.LoadScreenTexts();
+    AssetResult<CustomerAssets> customers = LoadCustomerAssets(folder);
     AssetResult<GameAssets> result;
     Collect(catalogue, result.errors);
     Collect(texts, result.errors);
     Collect(screens, result.errors);
+    Collect(customers, result.errors);
     if (catalogue.Ok() && texts.Ok() && screens.Ok()) {
-        result.value =
-            GameAssets{std::move(*catalogue.value), std::move(*texts.value), std::move(*screens.value)};
+        // Field by field, so a new asset file only adds its own lines.
+        result.value.emplace();
+        result.value->catalogue = std::move(*catalogue.value);
+        result.value->texts = std::move(*texts.value);
+        result.value->screens = std::move(*screens.value);
+    }
+    if (result.value && customers.Ok()) {
+        result.value->customers = std::move(*customers.value);
+    } else {
+        result.value.reset();
     }
     return result;
 }

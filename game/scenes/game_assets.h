@@ -6,6 +6,7 @@
 #include "game/core/catalogue.h"
 #include "game/core/message_texts.h"
 #include "game/core/screen_texts.h"
+#include "game/scenes/customer_assets.h"
 
 namespace sarvoli {
 
@@ -14,6 +15,7 @@ struct GameAssets {
     Catalogue catalogue;
     MessageTexts texts;
     ScreenTexts screens;
+    CustomerAssets customers;
 };
 
 // Reads every asset file of `folder`; the errors name the file, the field and the value.

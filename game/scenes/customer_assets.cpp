@@ -1,0 +1,147 @@
+#include "game/scenes/customer_assets.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/atomic_file.h"
+#include "game/core/json_field_reader.h"
+
+namespace sarvoli {
+
+namespace {
+
+using json = nlohmann::json;
+
+constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
+constexpr int kMaxPool = 50;
+
+// A delay range: two numbers of seconds, neither negative, the first not above the second.
+std::optional<std::vector<float>> ReadDelays(const json& root, std::string_view key,
+                                             JsonFieldReader& reader) {
+    const json* list = reader.Array(root, "", key);
+    if (!list) {
+        return std::nullopt;
+    }
+    const auto number = [](const json& value) {
+        return value.is_number() && std::isfinite(value.get<double>()) && value.get<double>() >= 0;
+    };
+    if (list->size() != 2 || !number((*list)[0]) || !number((*list)[1]) ||
+        (*list)[0].get<double>() > (*list)[1].get<double>()) {
+        reader.Fail(key, fmt::format("is {}, needs [min, max] seconds with 0 <= min <= max", list->dump()));
+        return std::nullopt;
+    }
+    return std::vector<float>{(*list)[0].get<float>(), (*list)[1].get<float>()};
+}
+
+std::optional<engine::Color> ReadColour(const json& object, std::string_view path, std::string_view key,
+                                        JsonFieldReader& reader) {
+    const std::optional<std::string> text = reader.Text(object, path, key);
+    if (!text) {
+        return std::nullopt;
+    }
+    const std::optional<engine::Color> colour = engine::Color::FromHex(*text);
+    if (!colour) {
+        reader.Fail(JsonFieldReader::Join(path, key),
+                    fmt::format("is \"{}\", needs a colour like \"#3F7FBF\"", *text));
+    }
+    return colour;
+}
+
+std::optional<CustomerKind> ReadKind(const json& record, const std::string& path, JsonFieldReader& reader) {
+    if (!record.is_object()) {
+        reader.Fail(path, fmt::format("is {}, needs an object", record.dump()));
+        return std::nullopt;
+    }
+    const auto name = reader.Text(record, path, "name");
+    const auto face = reader.Text(record, path, "face");
+    const auto shirt = ReadColour(record, path, "shirt", reader);
+    const auto waitTime = reader.NumberAbove(record, path, "waitTime", 0);
+    const auto drinkPrice = reader.Int(record, path, "drinkPrice", 0, 1000);
+    const auto voicePitch = reader.NumberAbove(record, path, "voicePitch", 0);
+    if (!name || !face || !shirt || !waitTime || !drinkPrice || !voicePitch) {
+        return std::nullopt;
+    }
+    return CustomerKind{
+        *name, *face, *shirt, static_cast<float>(*waitTime), *drinkPrice, static_cast<float>(*voicePitch)};
+}
+
+void ReadKinds(const json& root, CustomerAssets& assets, JsonFieldReader& reader) {
+    const json* kinds = reader.Array(root, "", "kinds");
+    if (!kinds) {
+        return;
+    }
+    if (kinds->empty()) {
+        reader.Fail("kinds", "is empty, needs at least one customer kind");
+    }
+    for (std::size_t i = 0; i < kinds->size(); ++i) {
+        const std::string path = JsonFieldReader::Index("kinds", i);
+        if (auto kind = ReadKind((*kinds)[i], path, reader)) {
+            for (const CustomerKind& earlier : assets.kinds) {
+                if (earlier.name == kind->name) {
+                    reader.Fail(JsonFieldReader::Join(path, "name"),
+                                fmt::format("is \"{}\" again, needs a name of its own", kind->name));
+                }
+            }
+            assets.kinds.push_back(std::move(*kind));
+        }
+    }
+}
+
+void ReadScene(const json& root, CustomerAssets& assets, JsonFieldReader& reader) {
+    const auto pool = reader.Int(root, "", "poolNumber", 1, kMaxPool);
+    const auto emit = ReadDelays(root, "emitTimer", reader);
+    const auto delay = ReadDelays(root, "delayTimer", reader);
+    const auto factor = reader.NumberAbove(root, "", "waitingFactor", 0);
+    const auto leave = reader.NumberAbove(root, "", "leaveSeconds", 0);
+    const auto offset = reader.NumberAbove(root, "", "placeOffset", 0);
+    const auto height = reader.NumberAbove(root, "", "placeHeight", -3);
+    const auto thief = reader.Text(root, "", "thief");
+    const auto money = reader.Text(root, "", "money");
+    const auto angry = reader.Text(root, "", "angryFace");
+    const auto eating = reader.Text(root, "", "eatingFace");
+    if (pool && emit && delay && factor && leave && offset && height && thief && money && angry && eating) {
+        assets.poolNumber = *pool;
+        assets.emitTimer = *emit;
+        assets.delayTimer = *delay;
+        assets.waitingFactor = static_cast<float>(*factor);
+        assets.leaveSeconds = static_cast<float>(*leave);
+        assets.placeOffset = static_cast<float>(*offset);
+        assets.placeHeight = static_cast<float>(*height);
+        assets.thief = *thief;
+        assets.money = *money;
+        assets.angryFace = *angry;
+        assets.eatingFace = *eating;
+    }
+}
+
+}  // namespace
+
+AssetResult<CustomerAssets> ParseCustomerAssets(std::string_view document, const std::string& file) {
+    JsonFieldReader reader(file);
+    const json root = json::parse(document, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        reader.Fail("document", "is not a JSON object");
+        return {std::nullopt, reader.Errors()};
+    }
+    CustomerAssets assets;
+    ReadScene(root, assets, reader);
+    ReadKinds(root, assets, reader);
+    if (!reader.Ok()) {
+        return {std::nullopt, reader.Errors()};
+    }
+    return {std::move(assets), {}};
+}
+
+AssetResult<CustomerAssets> LoadCustomerAssets(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / "customers.json";
+    std::string error;
+    const std::optional<std::string> document = engine::ReadWholeFile(file, &error, kMaxFileBytes);
+    if (!document) {
+        return {std::nullopt, {fmt::format("{}: cannot be read: {}", file.string(), error)}};
+    }
+    return ParseCustomerAssets(*document, file.string());
+}
+
+}  // namespace sarvoli

@@ -1,0 +1,293 @@
+#include "game/scenes/customer_templates.h"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <tuple>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/clip_synth.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/animator.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_builder.h"
+#include "game/level/customer_script.h"
+#include "game/level/drink_script.h"
+#include "game/level/mirot_script.h"
+#include "game/level/patience_alarm.h"
+#include "game/scenes/palette.h"
+
+namespace sarvoli {
+
+namespace {
+
+namespace ui = engine::ui_builder;
+using engine::GameObject;
+using engine::Vec2;
+
+// Drawing orders of the customer's pictures, above the background and below the counter's bowls.
+constexpr int kBodyOrder = 10;
+constexpr int kBalloonOrder = 20;
+constexpr int kOrderItemOrder = 21;
+constexpr int kTickOrder = 24;
+constexpr int kMoneyOrder = 40;
+
+constexpr Vec2 kColliderSize{1.6f, 2.2f};
+constexpr Vec2 kFacePosition{0, 0.35f};
+constexpr float kFaceSize = 1.1f;
+constexpr Vec2 kShirtPosition{0, -0.55f};
+constexpr Vec2 kShirtSize{1.3f, 0.9f};
+constexpr Vec2 kBalloonPosition{0, 1.8f};
+constexpr Vec2 kBalloonSize{2.7f, 1.1f};
+constexpr Vec2 kBarPosition{0, 1.05f};
+constexpr Vec2 kMoneyPosition{0, -1.55f};  // on the counter in front of the customer
+constexpr Vec2 kThiefPosition{0.9f, -1.2f};
+
+// Toppings sit in two rows of four beside the bowl in the balloon.
+constexpr int kToppingColumns = 4;
+constexpr float kToppingSize = 0.3f;
+constexpr float kToppingStep = 0.3f;
+
+GameObject* Child(GameObject& parent, std::string name, Vec2 position) {
+    GameObject* child = parent.scene()->CreateObject(std::move(name), &parent);
+    child->transform().SetLocalPosition(position);
+    return child;
+}
+
+engine::SpriteRenderer* Picture(GameObject& object, engine::Sprite sprite, Vec2 size, int order) {
+    auto* renderer = object.AddComponent<engine::SpriteRenderer>(std::move(sprite), size);
+    renderer->preserveAspect = true;
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+engine::Sprite Box(engine::Color fill, float corner) {
+    engine::SpriteRecipe recipe;
+    recipe.shape = engine::ShapeKind::RoundedRectangle;
+    recipe.fill = fill;
+    recipe.cornerRadius = corner;
+    return engine::MakeShapeSprite(std::move(recipe));
+}
+
+engine::Sprite ItemPicture(const Catalogue& catalogue, Topping item) {
+    for (const Toppings& record : catalogue.toppings) {
+        if (record.Item() == item && record.Image()) {
+            return record.Image();
+        }
+    }
+    return engine::MakeTextSprite(std::string(ToppingName(item)), palette::kInk);
+}
+
+void AddTick(GameObject& parent, Vec2 position) {
+    GameObject* tick = Child(parent, std::string(MirotScript::_checkListString), position);
+    Picture(*tick, engine::MakeEmojiSprite("✅"), {0.32f, 0.32f}, kTickOrder);
+    tick->SetActive(false);
+}
+
+// "MirotSetParent/MirotSet": the base and one child per topping, every one named by its item.
+void BuildBowlPart(GameObject& balloon, const Catalogue& catalogue) {
+    GameObject* group = Child(balloon, "MirotSetParent", {-0.45f, 0});
+    GameObject* set = Child(*group, "MirotSet", {});
+    GameObject* base = Child(*set, std::string(MirotScript::_mirotString), {-0.6f, 0});
+    Picture(*base, ItemPicture(catalogue, Topping::Mirot), {0.75f, 0.75f}, kOrderItemOrder);
+    for (int i = 0; i < 8; ++i) {
+        const auto item = static_cast<Topping>(static_cast<int>(Topping::Kerupuk) + i);
+        const Vec2 cell{-0.05f + kToppingStep * static_cast<float>(i % kToppingColumns),
+                        i < kToppingColumns ? 0.17f : -0.17f};
+        GameObject* topping = Child(*set, std::string(ToppingName(item)), cell);
+        Picture(*topping, ItemPicture(catalogue, item), {kToppingSize, kToppingSize}, kOrderItemOrder);
+    }
+    AddTick(*set, {-0.3f, -0.3f});
+    set->AddComponent<MirotScript>()->orderSet = true;
+}
+
+// "DrinkGroup": the Tea and OrangeJuice pictures (tagged like the drinks that match them) and a tick.
+void BuildDrinkPart(GameObject& balloon, const Catalogue& catalogue) {
+    GameObject* group = Child(balloon, "DrinkGroup", {0.95f, 0});
+    auto* drinks = group->AddComponent<DrinkScript>();
+    drinks->orderSet = true;
+    for (Topping item : {Topping::Tea, Topping::OrangeJuice}) {
+        GameObject* picture = Child(*group, std::string(ToppingName(item)), {});
+        picture->SetTag(std::string(ToppingName(item)));
+        Picture(*picture, ItemPicture(catalogue, item), {0.6f, 0.6f}, kOrderItemOrder);
+        drinks->drinkObj[item == Topping::Tea ? 0 : 1] = picture;
+    }
+    AddTick(*group, {0.22f, -0.3f});
+}
+
+void BuildBalloon(GameObject& root, const Catalogue& catalogue) {
+    GameObject* balloon = Child(root, std::string(CustomerScript::kBalloonName), kBalloonPosition);
+    GameObject* cloud = Child(*balloon, "Cloud", {});
+    Picture(*cloud, Box(palette::kPaper, 0.4f), kBalloonSize, kBalloonOrder)->preserveAspect = false;
+    GameObject* divider = Child(*balloon, "Divider", {0.55f, 0});
+    Picture(*divider, Box(palette::kMuted, 0.5f), {0.03f, 0.8f}, kBalloonOrder)->preserveAspect = false;
+    BuildBowlPart(*balloon, catalogue);
+    BuildDrinkPart(*balloon, catalogue);
+}
+
+// The world-space "Canvas" with the patience bar; a clock shows and the bar shakes in the last seconds.
+engine::Image* BuildPatienceBar(GameObject& root) {
+    GameObject* canvas = Child(root, std::string(CustomerScript::kCanvasName), kBarPosition);
+    canvas->AddComponent<engine::RectTransform>(Vec2{0.5f, 0.5f}, Vec2{0.5f, 0.5f}, Vec2{0.5f, 0.5f}, Vec2{},
+                                                Vec2{170, 26});
+    canvas->AddComponent<engine::Canvas>()->renderMode = engine::CanvasRenderMode::WorldSpace;
+    canvas->transform().SetLocalScale({0.01f, 0.01f});
+    GameObject* frame = ui::Anchored(*canvas, "Frame", {0.5f, 0.5f}, {12, 0}, {140, 22});
+    ui::AddPicture(*frame, ui::RoundedBox(engine::Color::White, 0.5f), palette::kShade)->preserveAspect =
+        false;
+    GameObject* fill = ui::Filling(*frame, "Bar", 3);
+    engine::Image* bar =
+        ui::AddPicture(*fill, ui::RoundedBox(engine::Color::White, 0.5f), engine::Color::Green);
+    bar->preserveAspect = false;
+    bar->fillMethod = engine::FillMethod::Horizontal;
+    GameObject* clock = ui::Anchored(*canvas, "Clock", {0, 0.5f}, {12, 0}, {26, 26});
+    ui::AddPicture(*clock, engine::MakeEmojiSprite("⏰"));
+    clock->SetActive(false);
+    auto* alarm = canvas->AddComponent<PatienceAlarm>();
+    alarm->bar = frame;
+    alarm->clock = clock;
+    return bar;
+}
+
+void BuildMoney(GameObject& root, const CustomerAssets& customers) {
+    GameObject* money = Child(root, std::string(CustomerScript::kMoneyName), kMoneyPosition);
+    money->SetTag(std::string(CustomerScript::kMoneyTag));
+    Picture(*money, engine::MakeEmojiSprite(customers.money), {0.75f, 0.75f}, kMoneyOrder);
+    money->AddComponent<engine::BoxCollider2D>(Vec2{0.8f, 0.6f});
+    money->SetActive(false);
+}
+
+engine::Template ThiefTemplate(const CustomerAssets& customers) {
+    return {"Maling", true, [thief = customers.thief](GameObject& root) {
+                GameObject* picture = Child(root, "Picture", kThiefPosition);
+                Picture(*picture, engine::MakeEmojiSprite(thief), {1.0f, 1.0f}, kMoneyOrder + 1);
+            }};
+}
+
+struct BodyParts {
+    GameObject* body = nullptr;
+    engine::SpriteRenderer* face = nullptr;
+    engine::SpriteRenderer* shirt = nullptr;
+};
+
+BodyParts BuildBody(GameObject& root, const CustomerKind& kind) {
+    BodyParts parts;
+    parts.body = Child(root, "Body", {});
+    GameObject* shirt = Child(*parts.body, "Shirt", kShirtPosition);
+    parts.shirt = Picture(*shirt, Box(kind.shirt, 0.45f), kShirtSize, kBodyOrder);
+    parts.shirt->preserveAspect = false;
+    GameObject* face = Child(*parts.body, "Face", kFacePosition);
+    parts.face = Picture(*face, engine::MakeEmojiSprite(kind.face), {kFaceSize, kFaceSize}, kBodyOrder + 1);
+    return parts;
+}
+
+// Idle bobs gently; Angry swaps to the angry face and shakes; Eat swaps to the eating face; Disappear
+// sinks and fades the body (not the money, which stays on the counter) and holds its end.
+void BuildAnimator(GameObject& root, const BodyParts& parts, const CustomerAssets& customers) {
+    auto* animator = root.AddComponent<engine::Animator>();
+    const engine::Sprite calm = parts.face->sprite;
+    const engine::Sprite angry = engine::MakeEmojiSprite(customers.angryFace);
+    const engine::Sprite eating = engine::MakeEmojiSprite(customers.eatingFace);
+    const auto pose = [parts](const engine::Sprite& face, Vec2 offset, float alpha) {
+        parts.face->sprite = face;
+        parts.body->transform().SetLocalPosition(offset);
+        parts.face->color.a = alpha;
+        parts.shirt->color.a = alpha;
+    };
+    constexpr float kTau = 2 * std::numbers::pi_v<float>;
+    animator->AddState({"Idle", 1.6, true, "", [pose, calm](float t) {
+                            pose(calm, {0, 0.03f * std::sin(kTau * t)}, 1);
+                        }});
+    animator->AddState({"Angry", 0.4, true, "", [pose, angry](float t) {
+                            pose(angry, {0.05f * std::sin(kTau * t), 0}, 1);
+                        }});
+    animator->AddState({"Eat", 0.4, true, "", [pose, eating](float t) {
+                            pose(eating, {0, 0.05f * std::abs(std::sin(kTau * t))}, 1);
+                        }});
+    animator->AddState({"Disappear", customers.leaveSeconds, false, "", [pose, eating](float t) {
+                            pose(eating, {0, -0.5f * t}, 1 - t);
+                        }});
+    animator->AddTransition("Idle", "Angry", "Angry");
+    for (const char* from : {"Idle", "Angry"}) {
+        animator->AddTransition(from, "Eat", "Eat");
+    }
+    for (const char* from : {"Idle", "Angry", "Eat"}) {
+        animator->AddTransition(from, "Disappear", "Disappear");
+    }
+}
+
+void BuildCustomer(GameObject& root, const CustomerKind& kind, const CustomerAssets& customers,
+                   const Catalogue& catalogue, const CustomerVoices& voices) {
+    root.SetTag(std::string(CustomerScript::kTag));
+    root.SetLayer(CustomerScript::kLayer);
+    root.AddComponent<engine::BoxCollider2D>(kColliderSize);
+    auto* voice = root.AddComponent<engine::AudioSource>();
+    voice->SetPlayOnAwake(false);
+    voice->SetPitch(kind.voicePitch);
+    const BodyParts parts = BuildBody(root, kind);
+    BuildAnimator(root, parts, customers);
+    BuildBalloon(root, catalogue);
+    engine::Image* bar = BuildPatienceBar(root);
+    BuildMoney(root, customers);
+    auto* customer = root.AddComponent<CustomerScript>();
+    customer->waitTime = kind.waitTime;
+    customer->drinkPrice = kind.drinkPrice;
+    customer->patientBar = bar;
+    customer->malingPrefabs = ThiefTemplate(customers);
+    customer->moneySound = voices.money;
+    customer->orderSpeech = voices.ordering;
+    customer->thanksSpeech = voices.thanking;
+}
+
+engine::AudioClipPtr Phrase(std::string name, const std::vector<engine::MelodyNote>& notes) {
+    engine::MelodySettings settings;
+    settings.tempo = 420;
+    settings.amplitude = 0.35f;
+    settings.instrument.harmonics = {1.0f, 0.6f, 0.35f, 0.2f};
+    settings.instrument.envelope = {.attack = 0.01, .release = 0.04, .decay = 6};
+    return engine::MakeMelody(std::move(name), notes, settings);
+}
+
+}  // namespace
+
+CustomerVoices MakeCustomerVoices() {
+    CustomerVoices voices;
+    voices.ordering = {
+        Phrase("voice.order.1", {{"E4"}, {"G4"}, {"E4", 2}}),
+        Phrase("voice.order.2", {{"D4"}, {"A4", 2}}),
+        Phrase("voice.order.3", {{"G4"}, {"E4"}, {"A4"}, {"G4", 2}}),
+    };
+    voices.thanking = {
+        Phrase("voice.thanks.1", {{"C5"}, {"E5"}, {"G5", 2}}),
+        Phrase("voice.thanks.2", {{"G4"}, {"C5", 2}}),
+        Phrase("voice.thanks.3", {{"E5"}, {"D5"}, {"G5", 2}}),
+    };
+    engine::ChordSettings chime;
+    chime.frequencies = {1318.5, 1975.5};
+    chime.seconds = 0.35;
+    chime.envelope = {.attack = 0.003, .release = 0.1, .decay = 8};
+    voices.money = engine::MakeChord("money.chime", chime);
+    return voices;
+}
+
+std::vector<engine::Template> MakeCustomerTemplates(const CustomerAssets& customers,
+                                                    const Catalogue& catalogue,
+                                                    const CustomerVoices& voices) {
+    // Every copy of every kind reads the same values.
+    const auto shared = std::make_shared<const std::tuple<CustomerAssets, Catalogue, CustomerVoices>>(
+        customers, catalogue, voices);
+    std::vector<engine::Template> templates;
+    for (const CustomerKind& kind : customers.kinds) {
+        templates.push_back({"Customer_" + kind.name, true, [kind, shared](GameObject& root) {
+                                 const auto& [assets, items, sounds] = *shared;
+                                 BuildCustomer(root, kind, assets, items, sounds);
+                             }});
+    }
+    return templates;
+}
+
+}  // namespace sarvoli
