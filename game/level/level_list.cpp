@@ -1,0 +1,24 @@
+#include "game/level/level_list.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "game/level/level_settings.h"
+
+namespace sarvoli {
+
+void LevelList::Start() {
+    engine::GameObject* parent = parentGroup.Get();
+    if (!parent || buttonPrefabs.empty()) {
+        return;
+    }
+    for (int level = 1; level <= totalLevel; ++level) {
+        index = world().random().Range(0, static_cast<int>(buttonPrefabs.size()));
+        engine::GameObject* button = world().Instantiate(buttonPrefabs[index], parent);
+        button->transform().SetLocalScale({1, 1});
+        if (auto* settings = button->GetComponent<LevelSettings>()) {
+            settings->difficultyLevel = level;
+        }
+    }
+}
+
+}  // namespace sarvoli

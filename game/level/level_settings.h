@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/life_token.h"
+#include "engine/core/scene.h"
+#include "game/level/difficulty_curve.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace sarvoli {
+
+class LevelManager;
+
+// The parameters of one level of the menu's list, on its button. With automatic settings they follow from
+// the level number: the difficulty curve read at level ÷ `maxLevel` sets the patience factor, the star
+// thresholds and the customer delays, and a table by tens of levels sets the length. Pressing the button
+// hands them to the level scene through the progress store's `levelDiff` and opens "Gameplay".
+class LevelSettings : public engine::Component {
+  public:
+    std::string gameLevel = "Gameplay";
+    engine::WeakRef<engine::Button> thisButton;
+    float maxLevel = 100;  // level number at which the curve is read at 1
+    int difficultyLevel = 0;
+    float difficultyFloat = 0;
+    DifficultyCurve difficulyGraph;
+    bool useAutoSettings = true;
+    std::string levelName;
+    std::vector<engine::Template> customerType;
+    std::vector<float> emitTimer = {10, 15};  // seconds
+    std::vector<float> delayTimer = {0, 0};   // seconds
+    float waitingFactor = 1;
+    float minutes = 2;
+    std::array<float, 3> turnover{};
+    float maxMinutes = 4;                             // scale of the length of levels above 100
+    std::array<float, 3> maxTurnover{300, 400, 500};  // thresholds at curve value 1, thousands
+    std::vector<float> maxDelay = {2, 3};             // delays at curve value 0.5, seconds
+    engine::WeakRef<engine::Text> childText;
+    LevelManager* _levelManager = nullptr;
+
+    // The button's action: hands the level over and opens it. Starting a level costs nothing.
+    void SetLevelDiff();
+
+    // Maps `val` from the range (inputMin, inputMax) onto (outMin, outMax), straight, without clamping.
+    static float mapRange(float val, float inputMin, float inputMax, float outMin, float outMax);
+    // "Level" + the number with at least two digits: Level07, Level123.
+    static std::string LevelNameOf(int level);
+    // The length of a level in minutes: a table by tens up to level 100, then from the curve value;
+    // `templateMinutes` for numbers outside both.
+    static float MinutesOf(int level, float difficulty, float maxMinutes, float templateMinutes);
+    // A star threshold: the product taken in single precision, rounded up.
+    static float ThresholdOf(float maxTurnover, float difficulty);
+
+  protected:
+    void Start() override;
+
+  private:
+    void ApplyAutoSettings();
+};
+
+}  // namespace sarvoli

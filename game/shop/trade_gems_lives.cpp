@@ -1,0 +1,23 @@
+#include "game/shop/trade_gems_lives.h"
+
+#include "game/core/notice_manager.h"
+#include "game/core/progress_manager.h"
+
+namespace sarvoli {
+
+void TradeGemsLives::GetLives() {
+    ProgressManager* progress = ProgressManager::progressManager;
+    if (!progress) {
+        return;
+    }
+    const bool affordable = progress->token > 0;
+    if (affordable) {
+        progress->token -= 1;
+        progress->lives += 1;
+    }
+    if (NoticeManager* notices = NoticeManager::instance) {
+        notices->ShowMessage(Localized(affordable ? successString : failString));
+    }
+}
+
+}  // namespace sarvoli
