@@ -49,7 +49,7 @@ class GameStates : public engine::Component {
     double minutes = 2;  // level length; replaced by the chosen level's
     engine::WeakRef<engine::GameObject> resultCanvas;
     engine::WeakRef<engine::GameObject> pauseCanvas;  // may be absent
-    std::array<float, 3> turnover{150, 200, 250};      // money for 1, 2 and 3 stars; replaced likewise
+    std::array<float, 3> turnover{150, 200, 250};     // money for 1, 2 and 3 stars; replaced likewise
     std::array<engine::WeakRef<engine::GameObject>, 3> starObjects;
     std::array<engine::WeakRef<engine::Button>, 2> resultNav;  // enabled when the count is over or skipped
     bool startCount = false;  // set when the result screen is ready to count; cleared by skip

@@ -31,7 +31,6 @@ class AudioStatic : public engine::Component {
     };
 
     explicit AudioStatic(Wiring wiring);
-    ~AudioStatic() override;
 
     static AudioStatic* audioLib;
 
@@ -50,9 +49,9 @@ class AudioStatic : public engine::Component {
     void PlaySound(const engine::AudioClipPtr& clip);
     void PlayMagicSound(int index);
 
-    // The advertisement events: the ads manager's OnAdPlay and OnAdFinishes. Subscribe hooks both up and
-    // lets go of them when this player is destroyed.
-    void Subscribe(engine::Event<>& onAdPlay, engine::Event<>& onAdFinishes);
+    // The advertisement events: the ads manager's OnAdPlay and OnAdFinishes, which belong to `owner`.
+    // Subscribe hooks both up; the player lets go of them when it is destroyed (if the owner still lives).
+    void Subscribe(engine::Object& owner, engine::Event<>& onAdPlay, engine::Event<>& onAdFinishes);
     void OnAdPlay();
     void OnAdFinishes();
 
@@ -67,6 +66,7 @@ class AudioStatic : public engine::Component {
 
     engine::AudioClipPtr _lastClip;
     std::map<SoundFx, engine::AudioClipPtr> _sfxDictionary;
+    engine::WeakRef<engine::Object> adsOwner_;
     engine::Event<>* adPlayEvent_ = nullptr;
     engine::Event<>* adFinishesEvent_ = nullptr;
     engine::SubscriptionId adPlaySubscription_ = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "engine/audio/audio_clip.h"
 
@@ -13,7 +13,7 @@ enum class SoundFx {
 };
 
 // "Instant" or "Error"; the number for any other value.
-std::string_view SoundFxName(SoundFx id);
+std::string SoundFxName(SoundFx id);
 
 // One named effect as the scene sets it on the audio player.
 struct SoundFxData {

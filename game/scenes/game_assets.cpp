@@ -16,12 +16,16 @@ AssetResult<GameAssets> LoadGameAssets(const std::filesystem::path& folder) {
     AssetResult<Catalogue> catalogue = loader.LoadCatalogue();
     AssetResult<MessageTexts> texts = loader.LoadTexts();
     AssetResult<ScreenTexts> screens = loader.LoadScreenTexts();
+    AssetResult<LevelValues> level = LoadLevelValues(folder);
     AssetResult<CustomerAssets> customers = LoadCustomerAssets(folder);
+    AssetResult<CounterAssets> counter = LoadCounterAssets(folder);
     AssetResult<GameAssets> result;
     Collect(catalogue, result.errors);
     Collect(texts, result.errors);
     Collect(screens, result.errors);
+    Collect(level, result.errors);
     Collect(customers, result.errors);
+    Collect(counter, result.errors);
     if (catalogue.Ok() && texts.Ok() && screens.Ok()) {
         // Field by field, so a new asset file only adds its own lines.
         result.value.emplace();
@@ -31,6 +35,16 @@ AssetResult<GameAssets> LoadGameAssets(const std::filesystem::path& folder) {
     }
     if (result.value && customers.Ok()) {
         result.value->customers = std::move(*customers.value);
+    } else {
+        result.value.reset();
+    }
+    if (result.value && level.Ok()) {
+        result.value->level = std::move(*level.value);
+    } else {
+        result.value.reset();
+    }
+    if (result.value && counter.Ok()) {
+        result.value->counter = std::move(*counter.value);
     } else {
         result.value.reset();
     }

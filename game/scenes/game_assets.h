@@ -6,6 +6,8 @@
 #include "game/core/catalogue.h"
 #include "game/core/message_texts.h"
 #include "game/core/screen_texts.h"
+#include "game/level/level_values.h"
+#include "game/scenes/counter_assets.h"
 #include "game/scenes/customer_assets.h"
 
 namespace sarvoli {
@@ -15,7 +17,9 @@ struct GameAssets {
     Catalogue catalogue;
     MessageTexts texts;
     ScreenTexts screens;
+    LevelValues level;  // the level scene's own values (level.json)
     CustomerAssets customers;
+    CounterAssets counter;  // the serving counter (counter.json)
 };
 
 // Reads every asset file of `folder`; the errors name the file, the field and the value.

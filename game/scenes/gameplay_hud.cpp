@@ -1,7 +1,389 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "engine/audio/audio_group.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/color.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
+#include "game/core/constants.h"
+#include "game/core/level_manager.h"
+#include "game/core/notice_manager.h"
+#include "game/core/progress_manager.h"
+#include "game/level/coin_effect.h"
+#include "game/level/combo_panel.h"
+#include "game/level/game_states.h"
+#include "game/level/mirot_text_disable.h"
+#include "game/level/ready_countdown.h"
+#include "game/level/star_indicator.h"
+#include "game/level/start_count.h"
+#include "game/presentation/animate_ui.h"
+#include "game/presentation/audio_trigger.h"
+#include "game/presentation/game_sounds.h"
+#include "game/presentation/localized_label.h"
+#include "game/presentation/ui_loop_animation.h"
+#include "game/scenes/audio_player.h"
 #include "game/scenes/gameplay_parts.h"
+#include "game/scenes/palette.h"
+#include "game/shop/tutorial_next_override.h"
+#include "game/shop/tutorials_sequence.h"
 
 namespace sarvoli {
 
-void BuildGameplayHud(GameplayParts& /*parts*/) {}
+namespace {
+
+namespace ui = engine::ui_builder;
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+// The result and tutorial screens lie above the level's own canvas and below the notices (50).
+constexpr int kOverlayCanvasOrder = 5;
+constexpr float kTopBarY = 8;
+constexpr float kPlaqueHeight = 46;
+constexpr Color kInkBlack{0, 0, 0, 1};
+constexpr Color kGold = Color::FromRgba8(246, 190, 60);
+constexpr Color kEmptyTrack = Color::FromRgba8(90, 60, 40, 200);
+constexpr Color kComboTime = Color::FromRgba8(255, 120, 70);
+constexpr float kPixelsPerMetre = 100;
+constexpr Vec2 kReference{1280, 720};
+
+// The world point under a canvas point (the camera shows 12.8 × 7.2 m centred on the origin).
+Vec2 WorldAt(Vec2 canvasTopLeft) {
+    return {(canvasTopLeft.x - kReference.x / 2) / kPixelsPerMetre,
+            (kReference.y / 2 - canvasTopLeft.y) / kPixelsPerMetre};
+}
+
+engine::Text* Label(GameObject& object, const LocalizedText& text, float size, Color color,
+                    engine::TextAlign align = engine::TextAlign::Center) {
+    engine::Text* label = ui::AddLabel(object, Localized(text), size, color, align);
+    object.AddComponent<LocalizedLabel>(text);
+    return label;
+}
+
+engine::Button* Button(GameObject& object, const LocalizedText& label, Color color, float fontSize = 26) {
+    engine::Button* button = ui::AddButton(object, Localized(label), color, Color::White, fontSize);
+    object.Find("Label")->AddComponent<LocalizedLabel>(label);
+    return button;
+}
+
+GameObject* Plaque(GameObject& parent, std::string name, Vec2 topLeft, Vec2 size) {
+    GameObject* plaque = ui::Element(parent, std::move(name), topLeft, size);
+    plaque->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.4f), palette::kPaper);
+    return plaque;
+}
+
+GameObject* Shade(GameObject& canvas, std::string name) {
+    GameObject* shade = ui::Filling(canvas, std::move(name));
+    shade->AddComponent<engine::Image>(nullptr, palette::kShade);
+    return shade;
+}
+
+engine::Image* Bar(GameObject& parent, std::string name, Color color) {
+    GameObject* object = ui::Filling(parent, std::move(name), 3);
+    auto* image = object->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.5f), color);
+    image->fillMethod = engine::FillMethod::Horizontal;
+    image->raycastTarget = false;
+    return image;
+}
+
+void PopIn(GameObject& object, float seconds) {
+    object.transform().SetLocalScale({0, 0});
+    auto* pop = object.AddComponent<AnimateUI>();
+    pop->animType = AnimType::Scale;
+    pop->targetScale = {1, 1};
+    pop->easeType = engine::Ease::OutBack;
+    pop->duration = seconds;
+    pop->onEnable = true;
+}
+
+void ChangeScene(std::string_view sceneName) {
+    if (ProgressManager* store = ProgressManager::progressManager) {
+        if (LevelManager* levels = store->LevelManager()) {
+            levels->ChangeLevel(std::string(sceneName));
+        }
+    }
+}
+
+class HudBuilder {
+  public:
+    HudBuilder(GameplayParts& parts, GameStates& states) : parts_(parts), states_(states) {}
+
+    void Build() {
+        GameObject& canvas = parts_.canvas;
+        BuildMoney(canvas);
+        BuildTimer(canvas);
+        BuildStarBar(canvas);
+        BuildCombo(canvas);
+        BuildPauseButton(canvas);
+        BuildComboBanner(canvas);
+        BuildReadySign(canvas);
+        GameObject* overlay = ui::MakeCanvas(parts_.scene, "HudOverlay", kOverlayCanvasOrder);
+        BuildResultScreen(*overlay);
+        BuildTutorial(*overlay);
+    }
+
+  private:
+    const LocalizedText Text(std::string_view key) const { return parts_.assets.screens.Get(key); }
+
+    void BuildMoney(GameObject& canvas) {
+        GameObject* money = Plaque(*TopBar(canvas), "Money", {16, kTopBarY}, {210, kPlaqueHeight});
+        GameObject* coin = ui::Element(*money, "Coin", {6, 3}, {40, 40});
+        ui::AddPicture(*coin, engine::MakeEmojiSprite("🪙"));
+        GameObject* value = ui::Element(*money, "Value", {54, 0}, {150, kPlaqueHeight});
+        engine::Text* text = ui::AddLabel(*value, "0 K", 30, kInkBlack, engine::TextAlign::Left);
+        text->SetBold(true);
+        states_.moneyCounter = text;
+
+        // The flying coins' goal: a world point under the coin of the money display.
+        GameObject* target = parts_.scene.CreateObject("TargetCoin");
+        target->SetTag(CoinEffect::kTargetTag);
+        target->transform().SetPosition(WorldAt({16 + 6 + 20, kTopBarY + 3 + 20}));
+    }
+
+    GameObject* TopBar(GameObject& canvas) {
+        if (topBar_ == nullptr) {
+            topBar_ = ui::Element(canvas, "TopBar", {0, 0}, {kReference.x, 64});
+        }
+        return topBar_;
+    }
+
+    void BuildTimer(GameObject& canvas) {
+        GameObject* timer = Plaque(*TopBar(canvas), "Timer", {238, kTopBarY}, {130, kPlaqueHeight});
+        GameObject* clock = ui::Element(*timer, "Clock", {6, 5}, {36, 36});
+        ui::AddPicture(*clock, engine::MakeEmojiSprite("⏱️"));
+        GameObject* value = ui::Element(*timer, "Value", {44, 0}, {82, kPlaqueHeight});
+        engine::Text* text = ui::AddLabel(*value, "", 30, palette::kInk);
+        text->SetBold(true);
+        states_.gameTimer = text;
+    }
+
+    void BuildStarBar(GameObject& canvas) {
+        GameObject* track = ui::Element(*TopBar(canvas), "StarBar", {480, 20}, {320, 24});
+        track->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.5f), kEmptyTrack);
+        StarIndicator::Wiring wiring;
+        wiring.bar = Bar(*track, "Fill", kGold);
+        wiring.bar->SetFillAmount(0);
+        GameObject* shine = ui::Filling(*track, "Shine", -8);
+        shine->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.5f), Color{1, 0.95f, 0.6f, 0.45f})
+            ->raycastTarget = false;
+        shine->AddComponent<UiLoopAnimation>()->offset = 3;
+        shine->SetActive(false);
+        wiring.shine = shine;
+        for (std::size_t k = 0; k < wiring.stars.size(); ++k) {
+            GameObject* mark = ui::Anchored(*track, fmt::format("Star{}", k), {0, 0.5f}, {}, {38, 38});
+            ui::AddPicture(*mark, engine::MakeEmojiSprite("⭐"));
+            wiring.stars[k] = mark->GetComponent<engine::RectTransform>();
+        }
+        wiring.sound = track->AddComponent<engine::AudioSource>();
+        wiring.sound->SetClip(game_sounds::StarGlowSound());
+        wiring.sound->SetPlayOnAwake(false);
+        track->AddComponent<StarIndicator>(wiring);
+    }
+
+    void BuildCombo(GameObject& canvas) {
+        GameObject* combo = Plaque(*TopBar(canvas), "Combo", {1000, kTopBarY}, {190, kPlaqueHeight});
+        GameObject* title = ui::Element(*combo, "Title", {10, 2}, {170, 20});
+        Label(*title, Text("hud.combo"), 16, palette::kInk, engine::TextAlign::Left);
+        GameObject* fillTrack = ui::Element(*combo, "Track", {10, 22}, {170, 14});
+        fillTrack->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.5f), kEmptyTrack);
+        states_.comboFill = Bar(*fillTrack, "Fill", palette::kAccent);
+        states_.comboFill->SetFillAmount(0);
+        GameObject* timeTrack = ui::Element(*combo, "Time", {10, 38}, {170, 6});
+        states_.comboBar = Bar(*timeTrack, "Bar", kComboTime);
+        states_.comboBar->SetFillAmount(0);
+    }
+
+    void BuildPauseButton(GameObject& canvas) {
+        GameObject* object = ui::Element(canvas, "PauseButton", {1204, kTopBarY}, {60, kPlaqueHeight});
+        engine::Button* button = ui::AddButton(*object, "II", palette::kWood, Color::White, 26);
+        button->onClick.AddPersistentListener([states = &states_] { states->PauseLevel(); });
+    }
+
+    void BuildComboBanner(GameObject& canvas) {
+        GameObject* panel = ui::Anchored(canvas, "ComboPanel", {0.5f, 1}, {}, {0, 0});
+        auto* music = panel->AddComponent<engine::AudioSource>();
+        music->SetClip(game_sounds::ComboMusic());
+        music->SetOutputGroup(engine::AudioGroup::Music);
+        music->SetLoop(true);
+        music->SetPlayOnAwake(false);
+
+        // Starts above the screen's top edge and drops in under the top bar.
+        GameObject* banner = ui::Anchored(*panel, "Banner", {0.5f, 0.5f}, {0, 60}, {380, 86});
+        banner->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.3f), palette::kAccent);
+        GameObject* title = ui::Element(*banner, "Title", {0, 4}, {380, 50});
+        Label(*title, Text("hud.comboBanner"), 40, Color::White)->SetBold(true);
+        GameObject* ratio = ui::Element(*banner, "Ratio", {0, 50}, {380, 30});
+        ui::AddLabel(*ratio, "", 24, palette::kCream);
+        ratio->AddComponent<LocalizedLabel>(RatioText(parts_.assets.level.comboRatio));
+        auto* slide = banner->AddComponent<AnimateUI>();
+        slide->animType = AnimType::Move;
+        slide->targetPos = {0, -120};
+        slide->easeType = engine::Ease::OutBack;
+        slide->duration = 0.45f;
+        banner->SetActive(false);
+        states_.comboPanel = panel->AddComponent<ComboPanel>(slide, music);
+    }
+
+    static LocalizedText RatioText(float ratio) {
+        std::string english = fmt::format("× {:g}", ratio);
+        std::string indonesian = english;
+        std::replace(indonesian.begin(), indonesian.end(), '.', ',');
+        return {indonesian, english};
+    }
+
+    void BuildReadySign(GameObject& canvas) {
+        GameObject* sign = ui::Anchored(canvas, "ReadySign", {0.5f, 0.5f}, {0, 60}, {360, 220});
+        sign->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.2f), Color{1, 0.98f, 0.93f, 0.92f});
+        GameObject* title = ui::Element(*sign, "Title", {0, 14}, {360, 60});
+        Label(*title, Text("hud.ready"), 44, palette::kInk)->SetBold(true);
+        GameObject* count = ui::Element(*sign, "Count", {0, 74}, {360, 130});
+        engine::Text* number = ui::AddLabel(*count, "3", 110, palette::kAccent);
+        number->SetBold(true);
+        sign->AddComponent<ReadyCountdown>(number, Text("hud.go"));
+        PopIn(*sign, 0.35f);
+        sign->SetActive(false);
+        states_.readySign = sign;
+    }
+
+    void BuildResultScreen(GameObject& overlay) {
+        GameObject* screen = Shade(overlay, "ResultCanvas");
+        GameObject* panel = ui::Anchored(*screen, "Panel", {0.5f, 0.5f}, {}, {640, 500});
+        panel->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.08f), palette::kPaper);
+        GameObject* title = ui::Element(*panel, "Title", {20, 18}, {600, 56});
+        Label(*title, Text("result.title"), 40, palette::kWoodDark)->SetBold(true);
+
+        for (int k = 0; k < 3; ++k) {
+            const float x = 150 + 120 * static_cast<float>(k);
+            const float y = k == 1 ? 80 : 100;  // the middle star stands a little higher
+            GameObject* socket = ui::Element(*panel, fmt::format("Socket{}", k), {x, y}, {100, 100});
+            socket->AddComponent<engine::Image>(
+                engine::MakeShapeSprite(engine::ShapeKind::Circle, Color::White), palette::kCream);
+            GameObject* star = ui::Filling(*socket, "Star");
+            ui::AddPicture(*star, engine::MakeEmojiSprite("⭐"));
+            PopIn(*star, 0.4f);
+            star->SetActive(false);
+            states_.starObjects[static_cast<std::size_t>(k)] = star;
+        }
+
+        GameObject* earned = ui::Element(*panel, "Earned", {20, 214}, {600, 34});
+        Label(*earned, Text("result.earned"), 26, palette::kMuted);
+        GameObject* money = ui::Element(*panel, "Money", {20, 248}, {600, 64});
+        engine::Text* result = ui::AddLabel(*money, " K", 52, palette::kInk);
+        result->SetBold(true);
+        states_.moneyResultUI = result;
+
+        GameObject* token = ui::Element(*panel, "TokenNotice", {70, 318}, {500, 50});
+        token->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.5f), palette::kSky);
+        GameObject* gem = ui::Element(*token, "Gem", {10, 5}, {40, 40});
+        ui::AddPicture(*gem, engine::MakeEmojiSprite("💎"));
+        GameObject* tokenText = ui::Element(*token, "Text", {56, 0}, {434, 50});
+        Label(*tokenText, Text("result.token"), 24, palette::kInk);
+        PopIn(*token, 0.35f);
+        token->SetActive(false);
+        states_.tokenNotice = token;
+
+        states_.skipButton = ResultButton(*panel, "SkipButton", {20, 400}, Text("result.skip"),
+                                          palette::kMuted, [states = &states_] { states->SkipCalcResult(); });
+        states_.resultNav[0] = ResultButton(*panel, "MenuButton", {230, 400}, Text("result.menu"),
+                                            palette::kWood, [] { ChangeScene(Constants::MenuScreen); });
+        states_.resultNav[1] = ResultButton(*panel, "RestartButton", {430, 400}, Text("result.restart"),
+                                            palette::kGreen, [states = &states_] { states->RestartLevel(); });
+        states_.resultNav[0]->SetInteractable(false);
+        states_.resultNav[1]->SetInteractable(false);
+
+        // The panel pops up; the count begins once it stands.
+        PopIn(*panel, 0.5f);
+        auto* appear = panel->GetComponent<AnimateUI>();
+        auto* start = screen->AddComponent<StartCount>(&states_);
+        appear->onStartTween.Subscribe(
+            [start, appear] { start->Invoke([start] { start->StartCounting(); }, appear->duration); });
+        screen->SetActive(false);
+        states_.resultCanvas = screen;
+    }
+
+    engine::Button* ResultButton(GameObject& panel, std::string name, Vec2 topLeft,
+                                 const LocalizedText& label, Color color, std::function<void()> action) {
+        GameObject* object = ui::Element(panel, std::move(name), topLeft, {190, 72});
+        engine::Button* button = Button(*object, label, color);
+        button->onClick.AddPersistentListener(std::move(action));
+        return button;
+    }
+
+    void BuildTutorial(GameObject& overlay) {
+        GameObject* tutorial = Shade(overlay, "TutorialPanel");
+        auto* sequence = tutorial->AddComponent<TutorialsSequence>();
+        sequence->isGameplayTut = true;
+        sequence->index = 1;
+        const auto& pages = parts_.assets.level.tutorial;
+        for (std::size_t k = 0; k < pages.size(); ++k) {
+            sequence->tutsPanel.emplace_back(TutorialPage(*tutorial, k, pages[k], k + 1 == pages.size()));
+        }
+        GameObject* skip = ui::Anchored(*tutorial, "SkipButton", {1, 0}, {-110, 60}, {170, 64});
+        Button(*skip, Text("tutorial.skip"), palette::kMuted)->onClick.AddPersistentListener([sequence] {
+            sequence->SkipTut();
+        });
+        tutorial->SetActive(false);
+        states_.tutPanel = tutorial;
+    }
+
+    GameObject* TutorialPage(GameObject& tutorial, std::size_t number, const LevelTutorialPage& page,
+                             bool last) {
+        GameObject* panel =
+            ui::Anchored(tutorial, fmt::format("Page{}", number), {0.5f, 0.5f}, {}, {720, 440});
+        panel->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.08f), palette::kPaper);
+        GameObject* title = ui::Element(*panel, "Title", {20, 16}, {680, 50});
+        Label(*title, Text("tutorial.title"), 34, palette::kWoodDark)->SetBold(true);
+        GameObject* pictures = ui::Element(*panel, "Pictures", {20, 76}, {680, 90});
+        ui::AddLabel(*pictures, page.pictures, 64, palette::kInk);
+        GameObject* words = ui::Element(*panel, "Text", {40, 176}, {640, 130});
+        Label(*words, Text(page.textKey), 28, palette::kInk)->SetWrap(true);
+        if (number == 0) {
+            GameObject* hint = ui::Element(*panel, "OneBowlHint", {40, 300}, {640, 40});
+            Label(*hint, Text("tutorial.oneBowl"), 20, palette::kMuted)->SetWrap(true);
+            hint->AddComponent<MirotTextDisable>();
+        }
+        GameObject* next = ui::Anchored(*panel, "NextButton", {0.5f, 0}, {0, 56}, {220, 70});
+        auto* forward = next->AddComponent<TutorialNextOverride>();
+        Button(*next, Text(last ? "hud.go" : "tutorial.next"), palette::kGreen)
+            ->onClick.AddPersistentListener([forward] { forward->ShowNext(); });
+        panel->SetActive(false);
+        return panel;
+    }
+
+    GameplayParts& parts_;
+    GameStates& states_;
+    GameObject* topBar_ = nullptr;
+};
+
+}  // namespace
+
+void BuildGameplayHud(GameplayParts& parts) {
+    const LevelValues& values = parts.assets.level;
+    GameObject* controller = parts.scene.CreateObject("GameStates");
+    auto* states = controller->AddComponent<GameStates>();
+    states->minutes = values.minutes;
+    states->turnover = values.turnover;
+    states->comboThreshold = values.comboThreshold;
+    states->comboTimer = values.comboSeconds;
+    states->comboRatio = values.comboRatio;
+    states->green = values.gainColor;
+    if (const NoticeManager* notices = NoticeManager::instance) {
+        states->pauseCanvas = notices->Parts().pauseScreen;
+    }
+    HudBuilder(parts, *states).Build();
+
+    GameObject* music = parts.scene.CreateObject("LevelMusic");
+    auto* trigger = music->AddComponent<AudioTrigger>();
+    trigger->index = kLevelMusicTrack;
+    trigger->playMusicOnStart = true;
+}
 
 }  // namespace sarvoli

@@ -1,0 +1,381 @@
+#include "game/level/game_states.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/core/constants.h"
+#include "game/core/level_manager.h"
+#include "game/core/notice_manager.h"
+#include "game/core/progress_manager.h"
+#include "game/level/combo_panel.h"
+#include "game/level/customer_manager.h"
+
+namespace sarvoli {
+
+namespace {
+
+constexpr double kCountDownSeconds = 3;
+constexpr float kCountRate = 0.2f;  // share of the result count per second: the count lasts 5 s
+constexpr float kFlashSeconds = 1;
+constexpr engine::Color kInkBlack{0, 0, 0, 1};
+constexpr engine::Color kLossRed{1, 0, 0, 1};
+
+// Money is a whole number of thousands; sums that would leave the int range stop at its ends instead of
+// wrapping round into the opposite sign.
+int SaturatingAdd(int a, std::int64_t b) {
+    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// The result screen's figure: rounded half away from zero, and no digit at all for zero, so a total of
+// nothing reads as the bare " K".
+std::string ResultText(float value) {
+    const double rounded = std::round(static_cast<double>(value));
+    if (rounded == 0) {
+        return " K";
+    }
+    return fmt::format("{:.0f} K", rounded);
+}
+
+void Show(const engine::WeakRef<engine::GameObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+bool Shown(const engine::WeakRef<engine::GameObject>& object) {
+    return object && object->ActiveSelf();
+}
+
+void SetInteractable(const engine::WeakRef<engine::Button>& button, bool interactable) {
+    if (button) {
+        button->SetInteractable(interactable);
+    }
+}
+
+void SetFill(const engine::WeakRef<engine::Image>& image, float amount) {
+    if (image) {
+        image->SetFillAmount(amount);
+    }
+}
+
+bool LevelTutorialDone() {
+    const ProgressManager* store = ProgressManager::progressManager;
+    return store == nullptr || (store->gameTutsDone && store->comboExplain);
+}
+
+}  // namespace
+
+void GameStates::Start() {
+    SetCustomersEnabled(false);
+    maxComboTimer = comboTimer;
+    currentLevel = 1;
+    if (const ProgressManager* store = ProgressManager::progressManager;
+        store && !store->levelDiff.customerType.empty()) {
+        minutes = store->levelDiff.minutes;
+        turnover = store->levelDiff.turnover;
+        currentLevel = store->levelDiff.currentLevel;
+    }
+    ShowMoney();
+    timer = minutes * 60;
+    SplitTimer();
+    gameState = GameState::START;
+    ChangeState();
+}
+
+void GameStates::Update() {
+    const double now = world().time().time;
+    if (gameState == GameState::GAMEPLAY && now > _timerUpdateTime) {
+        timer -= 1;
+        SplitTimer();
+        _timerUpdateTime = static_cast<float>(now + 1);
+    }
+    // Less than one second is left. A level shorter than a second starts below zero after its first
+    // step, where the whole minutes and seconds never both read 0 again, so that ends it too.
+    if (gameState == GameState::GAMEPLAY && ((min == 0 && sec == 0) || timer < 0)) {
+        timerText = "0:00";
+        if (gameTimer) {
+            gameTimer->SetText(timerText);
+        }
+        gameState = GameState::END;
+        ChangeState();
+    }
+    world().time().timeScale = isPaused ? 0 : 1;
+}
+
+void GameStates::ChangeState() {
+    StopAllCoroutines();
+    switch (gameState) {
+        case GameState::START:
+            StartCoroutine(GameStart(kCountDownSeconds));
+            break;
+        case GameState::GAMEPLAY:
+            StartCoroutine(GamePlay());
+            break;
+        case GameState::END:
+            StartCoroutine(GameEnd());
+            break;
+    }
+}
+
+engine::Routine GameStates::GameStart(double wait) {
+    if (!LevelTutorialDone()) {
+        if (!Shown(tutPanel)) {
+            Show(tutPanel, true);
+        }
+        co_await engine::WaitUntil([] { return LevelTutorialDone(); });
+    }
+    Show(readySign, true);
+    co_await engine::WaitForSeconds(wait);
+    gameState = GameState::GAMEPLAY;
+    ChangeState();
+}
+
+engine::Routine GameStates::GamePlay() {
+    SetCustomersEnabled(true);
+    co_await engine::NextFrame();
+}
+
+engine::Routine GameStates::GameEnd() {
+    ShowNoticeManager(true);
+    ProgressManager* store = ProgressManager::progressManager;
+    const bool resultShown = resultCanvas && resultCanvas->ActiveInHierarchy();
+    if (store && !resultShown) {
+        store->money = SaturatingAdd(store->money, money);
+        store->allTimeRevenue = SaturatingAdd(store->allTimeRevenue, money);
+    }
+    if (CustomerManager* customers = Customers()) {
+        customers->GameEnd();
+        customers->ClearAllCustomer();
+        customers->SetEnabled(false);
+    }
+    Show(resultCanvas, true);
+    if (store && store->levelFinished <= currentLevel) {
+        store->levelFinished = SaturatingAdd(currentLevel, 1);
+    }
+    _countResultCoroutine = StartCoroutine(CountResult());
+    co_await engine::NextFrame();
+}
+
+engine::Routine GameStates::CountResult() {
+    if (!starDoneCollect) {
+        RecordResult();
+    }
+    co_await engine::WaitUntil([this] { return startCount; });
+    while (countResult > 0) {
+        countResult -= kCountRate * static_cast<float>(world().time().deltaTime);
+        moneyResult = std::clamp(1 - countResult, 0.0f, 1.0f) * static_cast<float>(money);
+        if (moneyResultUI) {
+            moneyResultUI->SetText(ResultText(moneyResult));
+        }
+        ShowResultStars(moneyResult);
+        co_await engine::NextFrame();
+    }
+    FinishCount();
+}
+
+void GameStates::RecordResult() {
+    const float earned = static_cast<float>(money);
+    starCollected = earned >= turnover[2] ? 3 : earned >= turnover[1] ? 2 : earned >= turnover[0] ? 1 : 0;
+    if (ProgressManager* store = ProgressManager::progressManager) {
+        const CustomerManager* customers = Customers();
+        const std::string& key = customers ? customers->levelName : store->levelDiff.levelName;
+        if (key.empty()) {
+            // A record without a name could never be shown by the level list, and would be saved for ever.
+            engine::log::Warning("The level has no name; its {} stars are not recorded", starCollected);
+        } else {
+            const auto best = store->starsAchieved.find(key);
+            const bool newBest = best == store->starsAchieved.end() || best->second < starCollected;
+            if (newBest) {
+                store->starsAchieved[key] = starCollected;
+            }
+            if (newBest && starCollected == 3) {
+                store->token = SaturatingAdd(store->token, 1);
+                tokenReward = true;
+            }
+        }
+    }
+    if (addAnalytics) {
+        addAnalytics(currentLevel, money, starCollected, customerServed, customerLose);
+    }
+    starDoneCollect = true;
+}
+
+void GameStates::ShowResultStars(float reached) {
+    if (reached >= turnover[0]) {
+        Show(starObjects[0], true);
+    }
+    if (reached >= turnover[0] && reached >= turnover[1]) {
+        Show(starObjects[1], true);
+    }
+    if (reached >= turnover[0] && reached >= turnover[1] && reached >= turnover[2]) {
+        Show(starObjects[2], true);
+        ShowTokenNotice();
+    }
+}
+
+void GameStates::ShowTokenNotice() {
+    if (tokenReward && !Shown(tokenNotice)) {
+        Show(tokenNotice, true);
+    }
+}
+
+void GameStates::FinishCount() {
+    SetInteractable(skipButton, false);
+    SetInteractable(resultNav[0], true);
+    SetInteractable(resultNav[1], true);
+}
+
+void GameStates::SkipCalcResult() {
+    ShowResultStars(static_cast<float>(money));
+    ShowTokenNotice();
+    if (moneyResultUI) {
+        moneyResultUI->SetText(ResultText(static_cast<float>(money)));
+    }
+    FinishCount();
+    StopCoroutine(_countResultCoroutine);
+    startCount = false;
+}
+
+void GameStates::AddMoney(int addval) {
+    const float paid = moneyRatio * static_cast<float>(addval);
+    money = SaturatingAdd(money, static_cast<std::int64_t>(paid));
+    ShowMoney();
+    FlashMoney(green);
+}
+
+void GameStates::SubtractMoney(int subVal) {
+    money = SaturatingAdd(money, -static_cast<std::int64_t>(subVal));
+    ShowMoney();
+    FlashMoney(kLossRed);
+}
+
+void GameStates::CustomerLostAdd(int addval) {
+    customerLose = SaturatingAdd(customerLose, addval);
+}
+
+void GameStates::CustomerServedAdd(int addval) {
+    customerServed = SaturatingAdd(customerServed, addval);
+}
+
+void GameStates::ComboAdd(bool reset) {
+    if (reset) {
+        comboCount = 0;
+        SetFill(comboFill, 0);
+    } else {
+        comboCount = SaturatingAdd(comboCount, 1);
+        SetFill(comboFill, static_cast<float>(comboCount) / static_cast<float>(comboThreshold));
+    }
+    if (comboCount >= comboThreshold && !comboActive) {
+        comboActive = true;
+        StartCoroutine(ComboRun(comboTimer));
+    }
+}
+
+engine::Routine GameStates::ComboRun(float t) {
+    if (comboPanel) {
+        comboPanel->TransitionIn();
+    }
+    moneyRatio = comboRatio;
+    while (t > 0) {
+        t -= static_cast<float>(world().time().deltaTime);
+        SetFill(comboBar, maxComboTimer > 0 ? t / maxComboTimer : 0);
+        co_await engine::NextFrame();
+    }
+    moneyRatio = 1;
+    comboActive = false;
+    if (comboPanel) {
+        comboPanel->TransitionOut();
+    }
+    comboCount = 0;
+}
+
+void GameStates::PauseLevel() {
+    isPaused = !isPaused;
+    NoticeManager* notices = NoticeManager::instance;
+    const bool noticePauseScreen = notices && pauseCanvas && pauseCanvas == notices->Parts().pauseScreen;
+    if (isPaused && noticePauseScreen) {
+        // The notice manager's pause screen wires its resume button to this level's resume.
+        notices->ShowPauseScreen([self = engine::WeakRef<GameStates>(this)] {
+            if (self && self->isPaused) {
+                self->PauseLevel();
+            }
+        });
+    } else {
+        Show(pauseCanvas, isPaused);
+    }
+    ShowNoticeManager(isPaused);
+}
+
+void GameStates::RestartLevel() {
+    LevelManager* levels =
+        ProgressManager::progressManager ? ProgressManager::progressManager->LevelManager() : nullptr;
+    if (levels == nullptr) {
+        levels = world().FindObjectOfType<LevelManager>();
+    }
+    if (levels) {
+        levels->ChangeLevel(std::string(Constants::GamePlay));
+    }
+}
+
+CustomerManager* GameStates::Customers() const {
+    if (CustomerManager::custManager) {
+        return CustomerManager::custManager;
+    }
+    return world().FindObjectOfType<CustomerManager>();
+}
+
+void GameStates::SetCustomersEnabled(bool enabled) {
+    if (CustomerManager* customers = Customers()) {
+        customers->SetEnabled(enabled);
+    }
+}
+
+void GameStates::ShowMoney() {
+    if (moneyCounter) {
+        moneyCounter->SetText(fmt::format("{} K", money));
+    }
+}
+
+void GameStates::FlashMoney(engine::Color flash) {
+    if (!moneyCounter) {
+        return;
+    }
+    auto& tweens = world().Module<engine::TweenManager>();
+    // A new gain or loss takes over the colour at once rather than fighting the previous flash.
+    tweens.KillTarget(moneyCounter.Get());
+    engine::Sequence sequence = tweens.CreateSequence();
+    sequence.Append(engine::UiTweens::ColorTo(tweens, *moneyCounter, flash, kFlashSeconds));
+    sequence.Append(engine::UiTweens::ColorTo(tweens, *moneyCounter, kInkBlack, kFlashSeconds));
+}
+
+void GameStates::SplitTimer() {
+    const float seconds = static_cast<float>(timer);
+    min = std::floor(seconds / 60.0f);
+    sec = std::floor(std::fmod(seconds, 60.0f));
+    timerText = fmt::format("{:.0f}:{:02.0f}", min, sec);
+    if (gameTimer) {
+        gameTimer->SetText(timerText);
+    }
+}
+
+void GameStates::ShowNoticeManager(bool shown) {
+    if (NoticeManager* notices = NoticeManager::instance) {
+        notices->gameObject().SetActive(shown);
+    }
+}
+
+}  // namespace sarvoli

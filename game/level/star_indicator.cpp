@@ -1,0 +1,64 @@
+#include "game/level/star_indicator.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/progress_manager.h"
+#include "game/level/game_states.h"
+
+namespace sarvoli {
+
+StarIndicator::StarIndicator(Wiring wiring)
+    : stars{wiring.stars[0], wiring.stars[1], wiring.stars[2]},
+      bar(wiring.bar),
+      shine(wiring.shine),
+      sound_(wiring.sound) {}
+
+void StarIndicator::Start() {
+    gameStates = world().FindObjectOfType<GameStates>();
+    const ProgressManager* store = ProgressManager::progressManager;
+    if (store && !store->levelDiff.customerType.empty()) {
+        turnover = store->levelDiff.turnover;
+    } else if (gameStates) {
+        // No level was chosen: the level plays with its own thresholds, and the bar must show those
+        // rather than the empty hand-over record's zeros.
+        turnover = gameStates->turnover;
+    }
+    myRT = gameObject().GetComponent<engine::RectTransform>();
+    barLength = myRT ? myRT->Size().x : 0;
+    PlaceMarks();
+}
+
+void StarIndicator::PlaceMarks() {
+    if (turnover[2] <= 0) {
+        return;
+    }
+    for (std::size_t k = 0; k < stars.size(); ++k) {
+        if (stars[k]) {
+            stars[k]->SetAnchoredPosition({barLength * turnover[k] / turnover[2], 0});
+        }
+    }
+}
+
+void StarIndicator::Update() {
+    if (!gameStates) {
+        return;
+    }
+    currentMoney = static_cast<float>(gameStates->money);
+    if (bar && turnover[2] > 0) {
+        bar->SetFillAmount(currentMoney / turnover[2]);
+    }
+    if (!achieveMax && currentMoney > turnover[2]) {
+        achieveMax = true;
+        if (sound_) {
+            sound_->Play();
+        }
+        if (shine) {
+            shine->SetActive(true);
+        }
+    }
+}
+
+}  // namespace sarvoli

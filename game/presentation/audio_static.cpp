@@ -1,0 +1,118 @@
+#include "game/presentation/audio_static.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+
+namespace sarvoli {
+
+AudioStatic* AudioStatic::audioLib = nullptr;
+
+AudioStatic::AudioStatic(Wiring wiring)
+    : musicList(std::move(wiring.musicList)),
+      soundFx(std::move(wiring.soundFx)),
+      magicSound(std::move(wiring.magicSound)),
+      musicPlay(wiring.musicPlay),
+      soundPlay(wiring.soundPlay) {}
+
+void AudioStatic::Awake() {
+    audioLib = this;
+    for (const SoundFxData& entry : soundFx) {
+        _sfxDictionary.emplace(entry.id, entry.clip);
+    }
+}
+
+void AudioStatic::OnDestroy() {
+    Unsubscribe();
+    if (audioLib == this) {
+        audioLib = nullptr;
+    }
+}
+
+void AudioStatic::PlayRandomMusic() {
+    if (musicList.empty() || !musicPlay) {
+        return;
+    }
+    const int index = world().random().Range(0, static_cast<int>(musicList.size()));
+    const engine::AudioClipPtr& clip = musicList[static_cast<std::size_t>(index)];
+    if (musicPlay->Clip() != clip) {
+        musicPlay->SetClip(clip);
+        musicPlay->Play();
+    }
+}
+
+void AudioStatic::PlayMusic(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= musicList.size()) {
+        engine::log::Warning("There is no music track {}", index);
+        return;
+    }
+    const engine::AudioClipPtr& clip = musicList[static_cast<std::size_t>(index)];
+    if (musicPlay && musicPlay->Clip() != clip) {
+        musicPlay->Stop();
+        musicPlay->SetClip(clip);
+        musicPlay->Play();
+    }
+}
+
+void AudioStatic::PlaySound(SoundFx id) {
+    const auto found = _sfxDictionary.find(id);
+    if (found == _sfxDictionary.end()) {
+        engine::log::Warning("Can't find SFX with Id: {}", SoundFxName(id));
+        return;
+    }
+    PlaySound(found->second);
+}
+
+void AudioStatic::PlaySound(const engine::AudioClipPtr& clip) {
+    if (soundPlay && clip) {
+        soundPlay->PlayOneShot(clip, 1);
+    }
+}
+
+void AudioStatic::PlayMagicSound(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= magicSound.size()) {
+        engine::log::Warning("There is no magic sound {}", index);
+        return;
+    }
+    PlaySound(magicSound[static_cast<std::size_t>(index)]);
+}
+
+void AudioStatic::Subscribe(engine::Object& owner, engine::Event<>& onAdPlay, engine::Event<>& onAdFinishes) {
+    Unsubscribe();
+    adsOwner_ = &owner;
+    adPlayEvent_ = &onAdPlay;
+    adFinishesEvent_ = &onAdFinishes;
+    adPlaySubscription_ = onAdPlay.Subscribe([this] { OnAdPlay(); });
+    adFinishesSubscription_ = onAdFinishes.Subscribe([this] { OnAdFinishes(); });
+}
+
+void AudioStatic::Unsubscribe() {
+    if (adsOwner_ && adPlayEvent_ && adFinishesEvent_) {
+        adPlayEvent_->Unsubscribe(adPlaySubscription_);
+        adFinishesEvent_->Unsubscribe(adFinishesSubscription_);
+    }
+    adsOwner_.Reset();
+    adPlayEvent_ = nullptr;
+    adFinishesEvent_ = nullptr;
+}
+
+void AudioStatic::OnAdPlay() {
+    if (!musicPlay) {
+        return;
+    }
+    _lastClip = musicPlay->Clip();
+    musicPlay->Stop();
+    musicPlay->SetClip(nullptr);
+}
+
+void AudioStatic::OnAdFinishes() {
+    if (!_lastClip || !musicPlay) {
+        return;
+    }
+    musicPlay->SetClip(_lastClip);
+    musicPlay->Play();
+    _lastClip = nullptr;
+}
+
+}  // namespace sarvoli

@@ -1,0 +1,39 @@
+#include "game/presentation/move_ui.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_tweens.h"
+
+namespace sarvoli {
+
+void MoveUI::Awake() {
+    rt = gameObject().GetComponent<engine::RectTransform>();
+    if (rt) {
+        startPos = rt->AnchoredPosition();
+    }
+}
+
+void MoveUI::StartMove() {
+    if (!rt) {
+        return;
+    }
+    auto& tweens = world().Module<engine::TweenManager>();
+    slide_.Kill();
+    if (moveToStartPos) {
+        rt->SetAnchoredPosition(rt->AnchoredPosition() + offsetPos);
+        slide_ = engine::UiTweens::AnchorPosTo(tweens, *rt, startPos, animDuration);
+    } else {
+        slide_ = engine::UiTweens::AnchorPosTo(tweens, *rt, offsetPos, animDuration);
+    }
+    slide_.SetEase(engine::Ease::OutBounce);
+}
+
+void MoveUI::RePosition() {
+    if (rt && !moveToStartPos) {
+        rt->SetAnchoredPosition(offsetPos);
+    }
+}
+
+}  // namespace sarvoli

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/scene.h"
+
+namespace sarvoli {
+
+// The audio player's music tracks, by their index in its music list.
+inline constexpr int kMenuMusicTrack = 0;
+inline constexpr int kLevelMusicTrack = 1;
+
+// The game's one music and effects player (`AudioStatic`) on the root object "AudioPlayer" of the
+// persistent scene: a looping music source on the mixer's Music group ("musicVolume") and an effects
+// source on its SFX group ("sfxVolume"), with the generated tracks and named effects.
+void BuildAudioPlayer(engine::Scene& scene);
+
+}  // namespace sarvoli
