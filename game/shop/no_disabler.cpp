@@ -1,0 +1,38 @@
+#include "game/shop/no_disabler.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "game/core/progress_manager.h"
+
+namespace sarvoli {
+namespace {
+
+bool MenuTutorialDone() {
+    const ProgressManager* progress = ProgressManager::progressManager;
+    return progress && progress->menuTutsDone;
+}
+
+}  // namespace
+
+void NoDisabler::Start() {
+    thisButton = gameObject().GetComponent<engine::Button>();
+    if (MenuTutorialDone()) {
+        world().Destroy(this);
+        return;
+    }
+    if (engine::Button* button = thisButton.Get()) {
+        button->SetInteractable(false);
+    }
+}
+
+void NoDisabler::Update() {
+    engine::Button* button = thisButton.Get();
+    if (!MenuTutorialDone() || !button || button->Interactable()) {
+        return;
+    }
+    button->SetInteractable(true);
+    world().Destroy(this);
+}
+
+}  // namespace sarvoli

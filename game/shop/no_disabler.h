@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/life_token.h"
+
+namespace engine {
+class Button;
+}
+
+namespace sarvoli {
+
+// Keeps a menu button locked while the menu tutorial has not been done, and unlocks it (and goes away)
+// on the first frame after it is.
+class NoDisabler : public engine::Component {
+  public:
+    engine::WeakRef<engine::Button> thisButton;
+
+  protected:
+    void Start() override;
+    void Update() override;
+};
+
+}  // namespace sarvoli
