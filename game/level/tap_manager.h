@@ -23,7 +23,9 @@ class Text;
 namespace sarvoli {
 
 class GameStates;
+class GameplayStats;
 class ProgressManager;
+class Toppings;
 
 // The serving counter of a level. The bowl button puts an empty bowl on the counter (it becomes the active
 // bowl), item buttons add toppings to the active bowl, and the two dispensers pour a Tea or an OrangeJuice.
@@ -43,6 +45,7 @@ class TapManager : public engine::Component {
     static constexpr std::string_view kRefillBarName = "RefillBar";
     static constexpr std::string_view kWiggleState = "Wiggle";
     static constexpr int kCoinPoolSize = 3;
+    static constexpr float kGapGlideSeconds = 1;
 
     std::vector<AmountObject> amounts;
     engine::Template mirotPrefabs;
@@ -83,6 +86,9 @@ class TapManager : public engine::Component {
     void ClearDrinks(std::string_view drinkType);
     // Takes the active bowl off the counter.
     void RemoveItem();
+    // Takes `bowl` off the counter (hidden, back in the pool): the bowl in the last slot moves into the gap
+    // and the bowl put on the counter last becomes the active one.
+    void TakeOff(engine::GameObject& bowl);
     // A bowl matches an order when it carries exactly the order's items.
     bool CheckOrder(const engine::GameObject& bowl, const engine::GameObject& order) const;
     // The price of a throw-away; it also starts the combo count again.
@@ -90,6 +96,8 @@ class TapManager : public engine::Component {
 
     // Stock left of item `name` (0 for an unknown item).
     int Stock(std::string_view name) const;
+    // World taps (money, bowls, drinks) are ignored while the level is paused.
+    bool Paused() const;
 
     void Describe(engine::Inspection& inspection) const override;
 
@@ -98,16 +106,18 @@ class TapManager : public engine::Component {
     void Update() override;
 
   private:
-    void CountStocks();
+    void CountStocks(const GameplayStats* stats);
     void CreatePools();
     engine::GameObject* MakePooled(const engine::Template& source);
     void ShowStock(std::string_view name);
-    void StartRefill(const std::string& name);
+    // Takes one unit of `name`; the unit that empties the stock starts its refill.
+    void UseStock(const std::string& name);
+    const Toppings* FullRecord(std::string_view name) const;
     engine::Routine Refill(std::string name);
+    void CloseGap(int leftSlot);
     void PickUpMoney();
     void SendCoin(engine::Vec2 position);
     void PlayError(std::string_view why) const;
-    void Log(std::string_view line) const;
 };
 
 }  // namespace sarvoli

@@ -1,7 +1,349 @@
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/clip_synth.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/render/animator.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
+#include "game/level/coin_effect.h"
+#include "game/level/customer_script.h"
+#include "game/level/drink_drag.h"
+#include "game/level/mirot_drag.h"
+#include "game/level/mirot_script.h"
+#include "game/level/tap_manager.h"
+#include "game/level/tatakan_script.h"
+#include "game/presentation/counter_shortcuts.h"
+#include "game/presentation/localized_label.h"
+#include "game/presentation/owned_item_button.h"
 #include "game/scenes/gameplay_parts.h"
+#include "game/scenes/palette.h"
 
 namespace sarvoli {
 
-void BuildGameplayCounter(GameplayParts& /*parts*/) {}
+namespace {
+
+namespace ui = engine::ui_builder;
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+// Drawing order: the counter in front of the street and the customers, what stands on it above that, the
+// flying coins over everything.
+constexpr int kBoardOrder = 5;
+constexpr int kStandOrder = 6;
+constexpr int kTrashOrder = 7;
+constexpr int kBowlOrder = 40;  // shadow; base, toppings and arrow above it
+constexpr int kCupOrder = 40;
+constexpr int kCoinOrder = 70;
+constexpr float kBoardWidth = 20;  // wider than the widest phone at the camera's 7.2 m view height
+constexpr float kScreenBottom = -3.6f;
+constexpr float kPanelHeight = 116;  // canvas units: the row of buttons at the bottom
+constexpr float kButtonSize = 96;
+constexpr float kCupWidth = 0.62f;
+constexpr float kCupHeight = 0.8f;
+
+constexpr std::array<Topping, 8> kToppings = {Topping::Kerupuk, Topping::Cakwe, Topping::Emping,
+                                              Topping::Tongcai, Topping::Ayam,  Topping::Kacang,
+                                              Topping::Cabe,    Topping::Kecap};
+
+engine::SpriteRenderer* AddSprite(GameObject& object, engine::Sprite sprite, Vec2 size, int order) {
+    auto* renderer = object.AddComponent<engine::SpriteRenderer>(std::move(sprite), size);
+    renderer->sortingOrder = order;
+    renderer->preserveAspect = sprite && sprite->kind == engine::SpriteRecipe::Kind::Emoji;
+    return renderer;
+}
+
+GameObject* SpriteChild(GameObject& parent, std::string name, engine::Sprite sprite, Vec2 at, Vec2 size,
+                        int order) {
+    GameObject* object = parent.world().CreateObject(std::move(name), &parent);
+    object->transform().SetLocalPosition(at);
+    AddSprite(*object, std::move(sprite), size, order);
+    return object;
+}
+
+GameObject* SceneSprite(engine::Scene& scene, GameObject& parent, std::string name, engine::Sprite sprite,
+                        Vec2 at, Vec2 size, int order) {
+    GameObject* object = scene.CreateObject(std::move(name), &parent);
+    object->transform().SetLocalPosition(at);
+    AddSprite(*object, std::move(sprite), size, order);
+    return object;
+}
+
+engine::Sprite Box(Color fill, float corner = 0, Color outline = Color::Clear, float outlineWidth = 0) {
+    engine::SpriteRecipe recipe;
+    recipe.shape = corner > 0 ? engine::ShapeKind::RoundedRectangle : engine::ShapeKind::Rectangle;
+    recipe.fill = fill;
+    recipe.cornerRadius = corner;
+    recipe.outline = outline;
+    recipe.outlineWidth = outlineWidth;
+    return engine::MakeShapeSprite(std::move(recipe));
+}
+
+// "Idle" holds still; "Wiggle" plays once from its start and goes back to "Idle".
+void AddWiggle(GameObject& object, std::function<void(float)> pose, double seconds) {
+    auto* animator = object.AddComponent<engine::Animator>();
+    animator->AddState({"Idle", 0, false, "", [](float) {}});
+    animator->AddState({std::string(TapManager::kWiggleState), seconds, false, "Idle", std::move(pose)});
+}
+
+// A rocking turn that dies away.
+void AddRock(GameObject& object) {
+    engine::Transform* turned = &object.transform();
+    AddWiggle(
+        object,
+        [turned](float t) {
+            turned->SetLocalRotation(10 * std::sin(t * 6 * std::numbers::pi_v<float>) * (1 - t));
+        },
+        0.45);
+}
+
+// A quick swell of the picture below `object`.
+void AddPop(GameObject& object, engine::Transform& picture) {
+    engine::Transform* swollen = &picture;
+    AddWiggle(
+        object,
+        [swollen](float t) {
+            const float scale = 1 + 0.35f * std::sin(t * std::numbers::pi_v<float>);
+            swollen->SetLocalScale({scale, scale});
+        },
+        0.3);
+}
+
+// Where topping `index` of eight sits on the bowl: a ring over the top of the dish.
+Vec2 ToppingSpot(std::size_t index, float bowlSize) {
+    const float angle = std::numbers::pi_v<float> * (0.1f + 0.8f * static_cast<float>(index) / 7);
+    return {std::cos(angle) * bowlSize * 0.34f, 0.05f + std::sin(angle) * bowlSize * 0.2f};
+}
+
+const Toppings* CatalogueRecord(const Catalogue& catalogue, Topping item) {
+    for (const Toppings& record : catalogue.toppings) {
+        if (record.Item() == item) {
+            return &record;
+        }
+    }
+    return nullptr;
+}
+
+engine::Sprite ItemPicture(const Catalogue& catalogue, Topping item) {
+    const Toppings* record = CatalogueRecord(catalogue, item);
+    return record ? record->Image() : nullptr;
+}
+
+// Templates are built when the counter fills its pools, after the scene builders have returned, so they
+// keep copies of what they need.
+engine::Template BowlTemplate(const GameAssets& assets) {
+    std::array<engine::Sprite, kToppings.size()> pictures;
+    for (std::size_t i = 0; i < kToppings.size(); ++i) {
+        pictures[i] = ItemPicture(assets.catalogue, kToppings[i]);
+    }
+    return {"Mirot", true, [look = assets.counter, pictures](GameObject& bowl) {
+                const float size = look.bowlSize;
+                bowl.AddComponent<MirotScript>();
+                auto* drag = bowl.AddComponent<MirotDrag>();
+                drag->customerLayer = engine::LayerMask(CustomerScript::kLayer);
+                drag->trashMinDistance = look.trashMinDistance;
+                bowl.AddComponent<engine::BoxCollider2D>(Vec2{size, size * 0.8f});
+                AddRock(bowl);
+                SpriteChild(bowl, std::string(MirotScript::_shadowString),
+                            engine::MakeShapeSprite(engine::ShapeKind::Ellipse, palette::kShade),
+                            {0, -size * 0.4f}, {size, size * 0.22f}, kBowlOrder);
+                SpriteChild(bowl, std::string(MirotScript::_mirotString),
+                            engine::MakeEmojiSprite(look.Picture("base")), {0, 0}, {size, size},
+                            kBowlOrder + 1);
+                for (std::size_t i = 0; i < kToppings.size(); ++i) {
+                    GameObject* topping =
+                        bowl.world().CreateObject(std::string(ToppingName(kToppings[i])), &bowl);
+                    GameObject* picture = SpriteChild(*topping, "Picture", pictures[i], ToppingSpot(i, size),
+                                                      {look.toppingSize, look.toppingSize},
+                                                      kBowlOrder + 2 + static_cast<int>(i));
+                    AddPop(*topping, picture->transform());
+                }
+                GameObject* arrow = bowl.world().CreateObject(std::string(MirotScript::kArrowName), &bowl);
+                SpriteChild(*arrow, "Pointer", engine::MakeEmojiSprite(look.Picture("arrow")),
+                            {0, size * 0.78f}, {0.42f, 0.42f}, kBowlOrder + 12);
+            }};
+}
+
+engine::Template DrinkTemplate(const GameAssets& assets, std::string drink) {
+    return {drink, true, [look = assets.counter, drink](GameObject& cup) {
+                cup.SetTag(drink);
+                auto* drag = cup.AddComponent<DrinkDrag>();
+                drag->customerLayer = engine::LayerMask(CustomerScript::kLayer);
+                drag->fillDuration = look.fillDuration;
+                cup.AddComponent<engine::BoxCollider2D>(Vec2{kCupWidth, kCupHeight});
+                SpriteChild(cup, "Cup", Box(palette::kPaper, 0.2f, palette::kMuted, 0.06f), {0, 0},
+                            {kCupWidth, kCupHeight}, kCupOrder);
+                // The liquid grows from the cup's bottom: its pivot sits there.
+                GameObject* liquid = cup.world().CreateObject("Liquid", &cup);
+                liquid->transform().SetLocalPosition({0, -kCupHeight * 0.42f});
+                const auto colour = look.liquid.find(drink);
+                SpriteChild(*liquid, "Fill",
+                            Box(colour == look.liquid.end() ? palette::kAccent : colour->second, 0.15f),
+                            {0, kCupHeight * 0.36f}, {kCupWidth * 0.8f, kCupHeight * 0.72f}, kCupOrder + 1);
+                drag->liquid = &liquid->transform();
+                SpriteChild(cup, "Badge", engine::MakeEmojiSprite(look.Picture(drink)),
+                            {kCupWidth * 0.45f, kCupHeight * 0.45f}, {0.38f, 0.38f}, kCupOrder + 2);
+            }};
+}
+
+engine::Template CoinTemplate(const GameAssets& assets) {
+    return {"CoinTerbang", true,
+            [picture = assets.counter.Picture("coin"), speed = assets.counter.coinSpeed](GameObject& coin) {
+                AddSprite(coin, engine::MakeEmojiSprite(picture), {0.45f, 0.45f}, kCoinOrder);
+                coin.AddComponent<CoinEffect>(speed);
+            }};
+}
+
+void BuildBoard(engine::Scene& scene, const CounterAssets& look) {
+    GameObject* counter = scene.CreateObject("Counter");
+    const float front = kScreenBottom + kPanelHeight / 100;
+    const float top = look.counterTop;
+    SceneSprite(scene, *counter, "Top", Box(palette::kWood), {0, (top + front) / 2},
+                {kBoardWidth, top - front}, kBoardOrder);
+    SceneSprite(scene, *counter, "Edge", Box(palette::kWoodDark), {0, top}, {kBoardWidth, 0.08f},
+                kBoardOrder);
+    SceneSprite(scene, *counter, "Front", Box(palette::kWoodDark), {0, (front + kScreenBottom) / 2},
+                {kBoardWidth, front - kScreenBottom}, kBoardOrder);
+    for (std::size_t i = 0; i < look.slots.size(); ++i) {
+        GameObject* stand = SceneSprite(scene, *counter, "Stand" + std::to_string(i + 1),
+                                        Box(palette::kCream, 0.5f, palette::kWoodDark, 0.08f),
+                                        look.slots[i] + Vec2{0, -look.bowlSize * 0.42f},
+                                        {look.bowlSize * 1.25f, look.bowlSize * 0.3f}, kStandOrder);
+        stand->AddComponent<TatakanScript>(static_cast<int>(i) + 1);
+    }
+    for (const auto& [name, at] :
+         {std::pair{"TeaDispenser", look.teaPos}, std::pair{"OrangeDispenser", look.orangePos}}) {
+        const std::string drink = at == look.teaPos ? "Tea" : "OrangeJuice";
+        GameObject* machine =
+            SceneSprite(scene, *counter, name, Box(palette::kCream, 0.2f, palette::kMuted, 0.05f),
+                        at + Vec2{0, 0.35f}, {1.0f, 1.5f}, kStandOrder);
+        SceneSprite(scene, *machine, "Picture", engine::MakeEmojiSprite(look.Picture(drink)), {0, 0.5f},
+                    {0.45f, 0.45f}, kStandOrder + 1);
+    }
+}
+
+void BuildTrash(engine::Scene& scene, const CounterAssets& look) {
+    GameObject* trash = scene.CreateObject("Trash");
+    trash->SetTag(std::string(FingerDrag::kTrashTag));
+    trash->transform().SetPosition(look.trashPos);
+    AddSprite(*trash, engine::MakeEmojiSprite(look.Picture("trash")), {0.9f, 0.9f}, kTrashOrder);
+    auto* sound = trash->AddComponent<engine::AudioSource>();
+    sound->SetPlayOnAwake(false);
+    sound->SetClip(engine::MakeNoise("trash", {.seconds = look.trashSoundSeconds,
+                                               .seed = 7,
+                                               .lowPass = look.trashSoundLowPass,
+                                               .envelope = {.attack = 0.002, .release = 0.1, .decay = 12},
+                                               .amplitude = look.trashSoundAmplitude}));
+}
+
+// One button of the bottom row: its picture, and for items its stock number and refill bar.
+engine::Button* ItemButton(GameObject& row, const std::string& name, engine::Sprite picture, Color colour) {
+    GameObject* object = ui::Element(row, name, {0, 0}, {kButtonSize, kButtonSize});
+    engine::Button* button = ui::AddButton(*object, "", colour);
+    ui::AddPicture(*ui::Anchored(*object, "Picture", {0.5f, 0.5f}, {0, 8}, {58, 58}), std::move(picture));
+    return button;
+}
+
+engine::Text* AddStock(GameObject& button) {
+    GameObject* stock = ui::Anchored(button, "Stock", {1, 0}, {-20, 16}, {36, 26});
+    engine::Text* text = ui::AddLabel(*stock, "", 22, palette::kInk, engine::TextAlign::Right);
+    text->SetBold(true);
+    GameObject* bar = ui::Anchored(button, "RefillBar", {0.5f, 0}, {0, 6}, {kButtonSize - 14, 8});
+    engine::Image* fill = ui::AddPicture(*bar, engine::Image::WhiteRectangle(), palette::kGreen);
+    fill->preserveAspect = false;
+    fill->fillMethod = engine::FillMethod::Horizontal;
+    fill->SetFillAmount(0);
+    return text;
+}
+
+struct CounterButtons {
+    engine::Button* bowl = nullptr;
+    GameObject* items = nullptr;
+    engine::Button* tea = nullptr;
+    engine::Button* orangeJuice = nullptr;
+};
+
+CounterButtons BuildButtons(GameplayParts& parts, TapManager& tap) {
+    const CounterAssets& look = parts.assets.counter;
+    GameObject* panel =
+        ui::Anchored(parts.canvas, "CounterPanel", {0.5f, 0}, {0, kPanelHeight / 2}, {1280, kPanelHeight});
+    CounterButtons buttons;
+
+    GameObject* bowlRow = ui::Element(*panel, "BowlRow", {16, 10}, {120, kButtonSize});
+    GameObject* bowl = ui::Element(*bowlRow, "BowlButton", {0, 0}, {120, kButtonSize});
+    buttons.bowl = ui::AddButton(*bowl, "", palette::kAccent);
+    ui::AddPicture(*ui::Anchored(*bowl, "Picture", {0.5f, 0.5f}, {0, 12}, {56, 56}),
+                   engine::MakeEmojiSprite(look.Picture("bowlButton")));
+    const LocalizedText bowlText = parts.assets.screens.Get("counter.bowl");
+    GameObject* caption = ui::Anchored(*bowl, "Caption", {0.5f, 0}, {0, 14}, {116, 24});
+    ui::AddLabel(*caption, Localized(bowlText), 18, Color::White)->SetBold(true);
+    caption->AddComponent<LocalizedLabel>(bowlText);
+    buttons.bowl->onClick.AddPersistentListener([&tap] { tap.CreateItem(); });
+
+    buttons.items = ui::Element(*panel, "Items", {150, 10}, {850, kButtonSize});
+    auto* layout = buttons.items->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = 10;
+    for (Topping item : kToppings) {
+        const std::string name(ToppingName(item));
+        engine::Button* button = ItemButton(*buttons.items, std::string(TapManager::kButtonPrefix) + name,
+                                            ItemPicture(parts.assets.catalogue, item), palette::kCream);
+        button->onClick.AddPersistentListener([&tap, name] { tap.AddTopping(name); });
+        button->gameObject().AddComponent<OwnedItemButton>(item);
+        tap.amounts.push_back({item, AddStock(button->gameObject())});
+    }
+
+    GameObject* drinks = ui::Element(*panel, "Drinks", {1010, 10}, {254, kButtonSize});
+    drinks->AddComponent<engine::HorizontalLayoutGroup>()->spacing = 10;
+    for (Topping item : {Topping::Tea, Topping::OrangeJuice}) {
+        const std::string name(ToppingName(item));
+        engine::Button* button = ItemButton(*drinks, std::string(TapManager::kButtonPrefix) + name,
+                                            engine::MakeEmojiSprite(look.Picture(name)), palette::kSky);
+        const int drinkType = item == Topping::Tea ? 0 : 1;
+        button->onClick.AddPersistentListener([&tap, drinkType] { tap.AddDrinks(drinkType); });
+        button->gameObject().AddComponent<OwnedItemButton>(item);
+        tap.amounts.push_back({item, AddStock(button->gameObject())});
+        (item == Topping::Tea ? buttons.tea : buttons.orangeJuice) = button;
+    }
+    return buttons;
+}
+
+}  // namespace
+
+void BuildGameplayCounter(GameplayParts& parts) {
+    const CounterAssets& look = parts.assets.counter;
+    BuildBoard(parts.scene, look);
+    BuildTrash(parts.scene, look);
+
+    GameObject* root = parts.scene.CreateObject("TapManager");
+    root->SetTag(std::string(TapManager::kTag));
+    auto* tap = root->AddComponent<TapManager>();
+    tap->mirotPrefabs = BowlTemplate(parts.assets);
+    tap->mirotNum = look.bowlPool;
+    tap->coinTerbang = CoinTemplate(parts.assets);
+    tap->drinkPrefabs = {DrinkTemplate(parts.assets, "Tea"), DrinkTemplate(parts.assets, "OrangeJuice")};
+    tap->drinkPoolNum = look.drinkPool;
+    tap->mirotPos = look.slots;
+    tap->teaPos = look.teaPos;
+    tap->orangePos = look.orangePos;
+    tap->tweenSpeed = look.tweenSpeed;
+
+    const CounterButtons buttons = BuildButtons(parts, *tap);
+    auto* shortcuts = root->AddComponent<CounterShortcuts>();
+    shortcuts->bowlButton = buttons.bowl;
+    shortcuts->itemRow = buttons.items;
+    shortcuts->teaButton = buttons.tea;
+    shortcuts->orangeJuiceButton = buttons.orangeJuice;
+}
 
 }  // namespace sarvoli

@@ -1,0 +1,91 @@
+#include "game/level/mirot_drag.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "game/level/customer_script.h"
+#include "game/level/mirot_script.h"
+#include "game/level/tap_manager.h"
+
+namespace sarvoli {
+
+void MirotDrag::Awake() {
+    mirotScript = gameObject().GetComponent<MirotScript>();
+    arrow = gameObject().Find(MirotScript::kArrowName);
+}
+
+void MirotDrag::Update() {
+    if (arrow) {
+        const TapManager* counter = tapManager.Get();
+        arrow->SetActive(counter && counter->mirotOnScene == &gameObject());
+    }
+}
+
+void MirotDrag::OnSelected() {
+    if (TapManager* counter = tapManager.Get()) {
+        counter->mirotOnScene = &gameObject();
+    }
+    // Toppings knocked about by a drop go back to their places.
+    for (const auto& child : gameObject().Children()) {
+        if (child->Name() != MirotScript::_mirotString && child->Name() != MirotScript::_shadowString) {
+            child->transform().SetLocalPosition({0, 0});
+        }
+    }
+}
+
+void MirotDrag::OnReleased() {
+    TapManager* counter = tapManager.Get();
+    if (!counter) {
+        return;
+    }
+    if (tapManager->debugMode) {
+        engine::log::Info("trash distance {}", TrashDistance());
+    }
+    if (engine::GameObject* customer = CustomerUnder()) {
+        if (!TryDeliver(*customer)) {
+            GlideTo(counter->mirotPos[static_cast<std::size_t>(id)]);
+        }
+        return;
+    }
+    if (TrashDistance() < trashMinDistance) {
+        ThrowAway();
+        return;
+    }
+    GlideTo(counter->mirotPos[static_cast<std::size_t>(id)]);
+}
+
+bool MirotDrag::TryDeliver(engine::GameObject& customer) {
+    auto* script = customer.GetComponent<CustomerScript>();
+    engine::GameObject* order = customer.Find(CustomerScript::kMirotSetPath);
+    custOrder = order;
+    auto* wanted = order ? order->GetComponent<MirotScript>() : nullptr;
+    // A bowl part that is already ticked has been served; a second bowl would pay for a missing drink.
+    const bool served = wanted && wanted->checklist && wanted->checklist->ActiveSelf();
+    if (!script || !wanted || served || !tapManager->CheckOrder(gameObject(), *order)) {
+        return false;
+    }
+    script->mirotPrice = mirotScript ? mirotScript->GetMirotPrice() : MirotScript::kBasePrice;
+    script->orderDone += 1;
+    if (script->orderDone == script->totalOrder) {
+        script->Happy();
+    }
+    script->timer = script->waitTime;
+    wanted->EnableChecklist();
+    tapManager->TakeOff(gameObject());
+    return true;
+}
+
+void MirotDrag::ThrowAway() {
+    PlayTrashSound();
+    const int price = mirotScript ? mirotScript->GetMirotPrice() : MirotScript::kBasePrice;
+    TapManager& counter = *tapManager;
+    counter.TakeOff(gameObject());
+    counter.SubtractMoney(price);
+}
+
+void MirotDrag::Describe(engine::Inspection& inspection) const {
+    inspection.text = fmt::format("slot {}{}", id, Dragging() ? ", held" : "");
+}
+
+}  // namespace sarvoli

@@ -1,0 +1,18 @@
+#include "game/presentation/owned_item_button.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "game/level/gameplay_stats.h"
+
+namespace sarvoli {
+
+void OwnedItemButton::Start() {
+    const GameplayStats* stats =
+        GameplayStats::statsHolder ? GameplayStats::statsHolder : world().FindObjectOfType<GameplayStats>();
+    const Toppings* record = stats ? stats->Find(ToppingName(item)) : nullptr;
+    if (record && !record->owned) {
+        gameObject().SetActive(false);
+    }
+}
+
+}  // namespace sarvoli
