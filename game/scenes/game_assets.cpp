@@ -1,5 +1,9 @@
 #include "game/scenes/game_assets.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 namespace sarvoli {
 
 namespace {
@@ -7,6 +11,19 @@ namespace {
 template <class T>
 void Collect(AssetResult<T>& part, std::vector<std::string>& errors) {
     errors.insert(errors.end(), part.errors.begin(), part.errors.end());
+}
+
+// Every kind a level sends must be one that customers.json describes.
+void CheckLevelKinds(const LevelListAssets& levels, const CustomerAssets& customers,
+                     std::vector<std::string>& errors) {
+    for (std::size_t i = 0; i < levels.customerKinds.size(); ++i) {
+        const std::string& name = levels.customerKinds[i];
+        if (std::ranges::none_of(customers.kinds,
+                                 [&name](const CustomerKind& kind) { return kind.name == name; })) {
+            errors.push_back(fmt::format(
+                "levels.json: customerKinds[{}] is \"{}\", not a kind of customers.json", i, name));
+        }
+    }
 }
 
 }  // namespace
@@ -19,6 +36,7 @@ AssetResult<GameAssets> LoadGameAssets(const std::filesystem::path& folder) {
     AssetResult<LevelValues> level = LoadLevelValues(folder);
     AssetResult<CustomerAssets> customers = LoadCustomerAssets(folder);
     AssetResult<CounterAssets> counter = LoadCounterAssets(folder);
+    AssetResult<LevelListAssets> levels = LoadLevelListAssets(folder);
     AssetResult<GameAssets> result;
     Collect(catalogue, result.errors);
     Collect(texts, result.errors);
@@ -26,6 +44,10 @@ AssetResult<GameAssets> LoadGameAssets(const std::filesystem::path& folder) {
     Collect(level, result.errors);
     Collect(customers, result.errors);
     Collect(counter, result.errors);
+    Collect(levels, result.errors);
+    if (customers.Ok() && levels.Ok()) {
+        CheckLevelKinds(*levels.value, *customers.value, result.errors);
+    }
     if (catalogue.Ok() && texts.Ok() && screens.Ok()) {
         // Field by field, so a new asset file only adds its own lines.
         result.value.emplace();
@@ -45,6 +67,11 @@ AssetResult<GameAssets> LoadGameAssets(const std::filesystem::path& folder) {
     }
     if (result.value && counter.Ok()) {
         result.value->counter = std::move(*counter.value);
+    } else {
+        result.value.reset();
+    }
+    if (result.value && levels.Ok() && result.errors.empty()) {
+        result.value->levels = std::move(*levels.value);
     } else {
         result.value.reset();
     }

@@ -9,6 +9,7 @@
 #include "game/level/level_values.h"
 #include "game/scenes/counter_assets.h"
 #include "game/scenes/customer_assets.h"
+#include "game/scenes/level_list_assets.h"
 
 namespace sarvoli {
 
@@ -19,7 +20,8 @@ struct GameAssets {
     ScreenTexts screens;
     LevelValues level;  // the level scene's own values (level.json)
     CustomerAssets customers;
-    CounterAssets counter;  // the serving counter (counter.json)
+    CounterAssets counter;   // the serving counter (counter.json)
+    LevelListAssets levels;  // the menu's level list (levels.json)
 };
 
 // Reads every asset file of `folder`; the errors name the file, the field and the value.

@@ -1,21 +1,243 @@
 #include <fmt/format.h>
 
+#include <memory>
+
+#include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "game/core/button_helper.h"
 #include "game/core/save_at_start.h"
+#include "game/level/level_list.h"
+#include "game/level/level_settings.h"
+#include "game/level/star_display.h"
 #include "game/presentation/localized_label.h"
-#include "game/presentation/wallet_line.h"
+#include "game/scenes/customer_templates.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/screen_decor.h"
+#include "game/shop/button_interact.h"
+#include "game/shop/free_token.h"
+#include "game/shop/lives_display.h"
+#include "game/shop/money_display.h"
+#include "game/shop/no_disabler.h"
+#include "game/shop/token_display.h"
+#include "game/shop/trade_gems_lives.h"
+#include "game/shop/tutorial_next_override.h"
+#include "game/shop/tutorials_sequence.h"
 
 namespace sarvoli {
 
 namespace ui = engine::ui_builder;
+using engine::Color;
 using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 kLevelCell{104, 118};
+constexpr int kLevelColumns = 9;
+
+// A label that follows the player's language.
+engine::Text* Label(GameObject& object, const LocalizedText& text, float size, Color color) {
+    engine::Text* label = ui::AddLabel(object, Localized(text), size, color);
+    object.AddComponent<LocalizedLabel>(text);
+    return label;
+}
+
+engine::Button* LocalizedButton(GameObject& object, const LocalizedText& text, Color color, float size = 28) {
+    engine::Button* button = ui::AddButton(object, Localized(text), color, Color::White, size);
+    object.Find("Label")->AddComponent<LocalizedLabel>(text);
+    return button;
+}
+
+// A level button in one look: the number on a coloured tile, the look's picture, and three stars below
+// that show the best result. Locked buttons are drawn greyed by the button itself.
+engine::Template LevelButtonTemplate(const LevelButtonLook& look, const LevelListAssets& levels,
+                                     std::shared_ptr<const std::vector<engine::Template>> kinds) {
+    return {"LevelButton_" + look.name, false, [look, levels, kinds](GameObject& root) {
+                root.SetName("LevelButton");
+                root.AddComponent<engine::RectTransform>();
+                root.AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.2f), look.colour);
+                auto* button = root.AddComponent<engine::Button>();
+                GameObject* picture = ui::Element(root, "Picture", {6, 4}, {34, 34});
+                ui::AddPicture(*picture, engine::MakeEmojiSprite(look.picture));
+                GameObject* number = ui::Element(root, "Number", {0, 22}, {kLevelCell.x, 56});
+                engine::Text* numberText = ui::AddLabel(*number, "", 40, Color::White);
+                numberText->SetBold(true);
+
+                auto* settings = root.AddComponent<LevelSettings>();
+                settings->thisButton = button;
+                settings->childText = numberText;
+                settings->maxLevel = levels.maxLevel;
+                settings->difficulyGraph = levels.difficulty;
+                settings->maxMinutes = levels.maxMinutes;
+                settings->maxTurnover = levels.maxTurnover;
+                settings->maxDelay = levels.maxDelay;
+                settings->emitTimer = levels.emitTimer;
+                settings->customerType = *kinds;
+                button->onClick.AddPersistentListener([settings] { settings->SetLevelDiff(); });
+
+                auto* display = root.AddComponent<StarDisplay>();
+                for (int k = 0; k < 3; ++k) {
+                    GameObject* star = ui::Element(root, fmt::format("Star{}", k),
+                                                   {8 + 30.0f * static_cast<float>(k), 80}, {28, 28});
+                    ui::AddPicture(*star, engine::MakeEmojiSprite("⭐"));
+                    display->stars[static_cast<std::size_t>(k)] = star;
+                }
+            }};
+}
+
+// The customer kinds every level sends, in the order levels.json names them.
+std::shared_ptr<const std::vector<engine::Template>> LevelCustomerKinds(const GameAssets& assets) {
+    const std::vector<engine::Template> all =
+        MakeCustomerTemplates(assets.customers, assets.catalogue, MakeCustomerVoices());
+    auto chosen = std::make_shared<std::vector<engine::Template>>();
+    for (const std::string& name : assets.levels.customerKinds) {
+        for (const engine::Template& kind : all) {
+            if (kind.name == "Customer_" + name) {
+                chosen->push_back(kind);
+            }
+        }
+    }
+    return chosen;
+}
+
+void BuildLevelList(GameObject& canvas, const GameAssets& assets) {
+    GameObject* frame = ui::Anchored(canvas, "LevelPanel", {0.5f, 0.5f}, {0, 0}, {1000, 400});
+    frame->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.04f), palette::kPaper);
+    GameObject* heading = ui::Element(*frame, "Heading", {0, 8}, {1000, 44});
+    Label(*heading, assets.screens.Get("menu.levels"), 30, palette::kWoodDark)->SetBold(true);
+
+    GameObject* view = ui::Element(*frame, "LevelScroll", {16, 56}, {968, 332});
+    view->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.03f), palette::kCream);
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    GameObject* content = view->scene()->CreateObject("LevelGrid", view);
+    auto* contentRect = content->AddComponent<engine::RectTransform>(Vec2{0, 1}, Vec2{1, 1}, Vec2{0.5f, 1},
+                                                                     Vec2{}, Vec2{0, 400});
+    auto* grid = content->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = kLevelCell;
+    grid->spacing = {2, 10};
+    grid->padding = {.left = 14, .right = 14, .top = 12, .bottom = 12};
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = kLevelColumns;
+    content->AddComponent<engine::ContentSizeFitter>()->verticalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = contentRect;
+
+    auto* list = frame->AddComponent<LevelList>();
+    list->parentGroup = content;
+    list->totalLevel = assets.levels.totalLevel;
+    const auto kinds = LevelCustomerKinds(assets);
+    for (const LevelButtonLook& look : assets.levels.looks) {
+        list->buttonPrefabs.push_back(LevelButtonTemplate(look, assets.levels, kinds));
+    }
+}
+
+// One wallet entry: a picture and a value on a rounded tag.
+GameObject* WalletTag(GameObject& wallet, std::string name, Vec2 topLeft, const char* picture) {
+    GameObject* tag = ui::Element(wallet, std::move(name), topLeft, {200, 60});
+    tag->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.5f), palette::kPaper);
+    GameObject* icon = ui::Element(*tag, "Icon", {8, 6}, {48, 48});
+    ui::AddPicture(*icon, engine::MakeEmojiSprite(picture));
+    return tag;
+}
+
+engine::Text* WalletValue(GameObject& tag) {
+    GameObject* value = ui::Element(tag, "Value", {60, 0}, {130, 60});
+    engine::Text* text = ui::AddLabel(*value, "", 32, palette::kInk);
+    text->SetBold(true);
+    return text;
+}
+
+GameObject* BuildFreeGemsPanel(GameObject& canvas, const ScreenTexts& texts) {
+    GameObject* shade = ui::Filling(canvas, "FreeGemsPanel");
+    shade->AddComponent<engine::Image>(nullptr, palette::kShade);
+    GameObject* panel = ui::Anchored(*shade, "Panel", {0.5f, 0.5f}, {}, {620, 340});
+    panel->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.08f), palette::kPaper);
+    auto* freeToken = panel->AddComponent<FreeToken>();
+    freeToken->titleLang = texts.Get("menu.freeGems");
+    freeToken->messageLang = texts.Get("menu.freeGemsMessage");
+    GameObject* title = ui::Element(*panel, "Title", {20, 20}, {580, 56});
+    freeToken->title = ui::AddLabel(*title, "", 36, palette::kWoodDark);
+    freeToken->title.Get()->SetBold(true);
+    GameObject* message = ui::Element(*panel, "Message", {40, 90}, {540, 130});
+    freeToken->message = ui::AddLabel(*message, "", 26, palette::kInk);
+    freeToken->message.Get()->SetWrap(true);
+    GameObject* close = ui::Anchored(*panel, "CloseButton", {0.5f, 0}, {0, 56}, {220, 72});
+    LocalizedButton(*close, texts.Get("menu.close"), palette::kAccent)
+        ->onClick.AddPersistentListener([shade] { shade->SetActive(false); });
+    shade->SetActive(false);
+    return shade;
+}
+
+void BuildWallet(GameObject& canvas, const ScreenTexts& texts) {
+    GameObject* wallet = ui::Anchored(canvas, "Wallet", {0.5f, 1}, {0, -60}, {1240, 80});
+    GameObject* money = WalletTag(*wallet, "Money", {20, 10}, "💵");
+    WalletValue(*money);
+    money->AddComponent<MoneyDisplay>();
+
+    GameObject* gems = WalletTag(*wallet, "Gems", {240, 10}, "💎");
+    WalletValue(*gems);
+    gems->AddComponent<TokenDisplay>();
+    GameObject* freeGemsPanel = BuildFreeGemsPanel(canvas, texts);
+    GameObject* more = ui::Element(*wallet, "FreeGemsButton", {446, 14}, {52, 52});
+    ui::AddButton(*more, "+", palette::kGreen, Color::White, 34)
+        ->onClick.AddPersistentListener([freeGemsPanel] { freeGemsPanel->SetActive(true); });
+
+    GameObject* lives = WalletTag(*wallet, "Lives", {520, 10}, "🥣");
+    auto* livesDisplay = lives->AddComponent<LivesDisplay>();
+    livesDisplay->livesText = WalletValue(*lives);
+    GameObject* infinity = ui::Element(*lives, "Infinity", {60, 0}, {130, 60});
+    ui::AddLabel(*infinity, "∞", 44, palette::kInk)->SetBold(true);
+    livesDisplay->infinitySign = infinity;
+
+    GameObject* trade = ui::Element(*wallet, "TradeButton", {740, 12}, {300, 56});
+    auto* trader = trade->AddComponent<TradeGemsLives>();
+    LocalizedButton(*trade, texts.Get("menu.trade"), palette::kAccent, 24)
+        ->onClick.AddPersistentListener([trader] { trader->GetLives(); });
+    trade->AddComponent<NoDisabler>();
+}
+
+GameObject* BuildTutorialPage(GameObject& tutorial, int number, const LocalizedText& text,
+                              const ScreenTexts& texts, TutorialsSequence& sequence) {
+    GameObject* page = ui::Anchored(tutorial, fmt::format("Page{}", number), {0.5f, 0.5f}, {}, {700, 320});
+    page->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.08f), palette::kPaper);
+    GameObject* words = ui::Element(*page, "Text", {40, 30}, {620, 170});
+    Label(*words, text, 28, palette::kInk)->SetWrap(true);
+    GameObject* next = ui::Anchored(*page, "NextButton", {0.5f, 0}, {120, 56}, {220, 72});
+    auto* forward = next->AddComponent<TutorialNextOverride>();
+    LocalizedButton(*next, texts.Get("tutorial.next"), palette::kGreen)
+        ->onClick.AddPersistentListener([forward] { forward->ShowNext(); });
+    GameObject* skip = ui::Anchored(*page, "SkipButton", {0.5f, 0}, {-120, 56}, {220, 72});
+    LocalizedButton(*skip, texts.Get("tutorial.skip"), palette::kMuted)
+        ->onClick.AddPersistentListener([&sequence] { sequence.SkipTut(); });
+    page->SetActive(false);
+    return page;
+}
+
+// The first-time tour of the menu. The navigation bar appears once it is done or skipped.
+void BuildMenuTutorial(GameObject& canvas, const ScreenTexts& texts, GameObject& navigationBar) {
+    GameObject* tutorial = ui::Filling(canvas, "MenuTutorial");
+    tutorial->AddComponent<engine::Image>(nullptr, palette::kShade);
+    auto* sequence = tutorial->AddComponent<TutorialsSequence>();
+    sequence->isGameplayTut = false;
+    sequence->index = 1;
+    sequence->navigationBar = &navigationBar;
+    const char* pages[] = {"menu.tutorial.levels", "menu.tutorial.stars", "menu.tutorial.wallet"};
+    for (int k = 0; k < 3; ++k) {
+        sequence->tutsPanel.emplace_back(
+            BuildTutorialPage(*tutorial, k, texts.Get(pages[k]), texts, *sequence));
+    }
+}
+
+}  // namespace
 
 void BuildMenuScene(engine::Scene& scene, const GameAssets& assets) {
     const ScreenTexts& texts = assets.screens;
@@ -25,19 +247,18 @@ void BuildMenuScene(engine::Scene& scene, const GameAssets& assets) {
     screen_decor::AddStallBackdrop(*canvas);
     auto* buttons = canvas->AddComponent<ButtonHelper>();
 
-    screen_decor::AddLocalizedLabel(*canvas, "Title", {0.5f, 1}, {0, -130}, {900, 90},
-                                    texts.Get("menu.title"), 64, palette::kInk)
-        ->SetBold(true);
-    GameObject* wallet = ui::Anchored(*canvas, "Wallet", {0.5f, 1}, {0, -215}, {900, 60});
-    ui::AddLabel(*wallet, "", 36, palette::kWoodDark);
-    wallet->AddComponent<WalletLine>();
-    screen_decor::AddLocalizedLabel(*canvas, "ComingSoon", {0.5f, 0.5f}, {0, 0}, {900, 60},
-                                    texts.Get("menu.levelsSoon"), 30, palette::kInk);
+    BuildWallet(*canvas, texts);
+    BuildLevelList(*canvas, assets);
 
-    GameObject* back = ui::Anchored(*canvas, "BackButton", {0.5f, 0}, {0, 75}, {300, 88});
-    ui::AddButton(*back, Localized(texts.Get("menu.back")), palette::kAccent, engine::Color::White, 34)
+    // Room is kept at the sides of the bottom bar for the shop, the bonus games and the options.
+    GameObject* navigation = ui::Anchored(*canvas, "NavigationBar", {0.5f, 0}, {0, 60}, {1240, 100});
+    GameObject* back = ui::Anchored(*navigation, "BackButton", {0.5f, 0.5f}, {}, {300, 84});
+    LocalizedButton(*back, texts.Get("menu.back"), palette::kAccent, 34)
         ->onClick.AddPersistentListener([buttons] { buttons->BackToTitleScreen(); });
-    back->Find("Label")->AddComponent<LocalizedLabel>(texts.Get("menu.back"));
+    back->AddComponent<ButtonInteract>()->enableWhenDone = true;
+    navigation->SetActive(false);
+
+    BuildMenuTutorial(*canvas, texts, *navigation);
 }
 
 }  // namespace sarvoli

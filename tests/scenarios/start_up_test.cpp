@@ -78,10 +78,12 @@ TEST_F(StartUpTest, IntroForFiveSecondsThenTheTitleScreenThenTheMenu) {
     Tap("//StartButton");
     game->Frames(4);
     EXPECT_EQ(State()["scene"], "MenuScreen");
-    EXPECT_NE(Find("/MenuScreen/Canvas/BackButton"), nullptr);
     EXPECT_TRUE(std::filesystem::exists(dataFolder / "savedata.dat")) << "the menu is a save point";
+    EXPECT_FALSE(Find("/MenuScreen/Canvas/NavigationBar")->ActiveInHierarchy()) << "hidden during the first tour";
 
-    Tap("/MenuScreen/Canvas/BackButton");
+    Tap("/MenuScreen/Canvas/MenuTutorial/Page0/SkipButton");
+    game->Frames(2);
+    Tap("/MenuScreen/Canvas/NavigationBar/BackButton");
     game->Frames(4);
     EXPECT_EQ(State()["scene"], "TitleScreen");
 }
