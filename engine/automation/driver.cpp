@@ -409,7 +409,21 @@ json Driver::Tree(const Arguments& words) {
             collect(*child);
         }
     };
-    if (words.size() == 2) {
+    const auto collectScene = [&collect](const Scene& scene) {
+        for (const auto& root : scene.RootObjects()) {
+            collect(*root);
+        }
+    };
+    // "/NAME" alone names a whole scene.
+    const bool wholeScene = words.size() == 2 && words[1].size() > 1 && words[1][0] == '/' &&
+                            words[1][1] != '/' && words[1].find('/', 1) == std::string::npos;
+    if (wholeScene) {
+        const Scene* scene = world_.GetSceneByName(words[1].substr(1));
+        if (!scene) {
+            return Error("no loaded scene '" + words[1].substr(1) + "'");
+        }
+        collectScene(*scene);
+    } else if (words.size() == 2) {
         std::string error;
         const GameObject* root = ObjectPath::Resolve(world_, words[1], &error);
         if (!root) {
@@ -418,9 +432,7 @@ json Driver::Tree(const Arguments& words) {
         collect(*root);
     } else {
         for (std::size_t i = 0; i < world_.SceneCount(); ++i) {
-            for (const auto& root : world_.GetSceneAt(i)->RootObjects()) {
-                collect(*root);
-            }
+            collectScene(*world_.GetSceneAt(i));
         }
     }
     json answer = Ok();

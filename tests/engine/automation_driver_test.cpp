@@ -97,6 +97,11 @@ TEST_F(DriverTest, TreeListsActiveObjectsWithPathsAndRectangles) {
     EXPECT_EQ(objects[0]["rect"], nullptr);
     EXPECT_EQ(objects[1]["path"], "/Menu/Canvas/Button#0");
     EXPECT_EQ(objects[2]["rect"], json::array({100, 200, 40, 20}));
+
+    const json scene = Run("tree /Menu");
+    ASSERT_EQ(scene["ok"], true) << scene;
+    EXPECT_EQ(scene["objects"], objects) << "a scene's name alone lists the whole scene";
+    EXPECT_NE(Run("tree /Shop")["error"].get<std::string>().find("no loaded scene 'Shop'"), std::string::npos);
 }
 
 TEST_F(DriverTest, ClockIsSetAndAdvancedWithoutTouchingGameTime) {
