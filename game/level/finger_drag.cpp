@@ -42,14 +42,14 @@ void FingerDrag::FindNeighbours() {
 }
 
 void FingerDrag::OnFingerDown(const engine::Finger& finger) {
-    if (Dragging()) {
+    FindNeighbours();
+    if (Dragging() || (tapManager && tapManager->Paused())) {
         return;
     }
     hit = TouchRay(world(), finger.screenPosition);
     if (!hit || &hit.collider->gameObject() != &gameObject()) {
         return;
     }
-    FindNeighbours();
     draggingFinger = finger.index;
     const engine::Vec2 position = transform().Position();
     screenPoint = WorldToScreenPoint(world(), position);

@@ -20,7 +20,7 @@ class TapManager;
 // One-finger dragging of a counter object (a bowl or a drink). While the object is shown it listens to
 // every finger going down; the object whose collider a tap touches (see TouchRay) is taken by that finger,
 // keeps the touched point under it, and is let go when that finger comes up. Several objects can be held
-// at once by different fingers.
+// at once by different fingers. Nothing is taken while the level is paused.
 class FingerDrag : public engine::Component {
   public:
     static constexpr std::string_view kCustomerTag = "Customer";

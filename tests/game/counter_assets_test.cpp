@@ -1,0 +1,68 @@
+#include "game/scenes/counter_assets.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/atomic_file.h"
+
+namespace sarvoli {
+namespace {
+
+using json = nlohmann::json;
+
+json Shipped() {
+    std::string error;
+    return json::parse(
+        *engine::ReadWholeFile(std::string(SARVOLI_ASSET_DIR) + "/counter.json", &error, 1 << 20));
+}
+
+TEST(CounterAssetsTest, TheShippedFileHoldsASlotForEveryBowlAndEveryPicture) {
+    const AssetResult<CounterAssets> loaded = LoadCounterAssets(SARVOLI_ASSET_DIR);
+    ASSERT_TRUE(loaded.Ok()) << (loaded.errors.empty() ? "" : loaded.errors.front());
+    EXPECT_EQ(loaded.value->slots.size(), 4u);
+    EXPECT_EQ(loaded.value->Picture("coin"), "🪙");
+    EXPECT_EQ(loaded.value->liquid.size(), 2u);
+}
+
+struct BadCase {
+    const char* pointer;  // JSON pointer of the value replaced
+    json value;
+    const char* message;  // part of the error
+};
+
+TEST(CounterAssetsTest, EveryBadValueIsNamedWithItsField) {
+    const std::vector<BadCase> cases = {
+        {"/slots/1", json::array({1, 2, 3}), "counter.json: slots[1] is [1,2,3], needs [x, y] metres"},
+        {"/slots/0", json::array({-5.5, -1.75}), "slots[0] lies within trashMinDistance"},
+        {"/teaPos", json::array({9, 0}), "teaPos is [9,0]"},
+        {"/trashMinDistance", -1, "trashMinDistance"},
+        {"/bowlPool", 2, "bowlPool is 2, needs at least one bowl per slot (4)"},
+        {"/drinkPool", 0, "drinkPool"},
+        {"/pictures/coin", "", "pictures.coin"},
+        {"/liquid/Tea", "brown", "liquid.Tea is \"brown\""},
+        {"/trashSound/amplitude", 2, "trashSound.amplitude is 2"},
+        {"/slots", json::array(), "slots has 0 entries"},
+    };
+    for (const BadCase& test : cases) {
+        json document = Shipped();
+        document[json::json_pointer(test.pointer)] = test.value;
+        const AssetResult<CounterAssets> parsed = ParseCounterAssets(document.dump(), "counter.json");
+        EXPECT_FALSE(parsed.Ok()) << test.pointer;
+        const bool named =
+            std::any_of(parsed.errors.begin(), parsed.errors.end(),
+                        [&test](const std::string& e) { return e.find(test.message) != std::string::npos; });
+        EXPECT_TRUE(named) << test.pointer << ": "
+                           << (parsed.errors.empty() ? "no error" : parsed.errors.front());
+    }
+}
+
+TEST(CounterAssetsTest, AFileThatIsNotAnObjectSaysSo) {
+    const AssetResult<CounterAssets> parsed = ParseCounterAssets("[1, 2]", "counter.json");
+    ASSERT_FALSE(parsed.Ok());
+    EXPECT_NE(parsed.errors.front().find("not a JSON object"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sarvoli
