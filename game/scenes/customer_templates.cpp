@@ -29,8 +29,9 @@ namespace ui = engine::ui_builder;
 using engine::GameObject;
 using engine::Vec2;
 
-// Drawing orders of the customer's pictures, above the background and below the counter's bowls.
-constexpr int kBodyOrder = 10;
+// Drawing orders: the customer stands behind the counter's board (5); the balloon, the money and the
+// thief come in front of it.
+constexpr int kBodyOrder = 1;
 constexpr int kBalloonOrder = 20;
 constexpr int kOrderItemOrder = 21;
 constexpr int kTickOrder = 24;
@@ -63,14 +64,6 @@ engine::SpriteRenderer* Picture(GameObject& object, engine::Sprite sprite, Vec2 
     renderer->preserveAspect = true;
     renderer->sortingOrder = order;
     return renderer;
-}
-
-engine::Sprite Box(engine::Color fill, float corner) {
-    engine::SpriteRecipe recipe;
-    recipe.shape = engine::ShapeKind::RoundedRectangle;
-    recipe.fill = fill;
-    recipe.cornerRadius = corner;
-    return engine::MakeShapeSprite(std::move(recipe));
 }
 
 engine::Sprite ItemPicture(const Catalogue& catalogue, Topping item) {
@@ -122,9 +115,11 @@ void BuildDrinkPart(GameObject& balloon, const Catalogue& catalogue) {
 void BuildBalloon(GameObject& root, const Catalogue& catalogue) {
     GameObject* balloon = Child(root, std::string(CustomerScript::kBalloonName), kBalloonPosition);
     GameObject* cloud = Child(*balloon, "Cloud", {});
-    Picture(*cloud, Box(palette::kPaper, 0.4f), kBalloonSize, kBalloonOrder)->preserveAspect = false;
+    Picture(*cloud, ui::RoundedBox(palette::kPaper, 0.4f), kBalloonSize, kBalloonOrder)->preserveAspect =
+        false;
     GameObject* divider = Child(*balloon, "Divider", {0.55f, 0});
-    Picture(*divider, Box(palette::kMuted, 0.5f), {0.03f, 0.8f}, kBalloonOrder)->preserveAspect = false;
+    Picture(*divider, ui::RoundedBox(palette::kMuted, 0.5f), {0.03f, 0.8f}, kBalloonOrder)->preserveAspect =
+        false;
     BuildBowlPart(*balloon, catalogue);
     BuildDrinkPart(*balloon, catalogue);
 }
@@ -178,7 +173,7 @@ BodyParts BuildBody(GameObject& root, const CustomerKind& kind) {
     BodyParts parts;
     parts.body = Child(root, "Body", {});
     GameObject* shirt = Child(*parts.body, "Shirt", kShirtPosition);
-    parts.shirt = Picture(*shirt, Box(kind.shirt, 0.45f), kShirtSize, kBodyOrder);
+    parts.shirt = Picture(*shirt, ui::RoundedBox(kind.shirt, 0.45f), kShirtSize, kBodyOrder);
     parts.shirt->preserveAspect = false;
     GameObject* face = Child(*parts.body, "Face", kFacePosition);
     parts.face = Picture(*face, engine::MakeEmojiSprite(kind.face), {kFaceSize, kFaceSize}, kBodyOrder + 1);
@@ -186,30 +181,35 @@ BodyParts BuildBody(GameObject& root, const CustomerKind& kind) {
 }
 
 // Idle bobs gently; Angry swaps to the angry face and shakes; Eat swaps to the eating face; Disappear
-// sinks and fades the body (not the money, which stays on the counter) and holds its end.
+// sinks the body behind the counter and fades it (not the money, which stays on the counter) and holds its
+// end.
 void BuildAnimator(GameObject& root, const BodyParts& parts, const CustomerAssets& customers) {
     auto* animator = root.AddComponent<engine::Animator>();
     const engine::Sprite calm = parts.face->sprite;
     const engine::Sprite angry = engine::MakeEmojiSprite(customers.angryFace);
     const engine::Sprite eating = engine::MakeEmojiSprite(customers.eatingFace);
-    const auto pose = [parts](const engine::Sprite& face, Vec2 offset, float alpha) {
-        parts.face->sprite = face;
+    const auto move = [parts](Vec2 offset, float alpha) {
         parts.body->transform().SetLocalPosition(offset);
         parts.face->color.a = alpha;
         parts.shirt->color.a = alpha;
     };
+    const auto pose = [parts, move](const engine::Sprite& face, Vec2 offset) {
+        parts.face->sprite = face;
+        move(offset, 1);
+    };
     constexpr float kTau = 2 * std::numbers::pi_v<float>;
     animator->AddState({"Idle", 1.6, true, "", [pose, calm](float t) {
-                            pose(calm, {0, 0.03f * std::sin(kTau * t)}, 1);
+                            pose(calm, {0, 0.03f * std::sin(kTau * t)});
                         }});
     animator->AddState({"Angry", 0.4, true, "", [pose, angry](float t) {
-                            pose(angry, {0.05f * std::sin(kTau * t), 0}, 1);
+                            pose(angry, {0.05f * std::sin(kTau * t), 0});
                         }});
     animator->AddState({"Eat", 0.4, true, "", [pose, eating](float t) {
-                            pose(eating, {0, 0.05f * std::abs(std::sin(kTau * t))}, 1);
+                            pose(eating, {0, 0.05f * std::abs(std::sin(kTau * t))});
                         }});
-    animator->AddState({"Disappear", customers.leaveSeconds, false, "", [pose, eating](float t) {
-                            pose(eating, {0, -0.5f * t}, 1 - t);
+    // The face stays as it was: an angry customer leaves angry, a fed one content.
+    animator->AddState({"Disappear", customers.leaveSeconds, false, "", [move](float t) {
+                            move({0, -0.5f * t}, 1 - t);
                         }});
     animator->AddTransition("Idle", "Angry", "Angry");
     for (const char* from : {"Idle", "Angry"}) {

@@ -107,58 +107,47 @@ engine::Template Background(const Look& look) {
             }};
 }
 
-std::vector<engine::Template> DaySet() {
-    const Look morning{"Day",
-                       palette::kSky,
-                       Color::FromRgba8(200, 232, 245),
-                       "☀️",
-                       {5.2f, 2.8f},
-                       {"☁️", "☁️", "☁️"},
-                       Color::FromRgba8(236, 214, 178),
-                       Color::FromRgba8(150, 190, 210)};
-    Look later = morning;
-    later.skylineShift = 1.1f;
-    later.celestialAt = {-5.0f, 2.9f};
-    return {Background(morning), Background(later)};
+// Two versions of a look: the second moves the houses along the street and the sun or moon across the sky.
+std::vector<engine::Template> Versions(const Look& first, float skylineShift, Vec2 celestialAt) {
+    Look second = first;
+    second.skylineShift = skylineShift;
+    second.celestialAt = celestialAt;
+    return {Background(first), Background(second)};
 }
 
-std::vector<engine::Template> NoonSet() {
-    const Look afternoon{"Noon",
-                         Color::FromRgba8(246, 178, 107),
-                         Color::FromRgba8(252, 214, 150),
-                         "🌇",
-                         {5.0f, 2.7f},
-                         {"☁️", "☁️"},
-                         Color::FromRgba8(214, 150, 110),
-                         Color::FromRgba8(255, 226, 160)};
-    Look later = afternoon;
-    later.skylineShift = -0.8f;
-    return {Background(afternoon), Background(later)};
-}
-
-std::vector<engine::Template> NightSet() {
-    const Look night{"Night",
-                     Color::FromRgba8(28, 36, 72),
-                     Color::FromRgba8(52, 60, 104),
-                     "🌙",
-                     {-5.0f, 2.8f},
-                     {"✨", "⭐", "✨", "✨", "⭐"},
-                     Color::FromRgba8(62, 58, 88),
-                     Color::FromRgba8(255, 214, 110),
-                     true};
-    Look later = night;
-    later.skylineShift = 0.9f;
-    later.celestialAt = {5.2f, 2.9f};
-    return {Background(night), Background(later)};
-}
+const Look kMorning{"Day",
+                    palette::kSky,
+                    Color::FromRgba8(200, 232, 245),
+                    "☀️",
+                    {5.2f, 2.8f},
+                    {"☁️", "☁️", "☁️"},
+                    Color::FromRgba8(236, 214, 178),
+                    Color::FromRgba8(150, 190, 210)};
+const Look kAfternoon{"Noon",
+                      Color::FromRgba8(246, 178, 107),
+                      Color::FromRgba8(252, 214, 150),
+                      "🌇",
+                      {5.0f, 2.7f},
+                      {"☁️", "☁️"},
+                      Color::FromRgba8(214, 150, 110),
+                      Color::FromRgba8(255, 226, 160)};
+const Look kNight{"Night",
+                  Color::FromRgba8(28, 36, 72),
+                  Color::FromRgba8(52, 60, 104),
+                  "🌙",
+                  {-5.0f, 2.8f},
+                  {"✨", "⭐", "✨", "✨", "⭐"},
+                  Color::FromRgba8(62, 58, 88),
+                  Color::FromRgba8(255, 214, 110),
+                  true};
 
 }  // namespace
 
 void BuildGameplayBackground(GameplayParts& parts) {
     auto* handler = parts.scene.CreateObject("Background")->AddComponent<BackgroundHandler>();
-    handler->backgroundDay = DaySet();
-    handler->backgroundNoon = NoonSet();
-    handler->backgroundNight = NightSet();
+    handler->backgroundDay = Versions(kMorning, 1.1f, {-5.0f, 2.9f});
+    handler->backgroundNoon = Versions(kAfternoon, -0.8f, kAfternoon.celestialAt);
+    handler->backgroundNight = Versions(kNight, 0.9f, {5.2f, 2.9f});
 }
 
 }  // namespace sarvoli
