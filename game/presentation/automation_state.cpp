@@ -1,10 +1,50 @@
 #include "game/presentation/automation_state.h"
 
+#include <string_view>
+
 #include "engine/core/world.h"
 #include "game/core/level_manager.h"
 #include "game/core/progress_manager.h"
+#include "game/level/game_states.h"
+#include "game/level/tap_manager.h"
 
 namespace sarvoli {
+namespace {
+
+std::string_view GameStateName(GameState state) {
+    switch (state) {
+        case GameState::START:
+            return "START";
+        case GameState::GAMEPLAY:
+            return "GAMEPLAY";
+        case GameState::END:
+            return "END";
+    }
+    return "";
+}
+
+// The level in play, as a tester reads it off the screen: state, money, timer, counts, combo, the bowl
+// count and every item's stock.
+nlohmann::json DescribeLevel(const GameStates& level, const TapManager* counter) {
+    nlohmann::json stocks = nlohmann::json::object();
+    if (counter) {
+        for (const auto& [item, stock] : counter->toppingsAmount) {
+            stocks[item] = stock;
+        }
+    }
+    return {{"gameState", GameStateName(level.gameState)},
+            {"money", level.money},
+            {"timer", level.TimerText()},
+            {"customerServed", level.customerServed},
+            {"customerLose", level.customerLose},
+            {"comboCount", level.comboCount},
+            {"comboActive", level.comboActive},
+            {"moneyRatio", level.moneyRatio},
+            {"currentMirot", counter ? counter->currentMirot : 0},
+            {"stocks", std::move(stocks)}};
+}
+
+}  // namespace
 
 nlohmann::json DescribeGameState(const engine::World& world) {
     nlohmann::json state;
@@ -12,6 +52,9 @@ nlohmann::json DescribeGameState(const engine::World& world) {
     const LevelManager* levels = progress ? progress->LevelManager() : nullptr;
     state["scene"] = levels ? levels->CurrentLoadedScene() : "";
     state["timeScale"] = world.time().timeScale;
+    if (const auto* level = world.FindObjectOfType<GameStates>()) {
+        state["level"] = DescribeLevel(*level, world.FindObjectOfType<TapManager>());
+    }
     if (!progress) {
         state["wallet"] = nullptr;
         state["stars"] = nlohmann::json::object();

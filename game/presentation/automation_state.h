@@ -9,7 +9,7 @@ class World;
 namespace sarvoli {
 
 // The game's summary for the automation driver's `state` command: the content scene, the time scale,
-// the wallet and the stars of every level played.
+// the wallet, the stars of every level played and, while a level is loaded, the level in play.
 nlohmann::json DescribeGameState(const engine::World& world);
 
 }  // namespace sarvoli
