@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -57,6 +58,7 @@ TEST_F(CustomerTest, ArrivingShowsTheOrderAndAFullGreenPatienceBar) {
     EXPECT_EQ(customer.patientBar->color, engine::Color::Green);
     EXPECT_NEAR(customer.timer, 10, 2 * kFrame);
     EXPECT_TRUE(customer.animator->IsInState("Idle"));
+    EXPECT_TRUE(customer.audioSource->IsPlaying()) << "the customer says its order";
 }
 
 TEST_F(CustomerTest, ThePatienceBarTurnsRedInTheLastFourSecondsAndStaysRedAfterADelivery) {
@@ -117,15 +119,20 @@ TEST_F(CustomerTest, ACompleteOrderIsEatenThenPaidByTappingTheMoney) {
     struct Case {
         bool withDrink;
         int bowlPrice;
+        float comboRatio;
         int paid;
     };
-    const Case cases[] = {{false, 7, 7}, {true, 7, 10}, {true, 5, 8}};
+    // During a combo the sum is multiplied as a whole: 1.5 × (7 + 3) = 15, not 10 + 4.
+    const Case cases[] = {{false, 7, 1, 7}, {true, 7, 1, 10}, {true, 5, 1, 8}, {true, 7, 1.5f, 15}};
     for (const Case& c : cases) {
+        states().moneyRatio = c.comboRatio;
         CustomerScript& customer = ShowCustomer(testing::OneKind(10, 3));
         const int moneyBefore = states().money;
         const int servedBefore = states().customerServed;
         const int lifetimeBefore = store().allTimeCustServe;
+        harness().Seconds(1);  // the order has been said
         Deliver(customer, c.bowlPrice, c.withDrink);
+        EXPECT_TRUE(customer.audioSource->IsPlaying()) << "and thanks for it";
         EXPECT_TRUE(customer.delivered);
         EXPECT_FALSE(Shown(customer, "BalloonOrder"));
         EXPECT_FALSE(Shown(customer, "Canvas"));
