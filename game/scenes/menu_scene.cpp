@@ -16,7 +16,9 @@
 #include "game/level/level_list.h"
 #include "game/level/level_settings.h"
 #include "game/level/star_display.h"
+#include "game/presentation/audio_trigger.h"
 #include "game/presentation/localized_label.h"
+#include "game/scenes/audio_player.h"
 #include "game/scenes/customer_templates.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/scene_builders.h"
@@ -242,6 +244,10 @@ void BuildMenuTutorial(GameObject& canvas, const ScreenTexts& texts, GameObject&
 void BuildMenuScene(engine::Scene& scene, const GameAssets& assets) {
     const ScreenTexts& texts = assets.screens;
     scene.CreateObject("SaveAtStart")->AddComponent<SaveAtStart>();
+
+    auto* music = scene.CreateObject("MenuMusic")->AddComponent<AudioTrigger>();
+    music->index = kMenuMusicTrack;
+    music->playMusicOnStart = true;
 
     GameObject* canvas = ui::MakeCanvas(scene, "Canvas");
     screen_decor::AddStallBackdrop(*canvas);

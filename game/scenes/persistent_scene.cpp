@@ -8,6 +8,7 @@
 #include "game/core/load_screen_disabler.h"
 #include "game/core/progress_manager.h"
 #include "game/presentation/localized_label.h"
+#include "game/scenes/audio_player.h"
 #include "game/scenes/notice_panels.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/scene_builders.h"
@@ -64,6 +65,7 @@ void BuildPersistentScene(engine::Scene& scene, const GameAssets& assets, const 
     services->AddComponent<LoadAtStart>(*progress, *levels, options.firstScene);
 
     BuildNoticeManager(scene, assets.screens);
+    BuildAudioPlayer(scene);
 }
 
 }  // namespace sarvoli

@@ -2,7 +2,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "game/core/start_screen.h"
+#include "game/presentation/audio_trigger.h"
 #include "game/presentation/localized_label.h"
+#include "game/scenes/audio_player.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/screen_decor.h"
@@ -14,6 +16,10 @@ using engine::GameObject;
 
 void BuildTitleScene(engine::Scene& scene, const GameAssets& assets) {
     const ScreenTexts& texts = assets.screens;
+    auto* music = scene.CreateObject("MenuMusic")->AddComponent<AudioTrigger>();
+    music->index = kMenuMusicTrack;
+    music->playMusicOnStart = true;
+
     GameObject* canvas = ui::MakeCanvas(scene, "Canvas");
     screen_decor::AddStallBackdrop(*canvas);
     auto* screen = canvas->AddComponent<StartScreen>();
