@@ -20,6 +20,7 @@ SceneOptions SceneOptionsFor(const Options& options) {
     }
     if (options.level) {
         scenes.firstScene = std::string(Constants::GamePlay);
+        scenes.firstLevel = options.level;
     }
     return scenes;
 }

@@ -85,7 +85,8 @@ constexpr std::array kFlags{
     Switch("--skip-intro", &Options::skipIntro, "shorten the 5-second intro"),
     Valued("--frames", "N", ReadWholeNumber<&Options::frames>, "run N frames, then quit"),
     Switch("--gallery", &Options::gallery, "show the engine's gallery of widgets, sprites and effects"),
-    Valued("--level", "N", ReadWholeNumber<&Options::level, 1>, "after start-up, open level N directly"),
+    Valued("--level", "N", ReadWholeNumber<&Options::level, 1>,
+           "after start-up, open level N with its level button's values"),
 };
 
 const Flag* FindFlag(std::string_view name) {

@@ -12,6 +12,9 @@ void LoadAtStart::Start() {
 engine::Routine LoadAtStart::LoadThenOpenFirstScene() {
     co_await engine::WaitForEndOfFrame();
     progress_->LoadData();
+    if (beforeOpening_) {
+        beforeOpening_(*progress_);
+    }
     levels_->StartCoroutine(levels_->ChangeLevelAsync(firstScene_));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -14,8 +15,13 @@ class ProgressManager;
 // first content scene (the title screen, unless a designer asked for another).
 class LoadAtStart : public engine::Component {
   public:
-    LoadAtStart(ProgressManager& progress, LevelManager& levels, std::string firstScene)
-        : progress_(&progress), levels_(&levels), firstScene_(std::move(firstScene)) {}
+    // `beforeOpening` (may be empty) runs once the save is applied, just before the first scene opens.
+    LoadAtStart(ProgressManager& progress, LevelManager& levels, std::string firstScene,
+                std::function<void(ProgressManager&)> beforeOpening = {})
+        : progress_(&progress),
+          levels_(&levels),
+          firstScene_(std::move(firstScene)),
+          beforeOpening_(std::move(beforeOpening)) {}
 
   protected:
     void Start() override;
@@ -26,6 +32,7 @@ class LoadAtStart : public engine::Component {
     ProgressManager* progress_;
     LevelManager* levels_;
     std::string firstScene_;
+    std::function<void(ProgressManager&)> beforeOpening_;
 };
 
 }  // namespace sarvoli

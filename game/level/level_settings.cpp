@@ -72,23 +72,35 @@ void LevelSettings::Start() {
     }
 }
 
+AutoLevelValues LevelSettings::AutoSettingsFor(int level) const {
+    AutoLevelValues values;
+    values.difficultyFloat = difficulyGraph.Evaluate(static_cast<float>(level) / maxLevel);
+    values.levelName = LevelNameOf(level);
+    values.waitingFactor =
+        mapRange(values.difficultyFloat, difficulyGraph.Evaluate(0), difficulyGraph.Evaluate(2), 1.5f, 0.8f);
+    values.minutes = MinutesOf(level, values.difficultyFloat, maxMinutes, minutes);
+    for (std::size_t i = 0; i < values.turnover.size(); ++i) {
+        values.turnover[i] = ThresholdOf(maxTurnover[i], values.difficultyFloat);
+    }
+    // Harder levels bring the next customer sooner.
+    for (const float delay : maxDelay) {
+        values.delayTimer.push_back(delay * ((1 - values.difficultyFloat) + 0.5f));
+    }
+    return values;
+}
+
 void LevelSettings::ApplyAutoSettings() {
-    difficultyFloat = difficulyGraph.Evaluate(static_cast<float>(difficultyLevel) / maxLevel);
-    levelName = LevelNameOf(difficultyLevel);
+    AutoLevelValues values = AutoSettingsFor(difficultyLevel);
+    difficultyFloat = values.difficultyFloat;
+    levelName = std::move(values.levelName);
     gameObject().SetName(levelName);
     if (engine::Text* number = childText.Get()) {
         number->SetText(fmt::format("{}", difficultyLevel));
     }
-    waitingFactor =
-        mapRange(difficultyFloat, difficulyGraph.Evaluate(0), difficulyGraph.Evaluate(2), 1.5f, 0.8f);
-    minutes = MinutesOf(difficultyLevel, difficultyFloat, maxMinutes, minutes);
-    for (std::size_t i = 0; i < turnover.size(); ++i) {
-        turnover[i] = ThresholdOf(maxTurnover[i], difficultyFloat);
-    }
-    delayTimer.resize(maxDelay.size());
-    for (std::size_t i = 0; i < maxDelay.size(); ++i) {
-        delayTimer[i] = maxDelay[i] * ((1 - difficultyFloat) + 0.5f);
-    }
+    waitingFactor = values.waitingFactor;
+    minutes = values.minutes;
+    turnover = values.turnover;
+    delayTimer = std::move(values.delayTimer);
 }
 
 void LevelSettings::SetLevelDiff() {

@@ -18,6 +18,16 @@ namespace sarvoli {
 
 class LevelManager;
 
+// What the automatic settings make of a level number.
+struct AutoLevelValues {
+    std::string levelName;
+    float difficultyFloat = 0;
+    float waitingFactor = 1;
+    float minutes = 2;
+    std::array<float, 3> turnover{};
+    std::vector<float> delayTimer;
+};
+
 // The parameters of one level of the menu's list, on its button. With automatic settings they follow from
 // the level number: the difficulty curve read at level ÷ `maxLevel` sets the patience factor, the star
 // thresholds and the customer delays, and a table by tens of levels sets the length. Pressing the button
@@ -56,6 +66,8 @@ class LevelSettings : public engine::Component {
     static float MinutesOf(int level, float difficulty, float maxMinutes, float templateMinutes);
     // A star threshold: the product taken in single precision, rounded up.
     static float ThresholdOf(float maxTurnover, float difficulty);
+    // The automatic settings of level `level` with this button's curve, scales and template length.
+    AutoLevelValues AutoSettingsFor(int level) const;
 
   protected:
     void Start() override;

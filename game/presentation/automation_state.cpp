@@ -33,6 +33,7 @@ nlohmann::json DescribeLevel(const GameStates& level, const TapManager* counter)
         }
     }
     return {{"gameState", GameStateName(level.gameState)},
+            {"currentLevel", level.currentLevel},
             {"money", level.money},
             {"timer", level.TimerText()},
             {"customerServed", level.customerServed},

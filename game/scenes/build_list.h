@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct SceneOptions {
     double introSeconds = 5;  // how long the intro splash shows; scripts may shorten it
     // The content scene opened once the save is loaded; designers and scripts may go straight to a level.
     std::string firstScene = std::string(Constants::TitleScreen);
+    // With a level number, that level's button values are handed over before the first scene opens.
+    std::optional<int> firstLevel;
 };
 
 // The game's scenes in build order: 0 start, 1 persistent, 2 "TitleScreen", 3 intro, then the content

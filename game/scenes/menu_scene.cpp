@@ -19,7 +19,7 @@
 #include "game/presentation/audio_trigger.h"
 #include "game/presentation/localized_label.h"
 #include "game/scenes/audio_player.h"
-#include "game/scenes/customer_templates.h"
+#include "game/scenes/level_hand_over.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/screen_decor.h"
@@ -76,13 +76,7 @@ engine::Template LevelButtonTemplate(const LevelButtonLook& look, const LevelLis
                 auto* settings = root.AddComponent<LevelSettings>();
                 settings->thisButton = button;
                 settings->childText = numberText;
-                settings->maxLevel = levels.maxLevel;
-                settings->difficulyGraph = levels.difficulty;
-                settings->maxMinutes = levels.maxMinutes;
-                settings->maxTurnover = levels.maxTurnover;
-                settings->maxDelay = levels.maxDelay;
-                settings->emitTimer = levels.emitTimer;
-                settings->customerType = *kinds;
+                ApplyLevelListValues(*settings, levels, *kinds);
                 button->onClick.AddPersistentListener([settings] { settings->SetLevelDiff(); });
 
                 auto* display = root.AddComponent<StarDisplay>();
@@ -93,21 +87,6 @@ engine::Template LevelButtonTemplate(const LevelButtonLook& look, const LevelLis
                     display->stars[static_cast<std::size_t>(k)] = star;
                 }
             }};
-}
-
-// The customer kinds every level sends, in the order levels.json names them.
-std::shared_ptr<const std::vector<engine::Template>> LevelCustomerKinds(const GameAssets& assets) {
-    const std::vector<engine::Template> all =
-        MakeCustomerTemplates(assets.customers, assets.catalogue, MakeCustomerVoices());
-    auto chosen = std::make_shared<std::vector<engine::Template>>();
-    for (const std::string& name : assets.levels.customerKinds) {
-        for (const engine::Template& kind : all) {
-            if (kind.name == "Customer_" + name) {
-                chosen->push_back(kind);
-            }
-        }
-    }
-    return chosen;
 }
 
 void BuildLevelList(GameObject& canvas, const GameAssets& assets) {

@@ -9,6 +9,7 @@
 #include "game/core/progress_manager.h"
 #include "game/presentation/localized_label.h"
 #include "game/scenes/audio_player.h"
+#include "game/scenes/level_hand_over.h"
 #include "game/scenes/notice_panels.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/scene_builders.h"
@@ -62,7 +63,13 @@ void BuildPersistentScene(engine::Scene& scene, const GameAssets& assets, const 
     auto* levels = services->AddComponent<LevelManager>(loadingScreen);
     auto* progress =
         services->AddComponent<ProgressManager>(assets.catalogue, ProgressManager::Wiring{levels});
-    services->AddComponent<LoadAtStart>(*progress, *levels, options.firstScene);
+    std::function<void(ProgressManager&)> handOver;
+    if (options.firstLevel) {
+        handOver = [&assets, level = *options.firstLevel](ProgressManager& store) {
+            store.levelDiff = LevelHandOver(assets, level);
+        };
+    }
+    services->AddComponent<LoadAtStart>(*progress, *levels, options.firstScene, std::move(handOver));
 
     BuildNoticeManager(scene, assets.screens);
     BuildAudioPlayer(scene);
