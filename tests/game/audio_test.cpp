@@ -18,6 +18,12 @@ engine::AudioClipPtr Tone(std::string name, double seconds) {
     return engine::MakeTone(std::move(name), {.seconds = seconds});
 }
 
+// The ads manager's two events, on an object of its own.
+struct FakeAds : engine::Component {
+    engine::Event<> onAdPlay;
+    engine::Event<> onAdFinishes;
+};
+
 class AudioTest : public ::testing::Test {
   protected:
     AudioTest() {
@@ -35,6 +41,12 @@ class AudioTest : public ::testing::Test {
         wiring.soundPlay = effects;
         audio = player->AddComponent<AudioStatic>(wiring);
         harness.Frames(1);
+    }
+
+    FakeAds& Ads() {
+        auto* ads = harness.world().CreateObject("Ads")->AddComponent<FakeAds>();
+        audio->Subscribe(*ads, ads->onAdPlay, ads->onAdFinishes);
+        return *ads;
     }
 
     void Trigger(int index, bool random = false) {
@@ -79,17 +91,14 @@ TEST_F(AudioTest, ARandomTrackThatAlreadyPlaysGoesOnUndisturbed) {
 }
 
 TEST_F(AudioTest, ARewardedVideoSilencesTheMusicAndTheSameTrackRestartsWhenItPays) {
-    engine::GameObject* ads = harness.world().CreateObject("Ads");
-    engine::Event<> onAdPlay;
-    engine::Event<> onAdFinishes;
-    audio->Subscribe(*ads, onAdPlay, onAdFinishes);
+    FakeAds& ads = Ads();
     Trigger(1);
     harness.Seconds(2);
-    onAdPlay.Invoke();
+    ads.onAdPlay.Invoke();
     EXPECT_FALSE(music->IsPlaying());
     EXPECT_EQ(music->Clip(), nullptr);
     EXPECT_EQ(audio->LastClip(), second);
-    onAdFinishes.Invoke();
+    ads.onAdFinishes.Invoke();
     EXPECT_EQ(music->Clip(), second);
     EXPECT_TRUE(music->IsPlaying());
     EXPECT_LT(music->Time(), 0.01);
@@ -97,12 +106,9 @@ TEST_F(AudioTest, ARewardedVideoSilencesTheMusicAndTheSameTrackRestartsWhenItPay
 }
 
 TEST_F(AudioTest, AnAdWithoutPayOutLeavesTheMusicOffUntilATriggerAsksEvenForTheSameTrack) {
-    engine::GameObject* ads = harness.world().CreateObject("Ads");
-    engine::Event<> onAdPlay;
-    engine::Event<> onAdFinishes;
-    audio->Subscribe(*ads, onAdPlay, onAdFinishes);
+    FakeAds& ads = Ads();
     Trigger(0);
-    onAdPlay.Invoke();
+    ads.onAdPlay.Invoke();
     harness.Seconds(3);
     EXPECT_FALSE(music->IsPlaying());
     Trigger(0);
@@ -111,14 +117,20 @@ TEST_F(AudioTest, AnAdWithoutPayOutLeavesTheMusicOffUntilATriggerAsksEvenForTheS
 }
 
 TEST_F(AudioTest, ThePlayerLetsGoOfTheAdEventsWhenDestroyed) {
-    engine::GameObject* ads = harness.world().CreateObject("Ads");
-    engine::Event<> onAdPlay;
-    engine::Event<> onAdFinishes;
-    audio->Subscribe(*ads, onAdPlay, onAdFinishes);
+    FakeAds& ads = Ads();
     harness.world().Destroy(&audio->gameObject());
     harness.Frames(1);
-    EXPECT_FALSE(onAdPlay.HasListeners());
-    EXPECT_FALSE(onAdFinishes.HasListeners());
+    EXPECT_FALSE(ads.onAdPlay.HasListeners());
+    EXPECT_FALSE(ads.onAdFinishes.HasListeners());
+    EXPECT_EQ(AudioStatic::audioLib, nullptr);
+}
+
+TEST_F(AudioTest, AnAdsManagerThatGoesFirstIsNotTouchedAgain) {
+    FakeAds& ads = Ads();
+    harness.world().Destroy(&ads.gameObject());
+    harness.Frames(1);
+    harness.world().Destroy(&audio->gameObject());
+    harness.Frames(1);
     EXPECT_EQ(AudioStatic::audioLib, nullptr);
 }
 

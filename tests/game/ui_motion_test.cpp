@@ -38,6 +38,15 @@ class UiMotionTest : public ::testing::Test {
         return animate;
     }
 
+    // A mover that plays whenever its element is enabled, already on the element's first enabling.
+    AnimateUI* PlayingOnEnable(engine::GameObject* element, Vec2 target) {
+        element->SetActive(false);
+        AnimateUI* animate = Mover(element, target);
+        animate->onEnable = true;
+        element->SetActive(true);
+        return animate;
+    }
+
     engine::Harness harness;
     engine::GameObject* canvas = nullptr;
     int starts = 0;
@@ -83,10 +92,7 @@ TEST_F(UiMotionTest, WithReverseTheElementComesFromTheTargetBackToItself) {
 
 TEST_F(UiMotionTest, AnElementPlayingOnEnableReplaysFromTheBeginningEachTime) {
     engine::GameObject* element = Element();
-    element->SetActive(false);  // so that the first enabling already sees the setting
-    AnimateUI* animate = Mover(element, {100, 0});
-    animate->onEnable = true;
-    element->SetActive(true);
+    AnimateUI* animate = PlayingOnEnable(element, {100, 0});
     harness.Seconds(1.1);
     EXPECT_EQ(Position(element), (Vec2{100, 0}));
     EXPECT_TRUE(animate->replay);
@@ -116,10 +122,7 @@ TEST_F(UiMotionTest, DisappearBeforeAnyPlayDoesNothing) {
 
 TEST_F(UiMotionTest, DisappearPlaysBackAndHidesButALaterReplayDoesNotHideAgain) {
     engine::GameObject* element = Element();
-    element->SetActive(false);  // so that the first enabling already sees the setting
-    AnimateUI* animate = Mover(element, {100, 0});
-    animate->onEnable = true;
-    element->SetActive(true);
+    AnimateUI* animate = PlayingOnEnable(element, {100, 0});
     harness.Seconds(1.1);
     animate->Disappear();
     harness.Seconds(0.5);
