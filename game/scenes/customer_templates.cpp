@@ -19,6 +19,7 @@
 #include "game/level/drink_script.h"
 #include "game/level/mirot_script.h"
 #include "game/level/patience_alarm.h"
+#include "game/presentation/order_layout.h"
 #include "game/scenes/palette.h"
 
 namespace sarvoli {
@@ -81,21 +82,24 @@ void AddTick(GameObject& parent, Vec2 position) {
     tick->SetActive(false);
 }
 
-// "MirotSetParent/MirotSet": the base and one child per topping, every one named by its item.
+// "MirotSetParent/MirotSet": the base and one child per topping, every one named by its item. The toppings
+// the order shows take the first cells of two rows of four beside the bowl.
 void BuildBowlPart(GameObject& balloon, const Catalogue& catalogue) {
     GameObject* group = Child(balloon, "MirotSetParent", {-0.45f, 0});
     GameObject* set = Child(*group, "MirotSet", {});
     GameObject* base = Child(*set, std::string(MirotScript::_mirotString), {-0.6f, 0});
     Picture(*base, ItemPicture(catalogue, Topping::Mirot), {0.75f, 0.75f}, kOrderItemOrder);
+    std::vector<Vec2> cells;
     for (int i = 0; i < 8; ++i) {
         const auto item = static_cast<Topping>(static_cast<int>(Topping::Kerupuk) + i);
-        const Vec2 cell{-0.05f + kToppingStep * static_cast<float>(i % kToppingColumns),
-                        i < kToppingColumns ? 0.17f : -0.17f};
-        GameObject* topping = Child(*set, std::string(ToppingName(item)), cell);
+        cells.push_back({-0.05f + kToppingStep * static_cast<float>(i % kToppingColumns),
+                         i < kToppingColumns ? 0.17f : -0.17f});
+        GameObject* topping = Child(*set, std::string(ToppingName(item)), cells.back());
         Picture(*topping, ItemPicture(catalogue, item), {kToppingSize, kToppingSize}, kOrderItemOrder);
     }
     AddTick(*set, {-0.3f, -0.3f});
     set->AddComponent<MirotScript>()->orderSet = true;
+    set->AddComponent<OrderLayout>()->cells = std::move(cells);
 }
 
 // "DrinkGroup": the Tea and OrangeJuice pictures (tagged like the drinks that match them) and a tick.

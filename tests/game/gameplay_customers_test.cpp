@@ -12,6 +12,7 @@
 #include "game/level/customer_manager.h"
 #include "game/level/customer_script.h"
 #include "game/level/mirot_script.h"
+#include "game/presentation/order_layout.h"
 #include "game/scenes/game_assets.h"
 #include "game/scenes/gameplay_parts.h"
 #include "tests/game/level_people_fixture.h"
@@ -114,6 +115,29 @@ TEST_F(GameplayCustomersTest, ServingBringsACustomerWithADrawnOrderToTheLeftPlac
     const auto* order = first->Find("BalloonOrder/MirotSetParent/MirotSet")->GetComponent<MirotScript>();
     EXPECT_GE(order->matchIndex, 1);
     EXPECT_TRUE(first->Find("BalloonOrder/MirotSetParent/MirotSet/Mirot")->ActiveInHierarchy());
+}
+
+TEST_F(GameplayCustomersTest, TheToppingsAnOrderShowsTakeTheFirstCellsBesideTheBowl) {
+    for (Toppings& record : GameplayStats::statsHolder->toppings) {
+        record.owned = true;
+    }
+    manager().SetEnabled(true);
+    harness_.Frames(1);
+    GameObject& customer = *manager().customerPool.front().front();
+    GameObject& set = *customer.Find("BalloonOrder/MirotSetParent/MirotSet");
+    const auto& cells = set.GetComponent<OrderLayout>()->cells;
+    for (int visit = 0; visit < 10; ++visit) {
+        customer.SetActive(true);
+        std::size_t next = 0;
+        for (const auto& child : set.Children()) {
+            if (child->ActiveSelf() && child->Name() != "Mirot" && child->Name() != "CheckList") {
+                ASSERT_LT(next, cells.size());
+                EXPECT_EQ(child->transform().LocalPosition(), cells[next++]) << child->Name();
+            }
+        }
+        EXPECT_EQ(static_cast<int>(next) + 1, set.GetComponent<MirotScript>()->matchIndex);
+        customer.SetActive(false);
+    }
 }
 
 TEST(CustomerAssetsTest, TheShippedFileLoads) {
