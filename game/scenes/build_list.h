@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,12 +12,16 @@
 
 namespace sarvoli {
 
+class ProgressManager;
+
 struct SceneOptions {
     double introSeconds = 5;  // how long the intro splash shows; scripts may shorten it
     // The content scene opened once the save is loaded; designers and scripts may go straight to a level.
     std::string firstScene = std::string(Constants::TitleScreen);
     // With a level number, that level's button values are handed over before the first scene opens.
     std::optional<int> firstLevel;
+    // Changes the loaded progress before the first scene opens (tools: a bot's player profile).
+    std::function<void(ProgressManager&)> afterLoad;
 };
 
 // The game's scenes in build order: 0 start, 1 persistent, 2 "TitleScreen", 3 intro, then the content

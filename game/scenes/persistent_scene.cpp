@@ -63,12 +63,14 @@ void BuildPersistentScene(engine::Scene& scene, const GameAssets& assets, const 
     auto* levels = services->AddComponent<LevelManager>(loadingScreen);
     auto* progress =
         services->AddComponent<ProgressManager>(assets.catalogue, ProgressManager::Wiring{levels});
-    std::function<void(ProgressManager&)> handOver;
-    if (options.firstLevel) {
-        handOver = [&assets, level = *options.firstLevel](ProgressManager& store) {
-            store.levelDiff = LevelHandOver(assets, level);
-        };
-    }
+    std::function<void(ProgressManager&)> handOver = [&assets, options](ProgressManager& store) {
+        if (options.afterLoad) {
+            options.afterLoad(store);
+        }
+        if (options.firstLevel) {
+            store.levelDiff = LevelHandOver(assets, *options.firstLevel);
+        }
+    };
     services->AddComponent<LoadAtStart>(*progress, *levels, options.firstScene, std::move(handOver));
 
     BuildNoticeManager(scene, assets.screens);

@@ -1,0 +1,230 @@
+#include "app/bot/level_bot.h"
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "game/core/topping.h"
+#include "game/level/customer_script.h"
+#include "game/level/drink_drag.h"
+#include "game/level/drink_script.h"
+#include "game/level/game_states.h"
+#include "game/level/mirot_script.h"
+#include "game/level/tap_manager.h"
+
+namespace sarvoli::bot {
+namespace {
+
+using engine::GameObject;
+
+bool Shown(const GameObject* object) {
+    return object && object->ActiveInHierarchy();
+}
+
+bool IsTopping(std::string_view name) {
+    const std::optional<Topping> item = ToppingFromName(name);
+    return item && *item >= Topping::Kerupuk && *item <= Topping::Kecap;
+}
+
+bool Delivered(const GameObject* checklist) {
+    return checklist && checklist->ActiveSelf();
+}
+
+// True when `part` holds every topping of `whole` (both sorted).
+bool Includes(const std::vector<std::string>& whole, const std::vector<std::string>& part) {
+    return std::ranges::includes(whole, part);
+}
+
+// The most impatient first: the customer who leaves soonest is served first.
+void ByPatience(std::vector<CustomerScript*>& customers) {
+    std::ranges::sort(customers,
+                      [](const CustomerScript* a, const CustomerScript* b) { return a->timer < b->timer; });
+}
+
+}  // namespace
+
+std::vector<std::string> ShownToppings(const GameObject& bowl) {
+    std::vector<std::string> names;
+    for (const auto& child : bowl.Children()) {
+        if (child->ActiveSelf() && IsTopping(child->Name())) {
+            names.push_back(child->Name());
+        }
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+void LevelBot::Step() {
+    if (!hands_.Busy()) {
+        auto* level = world_.FindObjectOfType<GameStates>();
+        auto* counter = world_.FindObjectOfType<TapManager>();
+        if (level && counter) {
+            if (level->comboActive && !comboWasActive_) {
+                ++combos_;
+            }
+            comboWasActive_ = level->comboActive;
+            Decide(*level, *counter);
+        }
+    }
+    hands_.Step();
+}
+
+void LevelBot::Decide(GameStates& level, TapManager& counter) {
+    if (SkipTutorial(level) || level.gameState != GameState::GAMEPLAY || level.isPaused) {
+        return;
+    }
+    const std::vector<Order> orders = OpenOrders();
+    if (CollectMoney() || DeliverBowls(counter, orders) || ServeDrinks(counter, orders)) {
+        return;
+    }
+    BuildBowl(counter, orders);
+}
+
+bool LevelBot::SkipTutorial(const GameStates& level) {
+    const GameObject* panel = level.tutPanel.Get();
+    if (!Shown(panel)) {
+        return false;
+    }
+    const GameObject* skip = panel->Find("SkipButton");
+    if (const auto point = skip ? hands_.ScreenPointOf(*skip) : std::nullopt) {
+        hands_.Tap(*point);
+    }
+    return true;
+}
+
+std::vector<LevelBot::Order> LevelBot::OpenOrders() const {
+    std::vector<CustomerScript*> customers = world_.FindObjectsOfType<CustomerScript>();
+    ByPatience(customers);
+    std::vector<Order> orders;
+    for (CustomerScript* customer : customers) {
+        if (customer->delivered || !Shown(customer->balloonOrder) || customer->Impatient()) {
+            continue;
+        }
+        Order order;
+        order.customer = customer;
+        const GameObject& root = customer->gameObject();
+        if (const GameObject* set = root.Find(CustomerScript::kMirotSetPath); Shown(set)) {
+            const auto* bowl = set->GetComponent<MirotScript>();
+            order.wantsBowl = bowl && !Delivered(bowl->checklist);
+            order.toppings = ShownToppings(*set);
+        }
+        if (const GameObject* group = root.Find(CustomerScript::kDrinkGroupPath); Shown(group)) {
+            const auto* drink = group->GetComponent<DrinkScript>();
+            const GameObject* wanted = drink ? drink->WantedDrink() : nullptr;
+            if (wanted && !Delivered(drink->checklist)) {
+                order.drink = wanted->Tag();
+            }
+        }
+        if (order.wantsBowl || !order.drink.empty()) {
+            orders.push_back(std::move(order));
+        }
+    }
+    return orders;
+}
+
+bool LevelBot::CollectMoney() {
+    for (const CustomerScript* customer : world_.FindObjectsOfType<CustomerScript>()) {
+        if (Shown(customer->moneyPrefabs) && !Shown(customer->maling)) {
+            if (const auto point = hands_.ScreenPointOf(*customer->moneyPrefabs)) {
+                hands_.Tap(*point);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool LevelBot::DeliverBowls(TapManager& counter, const std::vector<Order>& orders) {
+    for (const GameObject* bowl : counter.mirotList) {
+        if (!Shown(bowl)) {
+            continue;
+        }
+        const std::vector<std::string> toppings = ShownToppings(*bowl);
+        for (const Order& order : orders) {
+            if (order.wantsBowl && order.toppings == toppings) {
+                return DragTo(*bowl, order.customer->gameObject());
+            }
+        }
+    }
+    return false;
+}
+
+bool LevelBot::ServeDrinks(TapManager& counter, const std::vector<Order>& orders) {
+    for (const Order& order : orders) {
+        if (order.drink.empty()) {
+            continue;
+        }
+        GameObject* poured = order.drink == "Tea" ? counter.teaOnScene : counter.orangeOnScene;
+        if (Shown(poured)) {
+            const auto* drag = poured->GetComponent<DrinkDrag>();
+            if (drag && !drag->empty) {
+                return DragTo(*poured, order.customer->gameObject());
+            }
+            continue;  // still filling
+        }
+        if (TapButton("Button_" + order.drink)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LevelBot::BuildBowl(TapManager& counter, const std::vector<Order>& orders) {
+    GameObject* bowl = counter.mirotOnScene;
+    if (!Shown(bowl)) {
+        const bool someoneWaits =
+            std::ranges::any_of(orders, [](const Order& order) { return order.wantsBowl; });
+        return someoneWaits && TapButton("BowlButton");
+    }
+    const std::vector<std::string> toppings = ShownToppings(*bowl);
+    for (const Order& order : orders) {
+        if (!order.wantsBowl || !Includes(order.toppings, toppings)) {
+            continue;
+        }
+        for (const std::string& wanted : order.toppings) {
+            if (!std::ranges::binary_search(toppings, wanted)) {
+                // A topping waiting for its refill blocks this order for now; try the next customer.
+                if (TapButton("Button_" + wanted)) {
+                    return true;
+                }
+                break;
+            }
+        }
+    }
+    const bool anyTaker = std::ranges::any_of(orders, [&toppings](const Order& order) {
+        return order.wantsBowl && Includes(order.toppings, toppings);
+    });
+    const bool someoneWaits = std::ranges::any_of(orders, [](const Order& order) { return order.wantsBowl; });
+    if (!anyTaker && someoneWaits) {
+        if (const GameObject* trash = world_.FindWithTag("Trash")) {
+            return DragTo(*bowl, *trash);
+        }
+    }
+    return false;
+}
+
+bool LevelBot::TapButton(const std::string& name) {
+    const GameObject* object = world_.Find(name);
+    const auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    if (!button || !button->IsInteractable()) {
+        return false;
+    }
+    const auto point = hands_.ScreenPointOf(*object);
+    if (!point) {
+        return false;
+    }
+    hands_.Tap(*point);
+    return true;
+}
+
+bool LevelBot::DragTo(const GameObject& object, const GameObject& target) {
+    const auto from = hands_.ScreenPointOf(object);
+    const auto to = hands_.ScreenPointOf(target);
+    if (!from || !to) {
+        return false;
+    }
+    hands_.Drag(*from, *to);
+    return true;
+}
+
+}  // namespace sarvoli::bot

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/bot/level_hands.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace sarvoli {
+class CustomerScript;
+class GameStates;
+class TapManager;
+}  // namespace sarvoli
+
+namespace sarvoli::bot {
+
+// A competent player for one level, through the same fingers a person uses: it reads each order, builds
+// the matching bowl, pours the drink, delivers both, collects the money before the thief does, and throws a
+// bowl away only when no customer can take it. Call `Step()` once before every frame.
+class LevelBot {
+  public:
+    explicit LevelBot(engine::World& world) : world_(world), hands_(world) {}
+
+    void Step();
+
+    // Combos started while the bot played.
+    int CombosStarted() const { return combos_; }
+
+  private:
+    struct Order {
+        CustomerScript* customer = nullptr;
+        std::vector<std::string> toppings;  // sorted
+        bool wantsBowl = false;
+        std::string drink;  // "Tea", "OrangeJuice" or empty
+    };
+
+    void Decide(GameStates& level, TapManager& counter);
+    std::vector<Order> OpenOrders() const;
+    bool CollectMoney();
+    bool DeliverBowls(TapManager& counter, const std::vector<Order>& orders);
+    bool ServeDrinks(TapManager& counter, const std::vector<Order>& orders);
+    bool BuildBowl(TapManager& counter, const std::vector<Order>& orders);
+    bool TapButton(const std::string& name);
+    bool DragTo(const engine::GameObject& object, const engine::GameObject& target);
+    bool SkipTutorial(const GameStates& level);
+
+    engine::World& world_;
+    LevelHands hands_;
+    int combos_ = 0;
+    bool comboWasActive_ = false;
+};
+
+// The toppings a bowl or an order's bowl part shows, sorted by name.
+std::vector<std::string> ShownToppings(const engine::GameObject& bowl);
+
+}  // namespace sarvoli::bot
