@@ -58,9 +58,10 @@ constexpr std::array<Topping, 8> kToppings = {Topping::Kerupuk, Topping::Cakwe, 
                                               Topping::Cabe,    Topping::Kecap};
 
 engine::SpriteRenderer* AddSprite(GameObject& object, engine::Sprite sprite, Vec2 size, int order) {
+    const bool emoji = sprite && sprite->kind == engine::SpriteRecipe::Kind::Emoji;
     auto* renderer = object.AddComponent<engine::SpriteRenderer>(std::move(sprite), size);
     renderer->sortingOrder = order;
-    renderer->preserveAspect = sprite && sprite->kind == engine::SpriteRecipe::Kind::Emoji;
+    renderer->preserveAspect = emoji;
     return renderer;
 }
 
@@ -147,13 +148,15 @@ engine::Template BowlTemplate(const GameAssets& assets) {
     for (std::size_t i = 0; i < kToppings.size(); ++i) {
         pictures[i] = ItemPicture(assets.catalogue, kToppings[i]);
     }
-    return {"Mirot", true, [look = assets.counter, pictures](GameObject& bowl) {
+    return {"Bowl", true, [look = assets.counter, pictures](GameObject& bowl) {
                 const float size = look.bowlSize;
                 bowl.AddComponent<MirotScript>();
                 auto* drag = bowl.AddComponent<MirotDrag>();
                 drag->customerLayer = engine::LayerMask(CustomerScript::kLayer);
                 drag->trashMinDistance = look.trashMinDistance;
                 bowl.AddComponent<engine::BoxCollider2D>(Vec2{size, size * 0.8f});
+                // Draws nothing; gives tools the bowl's screen rectangle to tap and drag.
+                AddSprite(bowl, nullptr, {size, size * 0.8f}, kBowlOrder);
                 AddRock(bowl);
                 SpriteChild(bowl, std::string(MirotScript::_shadowString),
                             engine::MakeShapeSprite(engine::ShapeKind::Ellipse, palette::kShade),
@@ -176,12 +179,13 @@ engine::Template BowlTemplate(const GameAssets& assets) {
 }
 
 engine::Template DrinkTemplate(const GameAssets& assets, std::string drink) {
-    return {drink, true, [look = assets.counter, drink](GameObject& cup) {
+    return {drink + "Cup", true, [look = assets.counter, drink](GameObject& cup) {
                 cup.SetTag(drink);
                 auto* drag = cup.AddComponent<DrinkDrag>();
                 drag->customerLayer = engine::LayerMask(CustomerScript::kLayer);
                 drag->fillDuration = look.fillDuration;
                 cup.AddComponent<engine::BoxCollider2D>(Vec2{kCupWidth, kCupHeight});
+                AddSprite(cup, nullptr, {kCupWidth, kCupHeight}, kCupOrder);
                 SpriteChild(cup, "Cup", Box(palette::kPaper, 0.2f, palette::kMuted, 0.06f), {0, 0},
                             {kCupWidth, kCupHeight}, kCupOrder);
                 // The liquid grows from the cup's bottom: its pivot sits there.
@@ -251,7 +255,7 @@ void BuildTrash(engine::Scene& scene, const CounterAssets& look) {
 engine::Button* ItemButton(GameObject& row, const std::string& name, engine::Sprite picture, Color colour) {
     GameObject* object = ui::Element(row, name, {0, 0}, {kButtonSize, kButtonSize});
     engine::Button* button = ui::AddButton(*object, "", colour);
-    ui::AddPicture(*ui::Anchored(*object, "Picture", {0.5f, 0.5f}, {0, 8}, {58, 58}), std::move(picture));
+    ui::AddPicture(*ui::Anchored(*object, "Picture", {0.5f, 0.5f}, {-6, 10}, {52, 52}), std::move(picture));
     return button;
 }
 
@@ -276,8 +280,7 @@ struct CounterButtons {
 
 CounterButtons BuildButtons(GameplayParts& parts, TapManager& tap) {
     const CounterAssets& look = parts.assets.counter;
-    GameObject* panel =
-        ui::Anchored(parts.canvas, "CounterPanel", {0.5f, 0}, {0, kPanelHeight / 2}, {1280, kPanelHeight});
+    GameObject* panel = ui::Anchored(parts.canvas, "CounterPanel", {0.5f, 0}, {0, 0}, {1280, kPanelHeight});
     CounterButtons buttons;
 
     GameObject* bowlRow = ui::Element(*panel, "BowlRow", {16, 10}, {120, kButtonSize});
