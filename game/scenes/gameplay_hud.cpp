@@ -51,6 +51,7 @@ constexpr float kPlaqueHeight = 46;
 constexpr Color kInkBlack{0, 0, 0, 1};
 constexpr Color kGold = Color::FromRgba8(246, 190, 60);
 constexpr Color kEmptyTrack = Color::FromRgba8(90, 60, 40, 200);
+constexpr Color kStarShadow{0.35f, 0.25f, 0.15f, 0.22f};
 constexpr Color kComboTime = Color::FromRgba8(255, 120, 70);
 constexpr float kPixelsPerMetre = 100;
 constexpr Vec2 kReference{1280, 720};
@@ -266,6 +267,8 @@ class HudBuilder {
             GameObject* socket = ui::Element(*panel, fmt::format("Socket{}", k), {x, y}, {100, 100});
             socket->AddComponent<engine::Image>(
                 engine::MakeShapeSprite(engine::ShapeKind::Circle, Color::White), palette::kCream);
+            // The star still to be earned shows as a faint shadow in its socket.
+            ui::AddPicture(*ui::Filling(*socket, "Shadow", 8), engine::MakeEmojiSprite("⭐"), kStarShadow);
             GameObject* star = ui::Filling(*socket, "Star");
             ui::AddPicture(*star, engine::MakeEmojiSprite("⭐"));
             PopIn(*star, 0.4f);
@@ -337,20 +340,20 @@ class HudBuilder {
     GameObject* TutorialPage(GameObject& tutorial, std::size_t number, const LevelTutorialPage& page,
                              bool last) {
         GameObject* panel =
-            ui::Anchored(tutorial, fmt::format("Page{}", number), {0.5f, 0.5f}, {}, {720, 440});
+            ui::Anchored(tutorial, fmt::format("Page{}", number), {0.5f, 0.5f}, {}, {720, 470});
         panel->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.08f), palette::kPaper);
         GameObject* title = ui::Element(*panel, "Title", {20, 16}, {680, 50});
         Label(*title, Text("tutorial.title"), 34, palette::kWoodDark)->SetBold(true);
         GameObject* pictures = ui::Element(*panel, "Pictures", {20, 76}, {680, 90});
         ui::AddLabel(*pictures, page.pictures, 64, palette::kInk);
-        GameObject* words = ui::Element(*panel, "Text", {40, 176}, {640, 130});
+        GameObject* words = ui::Element(*panel, "Text", {40, 170}, {640, 110});
         Label(*words, Text(page.textKey), 28, palette::kInk)->SetWrap(true);
         if (number == 0) {
-            GameObject* hint = ui::Element(*panel, "OneBowlHint", {40, 300}, {640, 40});
+            GameObject* hint = ui::Element(*panel, "OneBowlHint", {60, 284}, {600, 60});
             Label(*hint, Text("tutorial.oneBowl"), 20, palette::kMuted)->SetWrap(true);
             hint->AddComponent<MirotTextDisable>();
         }
-        GameObject* next = ui::Anchored(*panel, "NextButton", {0.5f, 0}, {0, 56}, {220, 70});
+        GameObject* next = ui::Anchored(*panel, "NextButton", {0.5f, 0}, {0, 52}, {220, 70});
         auto* forward = next->AddComponent<TutorialNextOverride>();
         Button(*next, Text(last ? "hud.go" : "tutorial.next"), palette::kGreen)
             ->onClick.AddPersistentListener([forward] { forward->ShowNext(); });
