@@ -25,7 +25,7 @@
 #include "game/level/tatakan_script.h"
 #include "game/presentation/counter_shortcuts.h"
 #include "game/presentation/localized_label.h"
-#include "game/presentation/owned_item_button.h"
+#include "game/presentation/owned_item_only.h"
 #include "game/scenes/gameplay_parts.h"
 #include "game/scenes/palette.h"
 
@@ -226,13 +226,14 @@ void BuildBoard(engine::Scene& scene, const CounterAssets& look) {
                                         {look.bowlSize * 1.25f, look.bowlSize * 0.3f}, kStandOrder);
         stand->AddComponent<TatakanScript>(static_cast<int>(i) + 1);
     }
-    for (const auto& [name, at] :
-         {std::pair{"TeaDispenser", look.teaPos}, std::pair{"OrangeDispenser", look.orangePos}}) {
-        const std::string drink = at == look.teaPos ? "Tea" : "OrangeJuice";
-        GameObject* machine =
-            SceneSprite(scene, *counter, name, Box(palette::kCream, 0.2f, palette::kMuted, 0.05f),
-                        at + Vec2{0, 0.35f}, {1.0f, 1.5f}, kStandOrder);
-        SceneSprite(scene, *machine, "Picture", engine::MakeEmojiSprite(look.Picture(drink)), {0, 0.5f},
+    for (Topping drink : {Topping::Tea, Topping::OrangeJuice}) {
+        const std::string name(ToppingName(drink));
+        const Vec2 at = drink == Topping::Tea ? look.teaPos : look.orangePos;
+        GameObject* machine = SceneSprite(scene, *counter, name + "Dispenser",
+                                          Box(palette::kCream, 0.2f, palette::kMuted, 0.05f),
+                                          at + Vec2{0, 0.35f}, {1.0f, 1.5f}, kStandOrder);
+        machine->AddComponent<OwnedItemOnly>(drink);
+        SceneSprite(scene, *machine, "Picture", engine::MakeEmojiSprite(look.Picture(name)), {0, 0.5f},
                     {0.45f, 0.45f}, kStandOrder + 1);
     }
 }
@@ -302,7 +303,7 @@ CounterButtons BuildButtons(GameplayParts& parts, TapManager& tap) {
         engine::Button* button = ItemButton(*buttons.items, std::string(TapManager::kButtonPrefix) + name,
                                             ItemPicture(parts.assets.catalogue, item), palette::kCream);
         button->onClick.AddPersistentListener([&tap, name] { tap.AddTopping(name); });
-        button->gameObject().AddComponent<OwnedItemButton>(item);
+        button->gameObject().AddComponent<OwnedItemOnly>(item);
         tap.amounts.push_back({item, AddStock(button->gameObject())});
     }
 
@@ -314,7 +315,7 @@ CounterButtons BuildButtons(GameplayParts& parts, TapManager& tap) {
                                             engine::MakeEmojiSprite(look.Picture(name)), palette::kSky);
         const int drinkType = item == Topping::Tea ? 0 : 1;
         button->onClick.AddPersistentListener([&tap, drinkType] { tap.AddDrinks(drinkType); });
-        button->gameObject().AddComponent<OwnedItemButton>(item);
+        button->gameObject().AddComponent<OwnedItemOnly>(item);
         tap.amounts.push_back({item, AddStock(button->gameObject())});
         (item == Topping::Tea ? buttons.tea : buttons.orangeJuice) = button;
     }

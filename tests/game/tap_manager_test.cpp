@@ -23,6 +23,7 @@ class CounterTest : public CounterFixture {
 };
 
 TEST_F(CounterTest, StocksStartFullAndShowOnTheOwnedItemsButtons) {
+    Own({"Mirot", "Kerupuk", "Cakwe", "Cabe", "Tea"});
     store().GetTopping("Cabe")->amount = 9;
     Build();
     EXPECT_EQ(tap().Stock("Kerupuk"), 6);
@@ -31,6 +32,9 @@ TEST_F(CounterTest, StocksStartFullAndShowOnTheOwnedItemsButtons) {
     EXPECT_EQ(StockText("Tea"), "6");
     EXPECT_TRUE(world().Find("Button_Kerupuk")->ActiveSelf());
     EXPECT_EQ(world().Find("Button_Emping"), nullptr) << "an item the player does not own has no button";
+    EXPECT_NE(world().Find("TeaDispenser"), nullptr);
+    EXPECT_EQ(world().Find("Button_OrangeJuice"), nullptr);
+    EXPECT_EQ(world().Find("OrangeJuiceDispenser"), nullptr);
     EXPECT_EQ(tap().maxMirot, 3);
 }
 

@@ -1,4 +1,4 @@
-#include "game/presentation/owned_item_button.h"
+#include "game/presentation/owned_item_only.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -6,7 +6,7 @@
 
 namespace sarvoli {
 
-void OwnedItemButton::Start() {
+void OwnedItemOnly::Start() {
     const GameplayStats* stats =
         GameplayStats::statsHolder ? GameplayStats::statsHolder : world().FindObjectOfType<GameplayStats>();
     const Toppings* record = stats ? stats->Find(ToppingName(item)) : nullptr;
