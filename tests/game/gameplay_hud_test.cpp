@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "game/core/language.h"
+#include "game/core/level_manager.h"
 #include "game/core/progress_manager.h"
 #include "game/level/coin_effect.h"
 #include "game/level/combo_panel.h"
@@ -32,17 +33,21 @@ class GameplayHudTest : public ::testing::Test {
              [this, tutorialDone](engine::Scene& scene) {
                  engine::GameObject* services = scene.CreateObject("Services");
                  services->AddComponent<Language>(assets.texts);
-                 auto* store = services->AddComponent<ProgressManager>(assets.catalogue);
+                 levels = services->AddComponent<LevelManager>();
+                 auto* store = services->AddComponent<ProgressManager>(assets.catalogue,
+                                                                       ProgressManager::Wiring{levels});
                  store->gameTutsDone = tutorialDone;
                  store->comboExplain = tutorialDone;
              }},
-            {"Gameplay", [this](engine::Scene& scene) {
+            {"Gameplay",
+             [this](engine::Scene& scene) {
                  GameplayParts parts{scene, assets, *engine::ui_builder::MakeCanvas(scene, "Canvas")};
                  BuildGameplayHud(parts);
-             }}};
+             }},
+            {"MenuScreen", [](engine::Scene&) {}}};
         harness.emplace(config);
-        harness->world().LoadSceneAsync("Gameplay");
-        harness->Frames(2);
+        levels->ChangeLevel("Gameplay");
+        harness->Frames(3);
         states = world().FindObjectOfType<GameStates>();
     }
 
@@ -64,6 +69,7 @@ class GameplayHudTest : public ::testing::Test {
     GameAssets assets = LoadGameAssets(SARVOLI_ASSET_DIR).value.value();
     std::optional<engine::Harness> harness;
     GameStates* states = nullptr;
+    LevelManager* levels = nullptr;
 };
 
 TEST_F(GameplayHudTest, TheControllerIsWiredToTheTopBarAndTakesTheScenesValues) {
@@ -159,6 +165,27 @@ TEST_F(GameplayHudTest, TheSkipButtonShowsTheResultAtOnce) {
     EXPECT_EQ(states->moneyResultUI->GetText(), "160 K");
     EXPECT_TRUE(Shown("HudOverlay/ResultCanvas/Panel/Socket0/Star"));
     EXPECT_FALSE(Shown("HudOverlay/ResultCanvas/Panel/Socket1/Star"));
+}
+
+TEST_F(GameplayHudTest, TheResultButtonsRestartTheLevelOrGoToTheMenu) {
+    harness->Seconds(4);
+    EndLevel();
+    Press("HudOverlay/ResultCanvas/Panel/SkipButton");
+    Press("HudOverlay/ResultCanvas/Panel/RestartButton");
+    int announced = 0;
+    levels->OnChangeScene.Subscribe(
+        [&announced](const std::string& scene) { announced += scene == "Gameplay"; });
+    ASSERT_TRUE(harness->RunUntil([&announced] { return announced == 1; }));
+    states = world().FindObjectOfType<GameStates>();
+    harness->Frames(1);
+    EXPECT_EQ(states->gameState, GameState::START);
+
+    harness->Seconds(4);
+    EndLevel();
+    Press("HudOverlay/ResultCanvas/Panel/SkipButton");
+    Press("HudOverlay/ResultCanvas/Panel/MenuButton");
+    ASSERT_TRUE(harness->RunUntil([this] { return levels->CurrentLoadedScene() == "MenuScreen"; }));
+    EXPECT_EQ(world().GetSceneByName("Gameplay"), nullptr);
 }
 
 class GameplayHudTutorialTest : public GameplayHudTest {
