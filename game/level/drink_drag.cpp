@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween_manager.h"
 #include "game/level/customer_script.h"
@@ -39,26 +38,6 @@ void DrinkDrag::StartFill() {
         .ScaleY(*liquid, 1, fillDuration)
         .SetEase(engine::Ease::Linear)
         .OnComplete([this] { empty = false; });
-}
-
-void DrinkDrag::OnReleased() {
-    if (!tapManager) {
-        return;
-    }
-    if (tapManager->debugMode) {
-        engine::log::Info("trash distance {}", TrashDistance());
-    }
-    if (engine::GameObject* customer = CustomerUnder()) {
-        if (!TryDeliver(*customer)) {
-            GlideHome();
-        }
-        return;
-    }
-    if (TrashDistance() < kTrashDistance) {
-        ThrowAway();
-        return;
-    }
-    GlideHome();
 }
 
 bool DrinkDrag::TryDeliver(engine::GameObject& customer) {

@@ -32,13 +32,13 @@ class DrinkDrag : public FingerDrag {
   protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnReleased() override;
+    bool TryDeliver(engine::GameObject& customer) override;
+    void ThrowAway() override;
+    void GlideHome() override;
+    float TrashReach() const override { return kTrashDistance; }
 
   private:
     void StartFill();
-    bool TryDeliver(engine::GameObject& customer);
-    void ThrowAway();
-    void GlideHome();
 };
 
 }  // namespace sarvoli

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_world.h"
@@ -63,7 +64,27 @@ void FingerDrag::OnFingerUp(const engine::Finger& finger) {
         return;
     }
     draggingFinger = -1;
-    OnReleased();
+    Release();
+}
+
+void FingerDrag::Release() {
+    if (!tapManager) {
+        return;
+    }
+    if (tapManager->debugMode) {
+        engine::log::Info("trash distance {}", TrashDistance());
+    }
+    if (engine::GameObject* customer = CustomerUnder()) {
+        if (!TryDeliver(*customer)) {
+            GlideHome();
+        }
+        return;
+    }
+    if (TrashDistance() < TrashReach()) {
+        ThrowAway();
+        return;
+    }
+    GlideHome();
 }
 
 void FingerDrag::LateUpdate() {

@@ -43,9 +43,15 @@ class FingerDrag : public engine::Component {
     void OnDisable() override;
     void LateUpdate() override;
 
-    // The object was just taken / let go.
+    // The object was just taken.
     virtual void OnSelected() {}
-    virtual void OnReleased() = 0;
+    // Letting go over a customer delivers the object when it is what they ordered (true) and otherwise
+    // sends it back home; near the trash it is thrown away; anywhere else it goes home.
+    virtual bool TryDeliver(engine::GameObject& customer) = 0;
+    virtual void ThrowAway() = 0;
+    virtual void GlideHome() = 0;
+    // How close to the trash counts as on it.
+    virtual float TrashReach() const = 0;
 
     void FindNeighbours();
     // The customer whose collider reaches within the drop radius of the object, or null.
@@ -59,6 +65,7 @@ class FingerDrag : public engine::Component {
   private:
     void OnFingerDown(const engine::Finger& finger);
     void OnFingerUp(const engine::Finger& finger);
+    void Release();
 
     engine::SubscriptionId downSubscription_ = 0;
     engine::SubscriptionId upSubscription_ = 0;

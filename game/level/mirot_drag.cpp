@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "game/level/customer_script.h"
 #include "game/level/mirot_script.h"
 #include "game/level/tap_manager.h"
@@ -34,25 +33,8 @@ void MirotDrag::OnSelected() {
     }
 }
 
-void MirotDrag::OnReleased() {
-    TapManager* counter = tapManager.Get();
-    if (!counter) {
-        return;
-    }
-    if (tapManager->debugMode) {
-        engine::log::Info("trash distance {}", TrashDistance());
-    }
-    if (engine::GameObject* customer = CustomerUnder()) {
-        if (!TryDeliver(*customer)) {
-            GlideTo(counter->mirotPos[static_cast<std::size_t>(id)]);
-        }
-        return;
-    }
-    if (TrashDistance() < trashMinDistance) {
-        ThrowAway();
-        return;
-    }
-    GlideTo(counter->mirotPos[static_cast<std::size_t>(id)]);
+void MirotDrag::GlideHome() {
+    GlideTo(tapManager->mirotPos[static_cast<std::size_t>(id)]);
 }
 
 bool MirotDrag::TryDeliver(engine::GameObject& customer) {

@@ -34,11 +34,10 @@ class MirotDrag : public FingerDrag {
     void Awake() override;
     void Update() override;
     void OnSelected() override;
-    void OnReleased() override;
-
-  private:
-    bool TryDeliver(engine::GameObject& customer);
-    void ThrowAway();
+    bool TryDeliver(engine::GameObject& customer) override;
+    void ThrowAway() override;
+    void GlideHome() override;
+    float TrashReach() const override { return trashMinDistance; }
 };
 
 }  // namespace sarvoli
