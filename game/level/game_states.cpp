@@ -239,8 +239,16 @@ void GameStates::FinishCount() {
     SetInteractable(resultNav[1], true);
 }
 
+void GameStates::ShowFinalStars() {
+    const float total = static_cast<float>(money);
+    const int shown = total >= turnover[2] ? 3 : total >= turnover[1] ? 2 : total >= turnover[0] ? 1 : 0;
+    for (int k = 0; k < shown; ++k) {
+        Show(starObjects[static_cast<std::size_t>(k)], true);
+    }
+}
+
 void GameStates::SkipCalcResult() {
-    ShowResultStars(static_cast<float>(money));
+    ShowFinalStars();
     ShowTokenNotice();
     if (moneyResultUI) {
         moneyResultUI->SetText(ResultText(static_cast<float>(money)));

@@ -119,7 +119,10 @@ class GameStates : public engine::Component {
     void FlashMoney(engine::Color flash);
     void SplitTimer();
     void RecordResult();
+    // The stars reached so far by the count, each only once the ones before it are reached.
     void ShowResultStars(float reached);
+    // The stars of the whole total at once (skip).
+    void ShowFinalStars();
     void ShowTokenNotice();
     void FinishCount();
     void ShowNoticeManager(bool shown);
