@@ -27,7 +27,7 @@
 #include "game/presentation/animate_ui.h"
 #include "game/presentation/audio_trigger.h"
 #include "game/presentation/game_sounds.h"
-#include "game/presentation/localized_label.h"
+#include "game/presentation/localized_widgets.h"
 #include "game/presentation/ui_loop_animation.h"
 #include "game/scenes/audio_player.h"
 #include "game/scenes/gameplay_parts.h"
@@ -62,18 +62,8 @@ Vec2 WorldAt(Vec2 canvasTopLeft) {
             (kReference.y / 2 - canvasTopLeft.y) / kPixelsPerMetre};
 }
 
-engine::Text* Label(GameObject& object, const LocalizedText& text, float size, Color color,
-                    engine::TextAlign align = engine::TextAlign::Center) {
-    engine::Text* label = ui::AddLabel(object, Localized(text), size, color, align);
-    object.AddComponent<LocalizedLabel>(text);
-    return label;
-}
-
-engine::Button* Button(GameObject& object, const LocalizedText& label, Color color, float fontSize = 26) {
-    engine::Button* button = ui::AddButton(object, Localized(label), color, Color::White, fontSize);
-    object.Find("Label")->AddComponent<LocalizedLabel>(label);
-    return button;
-}
+using localized_widgets::AddButton;
+using localized_widgets::AddLabel;
 
 GameObject* Plaque(GameObject& parent, std::string name, Vec2 topLeft, Vec2 size) {
     GameObject* plaque = ui::Element(parent, std::move(name), topLeft, size);
@@ -192,7 +182,7 @@ class HudBuilder {
     void BuildCombo(GameObject& canvas) {
         GameObject* combo = Plaque(*TopBar(canvas), "Combo", {1000, kTopBarY}, {190, kPlaqueHeight});
         GameObject* title = ui::Element(*combo, "Title", {10, 2}, {170, 20});
-        Label(*title, Text("hud.combo"), 16, palette::kInk, engine::TextAlign::Left);
+        AddLabel(*title, Text("hud.combo"), 16, palette::kInk, engine::TextAlign::Left);
         GameObject* fillTrack = ui::Element(*combo, "Track", {10, 22}, {170, 14});
         fillTrack->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.5f), kEmptyTrack);
         states_.comboFill = Bar(*fillTrack, "Fill", palette::kAccent);
@@ -220,10 +210,9 @@ class HudBuilder {
         GameObject* banner = ui::Anchored(*panel, "Banner", {0.5f, 0.5f}, {0, 60}, {380, 86});
         banner->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.3f), palette::kAccent);
         GameObject* title = ui::Element(*banner, "Title", {0, 4}, {380, 50});
-        Label(*title, Text("hud.comboBanner"), 40, Color::White)->SetBold(true);
+        AddLabel(*title, Text("hud.comboBanner"), 40, Color::White)->SetBold(true);
         GameObject* ratio = ui::Element(*banner, "Ratio", {0, 50}, {380, 30});
-        ui::AddLabel(*ratio, "", 24, palette::kCream);
-        ratio->AddComponent<LocalizedLabel>(RatioText(parts_.assets.level.comboRatio));
+        AddLabel(*ratio, RatioText(parts_.assets.level.comboRatio), 24, palette::kCream);
         auto* slide = banner->AddComponent<AnimateUI>();
         slide->animType = AnimType::Move;
         slide->targetPos = {0, -120};
@@ -244,7 +233,7 @@ class HudBuilder {
         GameObject* sign = ui::Anchored(canvas, "ReadySign", {0.5f, 0.5f}, {0, 60}, {360, 220});
         sign->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.2f), Color{1, 0.98f, 0.93f, 0.92f});
         GameObject* title = ui::Element(*sign, "Title", {0, 14}, {360, 60});
-        Label(*title, Text("hud.ready"), 44, palette::kInk)->SetBold(true);
+        AddLabel(*title, Text("hud.ready"), 44, palette::kInk)->SetBold(true);
         GameObject* count = ui::Element(*sign, "Count", {0, 74}, {360, 130});
         engine::Text* number = ui::AddLabel(*count, "3", 110, palette::kAccent);
         number->SetBold(true);
@@ -259,7 +248,7 @@ class HudBuilder {
         GameObject* panel = ui::Anchored(*screen, "Panel", {0.5f, 0.5f}, {}, {640, 500});
         panel->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.08f), palette::kPaper);
         GameObject* title = ui::Element(*panel, "Title", {20, 18}, {600, 56});
-        Label(*title, Text("result.title"), 40, palette::kWoodDark)->SetBold(true);
+        AddLabel(*title, Text("result.title"), 40, palette::kWoodDark)->SetBold(true);
 
         for (int k = 0; k < 3; ++k) {
             const float x = 150 + 120 * static_cast<float>(k);
@@ -277,7 +266,7 @@ class HudBuilder {
         }
 
         GameObject* earned = ui::Element(*panel, "Earned", {20, 214}, {600, 34});
-        Label(*earned, Text("result.earned"), 26, palette::kMuted);
+        AddLabel(*earned, Text("result.earned"), 26, palette::kMuted);
         GameObject* money = ui::Element(*panel, "Money", {20, 248}, {600, 64});
         engine::Text* result = ui::AddLabel(*money, " K", 52, palette::kInk);
         result->SetBold(true);
@@ -288,7 +277,7 @@ class HudBuilder {
         GameObject* gem = ui::Element(*token, "Gem", {10, 5}, {40, 40});
         ui::AddPicture(*gem, engine::MakeEmojiSprite("💎"));
         GameObject* tokenText = ui::Element(*token, "Text", {56, 0}, {434, 50});
-        Label(*tokenText, Text("result.token"), 24, palette::kInk);
+        AddLabel(*tokenText, Text("result.token"), 24, palette::kInk);
         PopIn(*token, 0.35f);
         token->SetActive(false);
         states_.tokenNotice = token;
@@ -315,7 +304,7 @@ class HudBuilder {
     engine::Button* ResultButton(GameObject& panel, std::string name, Vec2 topLeft,
                                  const LocalizedText& label, Color color, std::function<void()> action) {
         GameObject* object = ui::Element(panel, std::move(name), topLeft, {190, 72});
-        engine::Button* button = Button(*object, label, color);
+        engine::Button* button = AddButton(*object, label, color);
         button->onClick.AddPersistentListener(std::move(action));
         return button;
     }
@@ -330,7 +319,7 @@ class HudBuilder {
             sequence->tutsPanel.emplace_back(TutorialPage(*tutorial, k, pages[k], k + 1 == pages.size()));
         }
         GameObject* skip = ui::Anchored(*tutorial, "SkipButton", {1, 0}, {-110, 60}, {170, 64});
-        Button(*skip, Text("tutorial.skip"), palette::kMuted)->onClick.AddPersistentListener([sequence] {
+        AddButton(*skip, Text("tutorial.skip"), palette::kMuted)->onClick.AddPersistentListener([sequence] {
             sequence->SkipTut();
         });
         tutorial->SetActive(false);
@@ -343,19 +332,19 @@ class HudBuilder {
             ui::Anchored(tutorial, fmt::format("Page{}", number), {0.5f, 0.5f}, {}, {720, 470});
         panel->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.08f), palette::kPaper);
         GameObject* title = ui::Element(*panel, "Title", {20, 16}, {680, 50});
-        Label(*title, Text("tutorial.title"), 34, palette::kWoodDark)->SetBold(true);
+        AddLabel(*title, Text("tutorial.title"), 34, palette::kWoodDark)->SetBold(true);
         GameObject* pictures = ui::Element(*panel, "Pictures", {20, 76}, {680, 90});
         ui::AddLabel(*pictures, page.pictures, 64, palette::kInk);
         GameObject* words = ui::Element(*panel, "Text", {40, 170}, {640, 110});
-        Label(*words, Text(page.textKey), 28, palette::kInk)->SetWrap(true);
+        AddLabel(*words, Text(page.textKey), 28, palette::kInk)->SetWrap(true);
         if (number == 0) {
             GameObject* hint = ui::Element(*panel, "OneBowlHint", {60, 284}, {600, 60});
-            Label(*hint, Text("tutorial.oneBowl"), 20, palette::kMuted)->SetWrap(true);
+            AddLabel(*hint, Text("tutorial.oneBowl"), 20, palette::kMuted)->SetWrap(true);
             hint->AddComponent<MirotTextDisable>();
         }
         GameObject* next = ui::Anchored(*panel, "NextButton", {0.5f, 0}, {0, 52}, {220, 70});
         auto* forward = next->AddComponent<TutorialNextOverride>();
-        Button(*next, Text(last ? "hud.go" : "tutorial.next"), palette::kGreen)
+        AddButton(*next, Text(last ? "hud.go" : "tutorial.next"), palette::kGreen)
             ->onClick.AddPersistentListener([forward] { forward->ShowNext(); });
         panel->SetActive(false);
         return panel;

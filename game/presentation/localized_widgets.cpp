@@ -1,0 +1,25 @@
+#include "game/presentation/localized_widgets.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
+#include "game/presentation/localized_label.h"
+
+namespace sarvoli::localized_widgets {
+
+engine::Text* AddLabel(engine::GameObject& object, const LocalizedText& text, float fontSize,
+                       engine::Color color, engine::TextAlign alignment) {
+    engine::Text* label = engine::ui_builder::AddLabel(object, Localized(text), fontSize, color, alignment);
+    object.AddComponent<LocalizedLabel>(text);
+    return label;
+}
+
+engine::Button* AddButton(engine::GameObject& object, const LocalizedText& label, engine::Color color,
+                          float fontSize) {
+    engine::Button* button =
+        engine::ui_builder::AddButton(object, Localized(label), color, engine::Color::White, fontSize);
+    object.Find("Label")->AddComponent<LocalizedLabel>(label);
+    return button;
+}
+
+}  // namespace sarvoli::localized_widgets
