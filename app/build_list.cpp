@@ -27,17 +27,24 @@ SceneOptions SceneOptionsFor(const Options& options) {
 
 }  // namespace
 
+std::shared_ptr<const GameAssets> LoadShippedAssets(std::string& error) {
+    AssetResult<GameAssets> assets = LoadGameAssets(SARVOLI_ASSET_DIR);
+    if (!assets.Ok()) {
+        error = assets.errors.empty() ? "the game's assets could not be read" : assets.errors.front();
+        return nullptr;
+    }
+    return std::make_shared<const GameAssets>(std::move(*assets.value));
+}
+
 BuildList MakeBuildList(const Options& options, std::string& error) {
     if (options.gallery) {
         return {MakeGalleryScene()};
     }
-    AssetResult<GameAssets> assets = LoadGameAssets(SARVOLI_ASSET_DIR);
-    if (!assets.Ok()) {
-        error = assets.errors.empty() ? "the game's assets could not be read" : assets.errors.front();
+    std::shared_ptr<const GameAssets> assets = LoadShippedAssets(error);
+    if (!assets) {
         return {};
     }
-    return MakeGameBuildList(std::make_shared<const GameAssets>(std::move(*assets.value)),
-                             SceneOptionsFor(options));
+    return MakeGameBuildList(std::move(assets), SceneOptionsFor(options));
 }
 
 }  // namespace sarvoli::app

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "engine/core/scene.h"
+#include "game/scenes/game_assets.h"
 
 namespace sarvoli::app {
 
@@ -13,5 +15,8 @@ using BuildList = std::vector<engine::SceneDefinition>;
 // The scenes the program boots with, index 0 first: the engine's gallery with --gallery, else the game.
 // Empty when the game's asset files cannot be read; `error` then names the file, the field and the value.
 BuildList MakeBuildList(const Options& options, std::string& error);
+
+// The game's asset files, read and checked once; null with the first problem in `error`.
+std::shared_ptr<const GameAssets> LoadShippedAssets(std::string& error);
 
 }  // namespace sarvoli::app

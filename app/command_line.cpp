@@ -72,6 +72,28 @@ std::string ReadPath(Options& options, std::string_view flag, std::string_view t
     return {};
 }
 
+std::string ReadProfile(Options& options, std::string_view flag, std::string_view text) {
+    if (text.empty()) {
+        return fmt::format("{} needs new, owned-all or a save file, got ''", flag);
+    }
+    options.profile = std::string(text);
+    return {};
+}
+
+// "A-B" with 1 <= A <= B.
+std::string ReadLevelRange(Options& options, std::string_view flag, std::string_view text) {
+    const std::size_t dash = text.find('-');
+    const auto first =
+        dash == std::string_view::npos ? std::nullopt : ParseWholeNumber<int>(text.substr(0, dash));
+    const auto last =
+        dash == std::string_view::npos ? std::nullopt : ParseWholeNumber<int>(text.substr(dash + 1));
+    if (!first || !last || *first < 1 || *last < *first) {
+        return fmt::format("{} needs a range of levels A-B with 1 <= A <= B, got '{}'", flag, text);
+    }
+    options.levels = std::pair{*first, *last};
+    return {};
+}
+
 // Every flag the program knows, in the order the usage lists them. A new flag is one line here (plus its
 // field in Options).
 constexpr std::array kFlags{
@@ -87,6 +109,13 @@ constexpr std::array kFlags{
     Switch("--gallery", &Options::gallery, "show the engine's gallery of widgets, sprites and effects"),
     Valued("--level", "N", ReadWholeNumber<&Options::level, 1>,
            "after start-up, open level N with its level button's values"),
+    Switch("--bot", &Options::bot, "with --headless --level N: the bot plays level N, one JSON line a run"),
+    Switch("--balance", &Options::balance, "with --headless --levels A-B --out DIR: the balance report"),
+    Valued("--runs", "K", ReadWholeNumber<&Options::runs, 1>,
+           "bot runs per level (default: bot 1, balance 5)"),
+    Valued("--profile", "P", ReadProfile, "the bot's player: new, owned-all or a save file (default new)"),
+    Valued("--levels", "A-B", ReadLevelRange, "the levels of the balance report"),
+    Valued("--out", "DIR", ReadPath<&Options::out>, "the folder the balance report is written to"),
 };
 
 const Flag* FindFlag(std::string_view name) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/bot_run.h"
 #include "app/command_line.h"
 #include "app/headless_run.h"
 #include "app/run_setup.h"
@@ -62,6 +63,15 @@ int main(int argc, char** argv) {
     if (options.version) {
         fmt::print("{}\n", sarvoli::app::VersionText());
         return EXIT_SUCCESS;
+    }
+    if ((options.bot || options.balance) && !options.headless) {
+        fmt::print(stderr, "sarvoli: {} needs --headless\n\n{}", options.bot ? "--bot" : "--balance",
+                   sarvoli::app::Usage());
+        return kBadCommandLine;
+    }
+    if (options.bot || options.balance) {
+        const sarvoli::app::RunSetup setup{options, {}, SeedFor(options), {}};
+        return options.bot ? sarvoli::app::RunBot(setup) : sarvoli::app::RunBalance(setup);
     }
     if (!options.headless && !DisplayAvailable()) {
         fmt::print(stderr,

@@ -1,0 +1,108 @@
+#include "app/bot_run.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+
+#include "app/balance_report.h"
+#include "app/bot/bot_session.h"
+#include "app/build_list.h"
+#include "engine/core/atomic_file.h"
+#include "game/scenes/level_hand_over.h"
+
+namespace sarvoli::app {
+namespace {
+
+constexpr int kBalanceRunsPerLevel = 5;
+
+std::shared_ptr<const GameAssets> AssetsOrReport() {
+    std::string error;
+    std::shared_ptr<const GameAssets> assets = LoadShippedAssets(error);
+    if (!assets) {
+        fmt::print(stderr, "sarvoli: cannot start the game: {}\n", error);
+    }
+    return assets;
+}
+
+std::optional<bot::Profile> ProfileOrReport(const Options& options) {
+    std::string error;
+    std::optional<bot::Profile> profile = bot::Profile::Parse(options.profile.value_or("new"), &error);
+    if (!profile) {
+        fmt::print(stderr, "sarvoli: {}\n", error);
+    }
+    return profile;
+}
+
+bool WriteReportFile(const std::filesystem::path& file, const std::string& text) {
+    const engine::WriteResult written = engine::WriteFileAtomically(file, text);
+    if (!written.ok) {
+        fmt::print(stderr, "sarvoli: cannot write {}: {}\n", file.string(), written.error);
+    }
+    return written.ok;
+}
+
+}  // namespace
+
+int RunBot(const RunSetup& setup) {
+    const Options& options = setup.options;
+    if (!options.level) {
+        fmt::print(stderr, "sarvoli: --bot needs --level N\n");
+        return 2;
+    }
+    const std::optional<bot::Profile> profile = ProfileOrReport(options);
+    const std::shared_ptr<const GameAssets> assets = profile ? AssetsOrReport() : nullptr;
+    if (!assets) {
+        return profile ? 1 : 2;
+    }
+    for (int run = 0; run < options.runs.value_or(1); ++run) {
+        const bot::LevelRun result =
+            bot::PlayLevel(assets, *options.level, setup.seed + static_cast<std::uint64_t>(run), *profile);
+        fmt::print("{}\n", result.ToJson());
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+int RunBalance(const RunSetup& setup) {
+    const Options& options = setup.options;
+    if (!options.levels || !options.out) {
+        fmt::print(stderr, "sarvoli: --balance needs --levels A-B and --out DIR\n");
+        return 2;
+    }
+    const std::shared_ptr<const GameAssets> assets = AssetsOrReport();
+    if (!assets) {
+        return 1;
+    }
+    std::error_code failure;
+    std::filesystem::create_directories(*options.out, failure);
+    if (failure) {
+        fmt::print(stderr, "sarvoli: cannot make {}: {}\n", options.out->string(), failure.message());
+        return 1;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const int runs = options.runs.value_or(kBalanceRunsPerLevel);
+    const std::array profiles{bot::Profile{}, bot::Profile{bot::Profile::Kind::OwnedAll, {}}};
+    std::vector<LevelBalance> levels;
+    for (int level = options.levels->first; level <= options.levels->second; ++level) {
+        LevelBalance balance{level, LevelHandOver(*assets, level).turnover, {}};
+        for (const bot::Profile& profile : profiles) {
+            ProfileResults results{profile.Name(), {}};
+            for (int run = 0; run < runs; ++run) {
+                results.runs.push_back(
+                    bot::PlayLevel(assets, level, setup.seed + static_cast<std::uint64_t>(run), profile));
+            }
+            balance.profiles.push_back(std::move(results));
+        }
+        levels.push_back(std::move(balance));
+    }
+    const bool written = WriteReportFile(*options.out / "balance.json", BalanceJson(levels)) &&
+                         WriteReportFile(*options.out / "balance.svg", BalanceSvg(levels));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    fmt::print("{}{} levels × {} runs × {} profiles in {:.1f} s; wrote {}\n", BalanceSummary(levels),
+               levels.size(), runs, profiles.size(), seconds, (*options.out / "balance.json").string());
+    return written ? 0 : 1;
+}
+
+}  // namespace sarvoli::app
