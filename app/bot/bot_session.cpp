@@ -6,6 +6,7 @@
 
 #include "app/bot/level_bot.h"
 #include "engine/core/data_folder.h"
+#include "engine/core/life_token.h"
 #include "engine/headless/harness.h"
 #include "game/core/constants.h"
 #include "game/core/progress_manager.h"
@@ -133,8 +134,11 @@ LevelRun PlayLevel(std::shared_ptr<const GameAssets> assets, int level, std::uin
 
     engine::World& world = game.world();
     LevelBot player(world);
-    const auto ended = [&world] {
-        const auto* states = world.FindObjectOfType<GameStates>();
+    engine::WeakRef<GameStates> states;
+    const auto ended = [&world, &states] {
+        if (!states) {
+            states = world.FindObjectOfType<GameStates>();
+        }
         return states && states->gameState == GameState::END && states->starDoneCollect;
     };
     const auto frameLimit = static_cast<std::int64_t>(kLongestLevelSeconds * 30);

@@ -54,10 +54,48 @@ std::vector<std::string> ShownToppings(const GameObject& bowl) {
     return names;
 }
 
+void LevelBot::Refresh() {
+    if (!level_) {
+        level_ = world_.FindObjectOfType<GameStates>();
+    }
+    if (!counter_) {
+        counter_ = world_.FindObjectOfType<TapManager>();
+    }
+    // Customers are pooled when serving begins, and a level may bring new kinds later: look again now
+    // and then rather than every frame.
+    if (++framesSinceSearch_ >= kSearchFrames) {
+        framesSinceSearch_ = 0;
+        customers_.clear();
+        for (CustomerScript* customer : world_.FindObjectsOfType<CustomerScript>()) {
+            customers_.emplace_back(customer);
+        }
+    }
+}
+
+const std::vector<CustomerScript*>& LevelBot::Customers() {
+    liveCustomers_.clear();
+    for (const engine::WeakRef<CustomerScript>& customer : customers_) {
+        if (CustomerScript* live = customer.Get(); live && live->gameObject().ActiveInHierarchy()) {
+            liveCustomers_.push_back(live);
+        }
+    }
+    return liveCustomers_;
+}
+
+engine::Button* LevelBot::FindButton(const std::string& name) {
+    engine::WeakRef<engine::Button>& cached = buttons_[name];
+    if (!cached) {
+        const GameObject* object = world_.Find(name);
+        cached = object ? object->GetComponent<engine::Button>() : nullptr;
+    }
+    return cached.Get();
+}
+
 void LevelBot::Step() {
+    Refresh();
     if (!hands_.Busy()) {
-        auto* level = world_.FindObjectOfType<GameStates>();
-        auto* counter = world_.FindObjectOfType<TapManager>();
+        GameStates* level = level_.Get();
+        TapManager* counter = counter_.Get();
         if (level && counter) {
             if (level->comboActive && !comboWasActive_) {
                 ++combos_;
@@ -92,8 +130,8 @@ bool LevelBot::SkipTutorial(const GameStates& level) {
     return true;
 }
 
-std::vector<LevelBot::Order> LevelBot::OpenOrders() const {
-    std::vector<CustomerScript*> customers = world_.FindObjectsOfType<CustomerScript>();
+std::vector<LevelBot::Order> LevelBot::OpenOrders() {
+    std::vector<CustomerScript*> customers = Customers();
     ByPatience(customers);
     std::vector<Order> orders;
     for (CustomerScript* customer : customers) {
@@ -123,7 +161,7 @@ std::vector<LevelBot::Order> LevelBot::OpenOrders() const {
 }
 
 bool LevelBot::CollectMoney() {
-    for (const CustomerScript* customer : world_.FindObjectsOfType<CustomerScript>()) {
+    for (const CustomerScript* customer : Customers()) {
         if (Shown(customer->moneyPrefabs) && !Shown(customer->maling)) {
             if (const auto point = hands_.ScreenPointOf(*customer->moneyPrefabs)) {
                 hands_.Tap(*point);
@@ -204,12 +242,11 @@ bool LevelBot::BuildBowl(TapManager& counter, const std::vector<Order>& orders) 
 }
 
 bool LevelBot::TapButton(const std::string& name) {
-    const GameObject* object = world_.Find(name);
-    const auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
-    if (!button || !button->IsInteractable()) {
+    const engine::Button* button = FindButton(name);
+    if (!button || !button->gameObject().ActiveInHierarchy() || !button->IsInteractable()) {
         return false;
     }
-    const auto point = hands_.ScreenPointOf(*object);
+    const auto point = hands_.ScreenPointOf(button->gameObject());
     if (!point) {
         return false;
     }

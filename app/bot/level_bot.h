@@ -1,11 +1,14 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/bot/level_hands.h"
+#include "engine/core/life_token.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class World;
 }  // namespace engine
@@ -39,7 +42,7 @@ class LevelBot {
     };
 
     void Decide(GameStates& level, TapManager& counter);
-    std::vector<Order> OpenOrders() const;
+    std::vector<Order> OpenOrders();
     bool CollectMoney();
     bool DeliverBowls(TapManager& counter, const std::vector<Order>& orders);
     bool ServeDrinks(TapManager& counter, const std::vector<Order>& orders);
@@ -48,8 +51,21 @@ class LevelBot {
     bool DragTo(const engine::GameObject& object, const engine::GameObject& target);
     bool SkipTutorial(const GameStates& level);
 
+    // Looked up once and kept while they live: searching the scene every frame would cost more than the
+    // whole level's own frame.
+    void Refresh();
+    const std::vector<CustomerScript*>& Customers();
+    engine::Button* FindButton(const std::string& name);
+
     engine::World& world_;
     LevelHands hands_;
+    engine::WeakRef<GameStates> level_;
+    engine::WeakRef<TapManager> counter_;
+    std::vector<engine::WeakRef<CustomerScript>> customers_;
+    std::vector<CustomerScript*> liveCustomers_;
+    std::map<std::string, engine::WeakRef<engine::Button>, std::less<>> buttons_;
+    static constexpr int kSearchFrames = 30;
+    int framesSinceSearch_ = kSearchFrames;
     int combos_ = 0;
     bool comboWasActive_ = false;
 };

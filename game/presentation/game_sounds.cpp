@@ -35,9 +35,16 @@ engine::AudioClipPtr Layered(std::string name, const engine::AudioClipPtr& tune,
     return engine::MixClips(std::move(name), {{tune, 1.0f, 0}, {bass, 0.7f, 0}});
 }
 
+// Generated once per run: a clip never changes, so every scene that is built again shares it.
+template <engine::AudioClipPtr (*Make)()>
+engine::AudioClipPtr Once() {
+    static const engine::AudioClipPtr clip = Make();
+    return clip;
+}
+
 }  // namespace
 
-engine::AudioClipPtr LevelMusic() {
+static engine::AudioClipPtr MakeLevelMusic() {
     constexpr double kTempo = 120;
     const std::vector<MelodyNote> tune = {
         {"E5", 0.5}, {"G5", 0.5}, {"A5", 1},   {"G5", 0.5}, {"E5", 0.5}, {"D5", 1}, {"C5", 0.5}, {"D5", 0.5},
@@ -54,7 +61,7 @@ engine::AudioClipPtr LevelMusic() {
                    engine::MakeMelody("level bass", bass, Bass(kTempo, 0.3f)));
 }
 
-engine::AudioClipPtr MenuMusic() {
+static engine::AudioClipPtr MakeMenuMusic() {
     constexpr double kTempo = 90;
     const std::vector<MelodyNote> tune = {
         {"G4", 1}, {"A4", 1}, {"C5", 2}, {"D5", 1}, {"C5", 1}, {"A4", 2}, {"G4", 1}, {"E4", 1},
@@ -68,7 +75,7 @@ engine::AudioClipPtr MenuMusic() {
                    engine::MakeMelody("menu bass", bass, Bass(kTempo, 0.25f)));
 }
 
-engine::AudioClipPtr ComboMusic() {
+static engine::AudioClipPtr MakeComboMusic() {
     constexpr double kTempo = 160;
     const std::vector<MelodyNote> tune = {
         {"C5", 0.5}, {"E5", 0.5}, {"G5", 0.5}, {"C6", 0.5}, {"G5", 0.5}, {"C6", 0.5}, {"E6", 1},
@@ -84,12 +91,12 @@ engine::AudioClipPtr ComboMusic() {
                    engine::MakeMelody("combo bass", bass, Bass(kTempo, 0.3f)));
 }
 
-engine::AudioClipPtr InstantSound() {
+static engine::AudioClipPtr MakeInstantSound() {
     const std::vector<MelodyNote> notes = {{"E6", 0.12}, {"B6", 0.4}};
     return engine::MakeMelody("instant chime", notes, Plucked(60, 0.5f));
 }
 
-engine::AudioClipPtr ErrorSound() {
+static engine::AudioClipPtr MakeErrorSound() {
     engine::ToneSettings buzz;
     buzz.waveform = engine::Waveform::Square;
     buzz.frequency = 140;
@@ -99,7 +106,7 @@ engine::AudioClipPtr ErrorSound() {
     return engine::MakeTone("error buzz", buzz);
 }
 
-engine::AudioClipPtr StarGlowSound() {
+static engine::AudioClipPtr MakeStarGlowSound() {
     engine::SweepSettings rise;
     rise.waveform = engine::Waveform::Triangle;
     rise.startFrequency = 660;
@@ -114,6 +121,30 @@ engine::AudioClipPtr StarGlowSound() {
     sparkle.amplitude = 0.4f;
     return engine::MixClips("star glow", {{engine::MakeSweep("star glow rise", rise), 1.0f, 0},
                                           {engine::MakeChord("star glow sparkle", sparkle), 1.0f, 0.3}});
+}
+
+engine::AudioClipPtr LevelMusic() {
+    return Once<MakeLevelMusic>();
+}
+
+engine::AudioClipPtr MenuMusic() {
+    return Once<MakeMenuMusic>();
+}
+
+engine::AudioClipPtr ComboMusic() {
+    return Once<MakeComboMusic>();
+}
+
+engine::AudioClipPtr InstantSound() {
+    return Once<MakeInstantSound>();
+}
+
+engine::AudioClipPtr ErrorSound() {
+    return Once<MakeErrorSound>();
+}
+
+engine::AudioClipPtr StarGlowSound() {
+    return Once<MakeStarGlowSound>();
 }
 
 }  // namespace sarvoli::game_sounds

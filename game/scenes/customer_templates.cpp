@@ -256,9 +256,7 @@ engine::AudioClipPtr Phrase(std::string name, const std::vector<engine::MelodyNo
     return engine::MakeMelody(std::move(name), notes, settings);
 }
 
-}  // namespace
-
-CustomerVoices MakeCustomerVoices() {
+CustomerVoices GenerateVoices() {
     CustomerVoices voices;
     voices.ordering = {
         Phrase("voice.order.1", {{"E4"}, {"G4"}, {"E4", 2}}),
@@ -275,6 +273,14 @@ CustomerVoices MakeCustomerVoices() {
     chime.seconds = 0.35;
     chime.envelope = {.attack = 0.003, .release = 0.1, .decay = 8};
     voices.money = engine::MakeChord("money.chime", chime);
+    return voices;
+}
+
+}  // namespace
+
+CustomerVoices MakeCustomerVoices() {
+    // Generated once per run and shared by every level built afterwards.
+    static const CustomerVoices voices = GenerateVoices();
     return voices;
 }
 
