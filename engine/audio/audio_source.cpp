@@ -182,12 +182,16 @@ const AudioClipPtr& AudioSource::Pitched(const AudioClipPtr& clip) {
     if (pitch_ == 1.0f) {
         return clip;
     }
-    if (clip != pitchedFrom_ || pitch_ != pitchedAt_) {
-        pitchedFrom_ = clip;
-        pitchedAt_ = pitch_;
-        pitched_ = ChangePitch(clip, pitch_);
+    for (const PitchedCopy& made : pitched_) {
+        if (made.from == clip && made.at == pitch_) {
+            return made.copy;
+        }
     }
-    return pitched_;
+    if (pitched_.size() == kPitchedCopies) {
+        pitched_.erase(pitched_.begin());
+    }
+    pitched_.push_back({clip, pitch_, ChangePitch(clip, pitch_)});
+    return pitched_.back().copy;
 }
 
 float AudioSource::BaseGain() const {

@@ -115,10 +115,15 @@ class AudioSource : public Component {
     std::optional<Playback> main_;
     std::vector<Playback> oneShots_;
 
-    // The last pitched copy made, so a clip played again at the same pitch is not resampled again.
-    AudioClipPtr pitchedFrom_;
-    float pitchedAt_ = 1;
-    AudioClipPtr pitched_;
+    // The last few pitched copies made, so clips played again at the same pitch (a customer's phrases,
+    // say) are not resampled again.
+    struct PitchedCopy {
+        AudioClipPtr from;
+        float at = 1;
+        AudioClipPtr copy;
+    };
+    static constexpr std::size_t kPitchedCopies = 8;
+    std::vector<PitchedCopy> pitched_;
 };
 
 }  // namespace engine

@@ -63,7 +63,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
-    UiSystem::LayoutChanged(rect.world());
+    UiSystem::LayoutChanged(rect.gameObject());
 }
 
 void LayoutRebuilder::Rebuild(const GameObject& root) {

@@ -21,23 +21,23 @@ RectTransform::RectTransform(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 an
 
 void RectTransform::SetAnchorMin(Vec2 anchor) {
     anchorMin_ = anchor;
-    UiSystem::LayoutChanged(world());
+    UiSystem::LayoutChanged(gameObject());
 }
 
 void RectTransform::SetAnchorMax(Vec2 anchor) {
     anchorMax_ = anchor;
-    UiSystem::LayoutChanged(world());
+    UiSystem::LayoutChanged(gameObject());
 }
 
 void RectTransform::SetAnchors(Vec2 anchorMin, Vec2 anchorMax) {
     anchorMin_ = anchorMin;
     anchorMax_ = anchorMax;
-    UiSystem::LayoutChanged(world());
+    UiSystem::LayoutChanged(gameObject());
 }
 
 void RectTransform::SetPivot(Vec2 pivot) {
     pivot_ = pivot;
-    UiSystem::LayoutChanged(world());
+    UiSystem::LayoutChanged(gameObject());
 }
 
 void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
@@ -45,7 +45,7 @@ void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
         return;
     }
     sizeDelta_ = sizeDelta;
-    UiSystem::LayoutChanged(world());
+    UiSystem::LayoutChanged(gameObject());
 }
 
 UiRect RectTransform::RectIn(const UiRect& parentRect) const {
@@ -115,11 +115,11 @@ ScreenRect RectTransform::ScreenRectangle() const {
 }
 
 void RectTransform::OnEnable() {
-    UiSystem::LayoutChanged(world());
+    UiSystem::LayoutChanged(gameObject());
 }
 
 void RectTransform::OnDisable() {
-    UiSystem::LayoutChanged(world());
+    UiSystem::LayoutChanged(gameObject());
 }
 
 }  // namespace engine

@@ -23,22 +23,22 @@ void Text::SetText(std::string text) {
         return;
     }
     text_ = std::move(text);
-    UiSystem::LayoutChanged(world());
+    UiSystem::LayoutChanged(gameObject());
 }
 
 void Text::SetFontSize(float size) {
     fontSize_ = std::max(0.0f, size);
-    UiSystem::LayoutChanged(world());
+    UiSystem::LayoutChanged(gameObject());
 }
 
 void Text::SetBold(bool bold) {
     bold_ = bold;
-    UiSystem::LayoutChanged(world());
+    UiSystem::LayoutChanged(gameObject());
 }
 
 void Text::SetWrap(bool wrap) {
     wrap_ = wrap;
-    UiSystem::LayoutChanged(world());
+    UiSystem::LayoutChanged(gameObject());
 }
 
 Vec2 Text::Measure(float wrapWidth, Measurement& cache) const {
@@ -83,11 +83,11 @@ void Text::Describe(Inspection& inspection) const {
 }
 
 void Text::OnEnable() {
-    UiSystem::LayoutChanged(world());
+    UiSystem::LayoutChanged(gameObject());
 }
 
 void Text::OnDisable() {
-    UiSystem::LayoutChanged(world());
+    UiSystem::LayoutChanged(gameObject());
 }
 
 }  // namespace engine

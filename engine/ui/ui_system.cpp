@@ -121,9 +121,27 @@ void UiSystem::MarkLayoutDirty() {
     }
 }
 
+void UiSystem::MarkLayoutDirty(const GameObject& changed) {
+    if (layoutPassDepth_ > 0) {
+        return;
+    }
+    const Canvas* canvas = UiTree::RootCanvasOf(changed);
+    if (!canvas) {
+        layoutDirty_ = true;
+    } else if (std::ranges::find(dirtyCanvases_, canvas) == dirtyCanvases_.end()) {
+        dirtyCanvases_.push_back(canvas);
+    }
+}
+
 void UiSystem::LayoutChanged(World& world) {
     if (auto* ui = world.FindModule<UiSystem>()) {
         ui->MarkLayoutDirty();
+    }
+}
+
+void UiSystem::LayoutChanged(const GameObject& changed) {
+    if (auto* ui = changed.world().FindModule<UiSystem>()) {
+        ui->MarkLayoutDirty(changed);
     }
 }
 
@@ -153,12 +171,17 @@ void UiSystem::UpdateLayout() {
     if (layoutPassDepth_ > 0) {
         return;
     }
-    if (!WatchedLayoutChanged() && !layoutDirty_) {
+    const bool everything = WatchedLayoutChanged() || layoutDirty_;
+    if (!everything && dirtyCanvases_.empty()) {
         return;
     }
     layoutDirty_ = false;
+    const std::vector<const Canvas*> dirty = std::move(dirtyCanvases_);
+    dirtyCanvases_.clear();
     for (const Canvas* canvas : Canvases()) {
-        LayoutRebuilder::Rebuild(canvas->gameObject());
+        if (everything || std::ranges::find(dirty, canvas) != dirty.end()) {
+            LayoutRebuilder::Rebuild(canvas->gameObject());
+        }
     }
 }
 

@@ -61,10 +61,14 @@ class UiSystem {
     // nullptr puts the approximate measurer back.
     void SetTextMeasurer(std::shared_ptr<ITextMeasurer> measurer);
 
-    // Asks for a layout pass before the next drawing or finger handling.
+    // Asks for a layout pass of every canvas before the next drawing or finger handling.
     void MarkLayoutDirty();
-    // MarkLayoutDirty on the world's UiSystem if it has one (components call this from setters).
+    // Asks for a layout pass of the root canvas holding `changed` only (of every canvas when it is under
+    // none): a level has dozens of canvases, and a timer's text should not lay out the customers' bars.
+    void MarkLayoutDirty(const GameObject& changed);
+    // MarkLayoutDirty on the world's UiSystem if it has one (components call these from setters).
     static void LayoutChanged(World& world);
+    static void LayoutChanged(const GameObject& changed);
     // Runs the layout pass when something asked for one or a watched layout setting changed.
     void UpdateLayout();
 
@@ -94,6 +98,7 @@ class UiSystem {
     SubscriptionId inputHookId_ = 0;
     SubscriptionId renderHookId_ = 0;
     bool layoutDirty_ = true;
+    std::vector<const Canvas*> dirtyCanvases_;  // root canvases asking for a pass of their own
     int layoutPassDepth_ = 0;
     std::size_t canvasSizesHash_ = 0;
     std::vector<Canvas*> canvases_;
