@@ -106,8 +106,13 @@ std::string LevelRun::ToJson() const {
 }
 
 void OwnEverything(ProgressManager& progress) {
+    const int lastStep = static_cast<int>(progress.amountUpgrade.size()) - 1;
     for (Toppings& item : progress.toppings) {
         item.owned = true;
+        item.amount = progress.amountUpgrade.back();
+        item.refillTime = progress.refillTimeUpgrade.back();
+        progress.currentAmountLevel[std::string(item.Name())] = lastStep;
+        progress.currentRefillTimeLevel[std::string(item.Name())] = lastStep;
     }
     progress.maxBowl = 1 + static_cast<int>(progress.bowlData.UnlockPrice().size());
 }

@@ -45,7 +45,7 @@ struct LevelRun {
 LevelRun PlayLevel(std::shared_ptr<const GameAssets> assets, int level, std::uint64_t seed,
                    const Profile& profile);
 
-// Gives a player every item and the fullest counter the bowl set allows.
+// Gives a player every item at the top of both upgrade ladders and the fullest counter the bowl set allows.
 void OwnEverything(ProgressManager& progress);
 
 }  // namespace sarvoli::bot

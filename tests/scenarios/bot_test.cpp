@@ -12,7 +12,7 @@ TEST(BotTest, TheSameSeedGivesTheSameLevelOnEveryRunAndMachine) {
     EXPECT_EQ(first.hash, again.hash);
     EXPECT_EQ(first.ToJson(), again.ToJson());
     // Pinned: a change of this value means a change of the game's rules, its random draws or the bot.
-    EXPECT_EQ(first.hash, 0xb7dc3ba03da67366ULL) << first.ToJson();
+    EXPECT_EQ(first.hash, 0x20a2a29a0705e84dULL) << first.ToJson();
     EXPECT_NE(bot::PlayLevel(testing::ShippedGameAssets(), 3, 43, {}).hash, first.hash)
         << "another seed, another day";
 }
