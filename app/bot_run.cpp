@@ -9,6 +9,7 @@
 #include "app/balance_report.h"
 #include "app/bot/bot_session.h"
 #include "app/build_list.h"
+#include "app/parallel_runs.h"
 #include "engine/core/atomic_file.h"
 #include "game/scenes/level_hand_over.h"
 
@@ -56,11 +57,14 @@ int RunBot(const RunSetup& setup) {
     if (!assets) {
         return profile ? 1 : 2;
     }
-    for (int run = 0; run < options.runs.value_or(1); ++run) {
-        const bot::LevelRun result =
-            bot::PlayLevel(assets, *options.level, setup.seed + static_cast<std::uint64_t>(run), *profile);
-        fmt::print("{}\n", result.ToJson());
-        std::fflush(stdout);
+    const std::vector<std::string> lines =
+        RunInParallel(options.runs.value_or(1), AvailableProcessors(), [&](int run) {
+            return bot::PlayLevel(assets, *options.level, setup.seed + static_cast<std::uint64_t>(run),
+                                  *profile)
+                .ToJson();
+        });
+    for (const std::string& line : lines) {
+        fmt::print("{}\n", line);
     }
     return 0;
 }
@@ -84,14 +88,28 @@ int RunBalance(const RunSetup& setup) {
     const auto started = std::chrono::steady_clock::now();
     const int runs = options.runs.value_or(kBalanceRunsPerLevel);
     const std::array profiles{bot::Profile{}, bot::Profile{bot::Profile::Kind::OwnedAll, {}}};
+    // Every run of every level and profile is a job of its own; they share the processors.
+    const int levelCount = options.levels->second - options.levels->first + 1;
+    const int perLevel = runs * static_cast<int>(profiles.size());
+    const std::vector<std::string> lines =
+        RunInParallel(levelCount * perLevel, AvailableProcessors(), [&](int job) {
+            const int level = options.levels->first + job / perLevel;
+            const auto& profile = profiles[static_cast<std::size_t>(job % perLevel / runs)];
+            const auto seed = setup.seed + static_cast<std::uint64_t>(job % runs);
+            return bot::PlayLevel(assets, level, seed, profile).ToJson();
+        });
     std::vector<LevelBalance> levels;
-    for (int level = options.levels->first; level <= options.levels->second; ++level) {
+    for (int offset = 0; offset < levelCount; ++offset) {
+        const int level = options.levels->first + offset;
         LevelBalance balance{level, LevelHandOver(*assets, level).turnover, {}};
-        for (const bot::Profile& profile : profiles) {
-            ProfileResults results{profile.Name(), {}};
+        for (std::size_t p = 0; p < profiles.size(); ++p) {
+            ProfileResults results{profiles[p].Name(), {}};
             for (int run = 0; run < runs; ++run) {
-                results.runs.push_back(
-                    bot::PlayLevel(assets, level, setup.seed + static_cast<std::uint64_t>(run), profile));
+                const std::size_t job = static_cast<std::size_t>(offset * perLevel) +
+                                        p * static_cast<std::size_t>(runs) + static_cast<std::size_t>(run);
+                if (const auto played = bot::LevelRun::FromJson(lines[job])) {
+                    results.runs.push_back(*played);
+                }
             }
             balance.profiles.push_back(std::move(results));
         }
@@ -100,8 +118,9 @@ int RunBalance(const RunSetup& setup) {
     const bool written = WriteReportFile(*options.out / "balance.json", BalanceJson(levels)) &&
                          WriteReportFile(*options.out / "balance.svg", BalanceSvg(levels));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    fmt::print("{}{} levels × {} runs × {} profiles in {:.1f} s; wrote {}\n", BalanceSummary(levels),
-               levels.size(), runs, profiles.size(), seconds, (*options.out / "balance.json").string());
+    fmt::print("{}{} levels × {} runs × {} profiles in {:.1f} s on {} processors; wrote {}\n",
+               BalanceSummary(levels), levels.size(), runs, profiles.size(), seconds, AvailableProcessors(),
+               (*options.out / "balance.json").string());
     return written ? 0 : 1;
 }
 

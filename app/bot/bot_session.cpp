@@ -105,6 +105,28 @@ std::string LevelRun::ToJson() const {
         .dump();
 }
 
+std::optional<LevelRun> LevelRun::FromJson(std::string_view line) {
+    const nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
+    if (!record.is_object()) {
+        return std::nullopt;
+    }
+    try {
+        LevelRun run;
+        run.level = record.at("level").get<int>();
+        run.seed = record.at("seed").get<std::uint64_t>();
+        run.money = record.at("money").get<int>();
+        run.stars = record.at("stars").get<int>();
+        run.served = record.at("served").get<int>();
+        run.lost = record.at("lost").get<int>();
+        run.combos = record.at("combos").get<int>();
+        run.frames = record.at("frames").get<std::int64_t>();
+        run.hash = std::stoull(record.at("hash").get<std::string>(), nullptr, 16);
+        return run;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 void OwnEverything(ProgressManager& progress) {
     const int lastStep = static_cast<int>(progress.amountUpgrade.size()) - 1;
     for (Toppings& item : progress.toppings) {

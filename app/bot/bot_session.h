@@ -38,6 +38,8 @@ struct LevelRun {
     std::uint64_t hash = 0;  // of the level's final state: the same seed gives the same hash
 
     std::string ToJson() const;
+    // The run a ToJson line describes; nullopt for anything else.
+    static std::optional<LevelRun> FromJson(std::string_view line);
 };
 
 // Plays level `level` once with the bot in a fresh headless game on the virtual clock, from start-up to
