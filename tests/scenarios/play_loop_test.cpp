@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/bot/level_bot.h"
+#include "app/bot/level_hands.h"
+#include "engine/core/data_folder.h"
+#include "tests/scenarios/level_fixture.h"
+
+namespace sarvoli {
+namespace {
+
+using engine::GameObject;
+
+// The whole loop a player goes through: title, menu, a level, its result, back to the menu, the next
+// level, and a restart of the game that keeps what was earned.
+class PlayLoopTest : public ::testing::Test {
+  protected:
+    PlayLoopTest() : dataFolder(engine::MakeTemporaryDataFolder()) {}
+    ~PlayLoopTest() override {
+        game.reset();
+        std::filesystem::remove_all(dataFolder);
+    }
+
+    void Launch() {
+        game.reset();
+        engine::HarnessConfig config;
+        config.buildList = MakeGameBuildList(testing::ShippedGameAssets());
+        config.dataFolder = dataFolder;
+        game = std::make_unique<engine::Harness>(std::move(config));
+        hands = std::make_unique<bot::LevelHands>(game->world());
+        game->Seconds(6);
+    }
+
+    GameObject* Find(std::string_view path) const { return engine::ObjectPath::Resolve(game->world(), path); }
+    nlohmann::json State() const { return DescribeGameState(game->world()); }
+
+    void Tap(std::string_view path) {
+        ASSERT_TRUE(game->RunUntil(
+            [&] {
+                const GameObject* object = Find(path);
+                return object && object->ActiveInHierarchy();
+            },
+            5))
+            << path;
+        hands->Tap(*hands->ScreenPointOf(*Find(path)));
+        while (hands->Busy()) {
+            hands->Step();
+            game->Frames(1);
+        }
+        game->Frames(5);
+    }
+
+    // The bot plays the open level to its result; the result count is skipped.
+    void PlayLevel() {
+        bot::LevelBot player(game->world());
+        ASSERT_TRUE(
+            game->RunUntil([this] { return game->world().FindObjectOfType<GameStates>() != nullptr; }, 5));
+        for (int frame = 0; frame < 30 * 200; ++frame) {
+            const GameStates* level = game->world().FindObjectOfType<GameStates>();
+            if (level->gameState == GameState::END && level->starDoneCollect) {
+                break;
+            }
+            player.Step();
+            game->Frames(1);
+        }
+        game->Seconds(1);  // the result panel pops up
+        Tap("/Gameplay/HudOverlay/ResultCanvas/Panel/SkipButton");
+    }
+
+    int ShownStars(std::string_view levelButton) const {
+        int shown = 0;
+        for (int k = 0; k < 3; ++k) {
+            const GameObject* star = Find(std::string(levelButton) + "/Star" + std::to_string(k));
+            shown += star && star->ActiveInHierarchy() ? 1 : 0;
+        }
+        return shown;
+    }
+
+    static constexpr std::string_view kGrid = "/MenuScreen/Canvas/LevelPanel/LevelScroll/LevelGrid/";
+
+    std::filesystem::path dataFolder;
+    std::unique_ptr<engine::Harness> game;
+    std::unique_ptr<bot::LevelHands> hands;
+};
+
+TEST_F(PlayLoopTest, StarsAndMoneyEarnedInLevelsSurviveARestart) {
+    Launch();
+    Tap("//StartButton");
+    Tap("/MenuScreen/Canvas/MenuTutorial/Page0/SkipButton");
+    const std::string level1 = std::string(kGrid) + "Level01";
+    const std::string level2 = std::string(kGrid) + "Level02";
+    EXPECT_EQ(ShownStars(level1), 0);
+    Tap(level1);
+    ASSERT_TRUE(game->RunUntil([this] { return State()["scene"] == "Gameplay"; }, 5));
+    EXPECT_EQ(State()["level"]["currentLevel"], 1);
+    PlayLevel();
+    ASSERT_EQ(State()["level"]["gameState"], "END");
+    const int stars = State()["stars"].value("Level01", 0);
+    ASSERT_GT(stars, 0) << State().dump();
+
+    Tap("/Gameplay/HudOverlay/ResultCanvas/Panel/MenuButton");
+    ASSERT_TRUE(game->RunUntil([this] { return State()["scene"] == "MenuScreen"; }, 5)) << State().dump();
+    EXPECT_EQ(ShownStars(level1), stars) << "the list shows the stars of the level just played";
+    Tap(level2);
+    ASSERT_TRUE(game->RunUntil([this] { return State().contains("level"); }, 5));
+    EXPECT_EQ(State()["level"]["currentLevel"], 2);
+    PlayLevel();
+    Tap("/Gameplay/HudOverlay/ResultCanvas/Panel/MenuButton");
+    ASSERT_TRUE(game->RunUntil([this] { return State()["scene"] == "MenuScreen"; }, 5));
+    game->Frames(2);
+    const nlohmann::json before = State();
+
+    Launch();
+    const nlohmann::json after = State();
+    EXPECT_EQ(after["wallet"]["money"], before["wallet"]["money"]);
+    EXPECT_EQ(after["wallet"]["levelFinished"], 3);
+    EXPECT_EQ(after["stars"], before["stars"]);
+    Tap("//StartButton");
+    EXPECT_EQ(ShownStars(level1), stars);
+    EXPECT_FALSE(Find("/MenuScreen/Canvas/MenuTutorial")->ActiveInHierarchy()) << "the tour is shown once";
+}
+
+}  // namespace
+}  // namespace sarvoli
