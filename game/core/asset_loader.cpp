@@ -1,10 +1,9 @@
 #include "game/core/asset_loader.h"
 
-#include <map>
-
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/atomic_file.h"

@@ -101,7 +101,8 @@ TEST_F(DriverTest, TreeListsActiveObjectsWithPathsAndRectangles) {
     const json scene = Run("tree /Menu");
     ASSERT_EQ(scene["ok"], true) << scene;
     EXPECT_EQ(scene["objects"], objects) << "a scene's name alone lists the whole scene";
-    EXPECT_NE(Run("tree /Shop")["error"].get<std::string>().find("no loaded scene 'Shop'"), std::string::npos);
+    EXPECT_NE(Run("tree /Shop")["error"].get<std::string>().find("no loaded scene 'Shop'"),
+              std::string::npos);
 }
 
 TEST_F(DriverTest, ClockIsSetAndAdvancedWithoutTouchingGameTime) {

@@ -79,7 +79,8 @@ TEST_F(StartUpTest, IntroForFiveSecondsThenTheTitleScreenThenTheMenu) {
     game->Frames(4);
     EXPECT_EQ(State()["scene"], "MenuScreen");
     EXPECT_TRUE(std::filesystem::exists(dataFolder / "savedata.dat")) << "the menu is a save point";
-    EXPECT_FALSE(Find("/MenuScreen/Canvas/NavigationBar")->ActiveInHierarchy()) << "hidden during the first tour";
+    EXPECT_FALSE(Find("/MenuScreen/Canvas/NavigationBar")->ActiveInHierarchy())
+        << "hidden during the first tour";
 
     Tap("/MenuScreen/Canvas/MenuTutorial/Page0/SkipButton");
     game->Frames(2);
