@@ -239,27 +239,24 @@ AssetResult<ScreenTexts> AssetLoader::ParseScreenTexts(std::string_view document
 }
 
 AssetResult<Catalogue> AssetLoader::LoadCatalogue() const {
-    return LoadFile("catalogue.json", &ParseCatalogue);
+    return LoadAssetFile(folder_, "catalogue.json", &ParseCatalogue);
 }
 
 AssetResult<MessageTexts> AssetLoader::LoadTexts() const {
-    return LoadFile("texts.json", &ParseTexts);
+    return LoadAssetFile(folder_, "texts.json", &ParseTexts);
 }
 
 AssetResult<ScreenTexts> AssetLoader::LoadScreenTexts() const {
-    return LoadFile("screens.json", &ParseScreenTexts);
+    return LoadAssetFile(folder_, "screens.json", &ParseScreenTexts);
 }
 
-template <class T>
-AssetResult<T> AssetLoader::LoadFile(std::string_view name,
-                                     AssetResult<T> (*parse)(std::string_view, const std::string&)) const {
-    const std::filesystem::path file = folder_ / name;
-    std::string error;
-    const std::optional<std::string> document = engine::ReadWholeFile(file, &error, kMaxAssetBytes);
+std::optional<std::string> ReadAssetFile(const std::filesystem::path& file, std::string& error) {
+    std::string reason;
+    std::optional<std::string> document = engine::ReadWholeFile(file, &reason, kMaxAssetBytes);
     if (!document) {
-        return {std::nullopt, {fmt::format("{}: cannot be read: {}", file.string(), error)}};
+        error = fmt::format("{}: cannot be read: {}", file.string(), reason);
     }
-    return parse(*document, file.string());
+    return document;
 }
 
 }  // namespace sarvoli

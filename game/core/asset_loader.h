@@ -21,6 +21,24 @@ struct AssetResult {
     bool Ok() const { return value.has_value(); }
 };
 
+// The text of an asset file, or nullopt with "<file>: cannot be read: <reason>" in `error`. Files are
+// refused past 4 MB: no asset comes near that, and a runaway file must not exhaust memory.
+std::optional<std::string> ReadAssetFile(const std::filesystem::path& file, std::string& error);
+
+// Reads `name` from `folder` and hands its text to `parse`; a file that cannot be read is one error that
+// names it.
+template <class T>
+AssetResult<T> LoadAssetFile(const std::filesystem::path& folder, std::string_view name,
+                             AssetResult<T> (*parse)(std::string_view, const std::string&)) {
+    const std::filesystem::path file = folder / name;
+    std::string error;
+    const std::optional<std::string> document = ReadAssetFile(file, error);
+    if (!document) {
+        return {std::nullopt, {std::move(error)}};
+    }
+    return parse(*document, file.string());
+}
+
 // Reads the game's data files from the asset folder, checks every value and reports what is wrong with
 // the file, the field and the value named. Nothing here throws; scene builders hand the values to the
 // components, which never read files themselves.
@@ -43,10 +61,6 @@ class AssetLoader {
     static AssetResult<ScreenTexts> ParseScreenTexts(std::string_view document, const std::string& file);
 
   private:
-    template <class T>
-    AssetResult<T> LoadFile(std::string_view name,
-                            AssetResult<T> (*parse)(std::string_view, const std::string&)) const;
-
     std::filesystem::path folder_;
 };
 

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/core/atomic_file.h"
 #include "game/core/json_field_reader.h"
 
 namespace sarvoli {
@@ -14,8 +13,6 @@ namespace sarvoli {
 namespace {
 
 using json = nlohmann::json;
-
-constexpr std::uintmax_t kMaxLevelFileBytes = 1024 * 1024;
 
 AssetResult<LevelValues> Failed(const JsonFieldReader& reader) {
     return {std::nullopt, reader.Errors()};
@@ -116,13 +113,7 @@ AssetResult<LevelValues> ParseLevelValues(std::string_view document, const std::
 }
 
 AssetResult<LevelValues> LoadLevelValues(const std::filesystem::path& folder) {
-    const std::filesystem::path file = folder / "level.json";
-    std::string error;
-    const std::optional<std::string> document = engine::ReadWholeFile(file, &error, kMaxLevelFileBytes);
-    if (!document) {
-        return {std::nullopt, {fmt::format("{}: cannot be read: {}", file.string(), error)}};
-    }
-    return ParseLevelValues(*document, file.string());
+    return LoadAssetFile(folder, "level.json", &ParseLevelValues);
 }
 
 }  // namespace sarvoli

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/atomic_file.h"
 #include "game/core/json_field_reader.h"
 
 namespace sarvoli {
@@ -15,7 +14,6 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
 constexpr int kMaxPool = 50;
 constexpr std::size_t kMaxSlots = 8;
 // Positions must lie on screen: 12.8 × 7.2 m around the origin.
@@ -191,13 +189,7 @@ AssetResult<CounterAssets> ParseCounterAssets(std::string_view document, const s
 }
 
 AssetResult<CounterAssets> LoadCounterAssets(const std::filesystem::path& folder) {
-    const std::filesystem::path file = folder / "counter.json";
-    std::string error;
-    const std::optional<std::string> document = engine::ReadWholeFile(file, &error, kMaxFileBytes);
-    if (!document) {
-        return {std::nullopt, {fmt::format("{}: cannot be read: {}", file.string(), error)}};
-    }
-    return ParseCounterAssets(*document, file.string());
+    return LoadAssetFile(folder, "counter.json", &ParseCounterAssets);
 }
 
 }  // namespace sarvoli

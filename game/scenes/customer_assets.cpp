@@ -5,7 +5,6 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/atomic_file.h"
 #include "game/core/json_field_reader.h"
 
 namespace sarvoli {
@@ -14,7 +13,6 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
 constexpr int kMaxPool = 50;
 
 // A delay range: two numbers of seconds, neither negative, the first not above the second.
@@ -135,13 +133,7 @@ AssetResult<CustomerAssets> ParseCustomerAssets(std::string_view document, const
 }
 
 AssetResult<CustomerAssets> LoadCustomerAssets(const std::filesystem::path& folder) {
-    const std::filesystem::path file = folder / "customers.json";
-    std::string error;
-    const std::optional<std::string> document = engine::ReadWholeFile(file, &error, kMaxFileBytes);
-    if (!document) {
-        return {std::nullopt, {fmt::format("{}: cannot be read: {}", file.string(), error)}};
-    }
-    return ParseCustomerAssets(*document, file.string());
+    return LoadAssetFile(folder, "customers.json", &ParseCustomerAssets);
 }
 
 }  // namespace sarvoli

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "engine/core/atomic_file.h"
 #include "game/core/json_field_reader.h"
 
 namespace sarvoli {
@@ -14,7 +13,6 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
 constexpr std::int64_t kMaxLevels = 1000;
 
 bool IsNumberFrom(const json& value, double min) {
@@ -154,13 +152,7 @@ AssetResult<LevelListAssets> ParseLevelListAssets(std::string_view document, con
 }
 
 AssetResult<LevelListAssets> LoadLevelListAssets(const std::filesystem::path& folder) {
-    const std::filesystem::path file = folder / "levels.json";
-    std::string error;
-    const std::optional<std::string> document = engine::ReadWholeFile(file, &error, kMaxFileBytes);
-    if (!document) {
-        return {std::nullopt, {fmt::format("{}: cannot be read: {}", file.string(), error)}};
-    }
-    return ParseLevelListAssets(*document, file.string());
+    return LoadAssetFile(folder, "levels.json", &ParseLevelListAssets);
 }
 
 }  // namespace sarvoli

@@ -12,6 +12,7 @@
 #include "game/core/progress_manager.h"
 #include "game/presentation/automation_state.h"
 #include "game/scenes/build_list.h"
+#include "tests/scenarios/level_fixture.h"
 
 namespace sarvoli {
 namespace {
@@ -19,15 +20,6 @@ namespace {
 using engine::GameObject;
 using engine::Harness;
 using engine::HarnessConfig;
-
-std::shared_ptr<const GameAssets> ShippedAssets() {
-    static const std::shared_ptr<const GameAssets> assets = [] {
-        AssetResult<GameAssets> loaded = LoadGameAssets(SARVOLI_ASSET_DIR);
-        EXPECT_TRUE(loaded.Ok()) << (loaded.errors.empty() ? "" : loaded.errors.front());
-        return std::make_shared<const GameAssets>(std::move(*loaded.value));
-    }();
-    return assets;
-}
 
 // The whole game booted headless on a data folder that outlives one run, so a second run is a restart.
 class StartUpTest : public ::testing::Test {
@@ -41,7 +33,7 @@ class StartUpTest : public ::testing::Test {
     void Launch() {
         game.reset();
         HarnessConfig config;
-        config.buildList = MakeGameBuildList(ShippedAssets());
+        config.buildList = MakeGameBuildList(testing::ShippedGameAssets());
         config.dataFolder = dataFolder;
         game = std::make_unique<Harness>(std::move(config));
     }
@@ -72,7 +64,7 @@ TEST_F(StartUpTest, IntroForFiveSecondsThenTheTitleScreenThenTheMenu) {
     game->Seconds(1.5);
     ASSERT_NE(Find("//StartButton"), nullptr);
     EXPECT_EQ(State()["scene"], "TitleScreen");
-    EXPECT_EQ(State()["wallet"]["money"], ShippedAssets()->catalogue.wallet.money);
+    EXPECT_EQ(State()["wallet"]["money"], testing::ShippedGameAssets()->catalogue.wallet.money);
     EXPECT_FALSE(std::filesystem::exists(dataFolder / "savedata.dat")) << "the title screen does not save";
 
     Tap("//StartButton");
@@ -110,7 +102,7 @@ TEST_F(StartUpTest, AnUnreadableSaveIsKeptAsideAndThePlayerIsToldOnce) {
     }
     Launch();
     game->Seconds(6);
-    EXPECT_EQ(State()["wallet"]["money"], ShippedAssets()->catalogue.wallet.money);
+    EXPECT_EQ(State()["wallet"]["money"], testing::ShippedGameAssets()->catalogue.wallet.money);
     bool keptAside = false;
     for (const auto& entry : std::filesystem::directory_iterator(dataFolder)) {
         keptAside |= entry.path().filename().string().starts_with("savedata.dat.corrupt");
