@@ -64,6 +64,12 @@ TEST(EventTest, RemovalIsByIdentity) {
 
 struct Target : Object {};
 
+// g++ 12 at -O3 sees the freed target's address read (never through) in the same function and warns;
+// the reference only compares its token, which is what this test pins.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
 TEST(WeakRefTest, ReadsNullOnceTheTargetIsGone) {
     auto target = std::make_unique<Target>();
     WeakRef<Target> ref(target.get());
@@ -74,6 +80,9 @@ TEST(WeakRefTest, ReadsNullOnceTheTargetIsGone) {
     EXPECT_EQ(copy.Get(), nullptr);
     EXPECT_FALSE(WeakRef<Target>());
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace
 }  // namespace engine
