@@ -18,8 +18,8 @@ bool GalleryWheel::Spinning() const {
     return body != nullptr && body->AngularVelocity() != 0;
 }
 
-void GalleryWheel::Describe(engine::Inspection& inspection) const {
-    inspection.text = Spinning() ? "spinning" : "at rest";
+void GalleryWheel::Describe(engine::Description& description) const {
+    description.text = Spinning() ? "spinning" : "at rest";
 }
 
 }  // namespace sarvoli::app

@@ -15,7 +15,7 @@ class GalleryWheel : public engine::Component {
     void Spin();
     bool Spinning() const;
     // "spinning" or "at rest", for the automation driver.
-    void Describe(engine::Inspection& inspection) const override;
+    void Describe(engine::Description& description) const override;
 
   protected:
     void Start() override { Spin(); }

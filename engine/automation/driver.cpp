@@ -229,11 +229,11 @@ std::optional<ScreenRect> Driver::RectOf(const GameObject& object) const {
             return rect;
         }
     }
-    Inspection inspection;
+    Description description;
     for (const auto& component : object.Components()) {
-        component->Describe(inspection);
+        component->Describe(description);
     }
-    return inspection.rect;
+    return description.rect;
 }
 
 std::optional<json> Driver::LocateCentre(const std::string& path, float& x, float& y) const {
@@ -375,23 +375,23 @@ json Driver::Clock(const Arguments& words) {
 }
 
 json Driver::Describe(const GameObject& object) const {
-    Inspection inspection;
+    Description description;
     for (const auto& component : object.Components()) {
-        component->Describe(inspection);
+        component->Describe(description);
     }
     json entry;
     entry["path"] = ObjectPath::Of(object);
     entry["tag"] = object.Tag();
     std::optional<ScreenRect> rect = hooks_.rectOf ? hooks_.rectOf(object) : std::nullopt;
-    entry["rect"] = RectJson(rect ? rect : inspection.rect);
-    if (inspection.text)
-        entry["text"] = *inspection.text;
-    if (inspection.interactable)
-        entry["interactable"] = *inspection.interactable;
-    if (inspection.fill)
-        entry["fill"] = *inspection.fill;
-    if (inspection.sprite)
-        entry["sprite"] = *inspection.sprite;
+    entry["rect"] = RectJson(rect ? rect : description.rect);
+    if (description.text)
+        entry["text"] = *description.text;
+    if (description.interactable)
+        entry["interactable"] = *description.interactable;
+    if (description.fill)
+        entry["fill"] = *description.fill;
+    if (description.sprite)
+        entry["sprite"] = *description.sprite;
     return entry;
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/date_time.h"
-#include "engine/core/inspection.h"
+#include "engine/core/description.h"
 #include "engine/core/time_span.h"
 
 namespace engine {

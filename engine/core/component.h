@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/inspection.h"
+#include "engine/core/description.h"
 #include "engine/core/life_token.h"
 #include "engine/core/routine.h"
 
@@ -45,7 +45,7 @@ class Component : public Object {
 
     // The class name without namespaces, for tools and log lines.
     std::string TypeName() const;
-    virtual void Describe(Inspection&) const {}
+    virtual void Describe(Description&) const {}
 
   protected:
     Component() = default;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
-#include "engine/core/inspection.h"
+#include "engine/core/description.h"
 #include "engine/core/vec2.h"
 #include "engine/render/sprite.h"
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/description.h"
 #include "engine/core/event.h"
-#include "engine/core/inspection.h"
 #include "engine/core/vec2.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen_projection.h"

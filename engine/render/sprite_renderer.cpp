@@ -34,12 +34,12 @@ void SpriteRenderer::AppendDrawCommands(std::vector<DrawCommand>& commands,
     }
 }
 
-void SpriteRenderer::Describe(Inspection& inspection) const {
+void SpriteRenderer::Describe(Description& description) const {
     if (sprite) {
-        inspection.sprite = sprite->name;
+        description.sprite = sprite->name;
     }
     World& owner = world();
-    inspection.rect = owner.Module<Renderer>().ScreenRectOf(gameObject(), owner.input().ScreenSize());
+    description.rect = owner.Module<Renderer>().ScreenRectOf(gameObject(), owner.input().ScreenSize());
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/color.h"
-#include "engine/core/inspection.h"
+#include "engine/core/description.h"
 #include "engine/core/vec2.h"
 #include "engine/render/renderable.h"
 #include "engine/render/sprite.h"
@@ -29,7 +29,7 @@ class SpriteRenderer : public Renderable {
     DrawCommand MakeDrawCommand(const ScreenProjection& projection) const;
     void AppendDrawCommands(std::vector<DrawCommand>& commands,
                             const ScreenProjection& projection) const override;
-    void Describe(Inspection& inspection) const override;
+    void Describe(Description& description) const override;
 };
 
 }  // namespace engine

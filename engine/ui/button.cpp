@@ -12,8 +12,8 @@ void Button::Press() {
     }
 }
 
-void Button::Describe(Inspection& inspection) const {
-    inspection.interactable = IsInteractable();
+void Button::Describe(Description& description) const {
+    description.interactable = IsInteractable();
 }
 
 }  // namespace engine

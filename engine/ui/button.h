@@ -16,7 +16,7 @@ class Button : public Selectable {
     void OnPointerClick(const PointerEvent& pointer) override;
     // Runs the click now, as a finger would (nothing happens unless active and interactable).
     void Press();
-    void Describe(Inspection& inspection) const override;
+    void Describe(Description& description) const override;
 };
 
 }  // namespace engine

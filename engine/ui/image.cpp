@@ -54,12 +54,12 @@ void Image::AppendDrawCommands(const UiNode& node, std::vector<DrawCommand>& com
     commands.push_back(std::move(command));
 }
 
-void Image::Describe(Inspection& inspection) const {
+void Image::Describe(Description& description) const {
     if (fillMethod != FillMethod::None) {
-        inspection.fill = fillAmount_;
+        description.fill = fillAmount_;
     }
     if (sprite) {
-        inspection.sprite = sprite->name;
+        description.sprite = sprite->name;
     }
 }
 

@@ -34,7 +34,7 @@ class Image : public Graphic {
 
     void AppendDrawCommands(const UiNode& node, std::vector<DrawCommand>& commands) const override;
     // The fill amount when a fill method is set, and the sprite's recipe name.
-    void Describe(Inspection& inspection) const override;
+    void Describe(Description& description) const override;
 
   private:
     float FillOriginDegrees() const;

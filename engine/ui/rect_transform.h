@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/component.h"
-#include "engine/core/inspection.h"
+#include "engine/core/description.h"
 #include "engine/core/vec2.h"
 #include "engine/ui/ui_rect.h"
 

@@ -78,8 +78,8 @@ void Text::AppendDrawCommands(const UiNode& node, std::vector<DrawCommand>& comm
     commands.push_back(std::move(command));
 }
 
-void Text::Describe(Inspection& inspection) const {
-    inspection.text = text_;
+void Text::Describe(Description& description) const {
+    description.text = text_;
 }
 
 void Text::OnEnable() {

@@ -37,7 +37,7 @@ class Text : public Graphic, public ILayoutInput {
     float FlexibleHeight() const override { return -1; }
 
     void AppendDrawCommands(const UiNode& node, std::vector<DrawCommand>& commands) const override;
-    void Describe(Inspection& inspection) const override;
+    void Describe(Description& description) const override;
 
   protected:
     void OnEnable() override;

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/core/inspection.h"
+#include "engine/core/description.h"
 #include "engine/core/vec2.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/affine2.h"

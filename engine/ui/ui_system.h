@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/description.h"
 #include "engine/core/event.h"
-#include "engine/core/inspection.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen_projection.h"
 #include "engine/ui/text_measurer.h"

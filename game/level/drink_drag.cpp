@@ -86,8 +86,8 @@ void DrinkDrag::GlideHome() {
     GlideTo(gameObject().CompareTag("Tea") ? tapManager->teaPos : tapManager->orangePos);
 }
 
-void DrinkDrag::Describe(engine::Inspection& inspection) const {
-    inspection.text = fmt::format("{}{}", empty ? "filling" : "full", Dragging() ? ", held" : "");
+void DrinkDrag::Describe(engine::Description& description) const {
+    description.text = fmt::format("{}{}", empty ? "filling" : "full", Dragging() ? ", held" : "");
 }
 
 }  // namespace sarvoli

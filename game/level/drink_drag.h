@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/core/inspection.h"
+#include "engine/core/description.h"
 #include "engine/core/life_token.h"
 #include "game/level/finger_drag.h"
 
@@ -27,7 +27,7 @@ class DrinkDrag : public FingerDrag {
     engine::WeakRef<engine::GameObject> drinkOrder;
     bool empty = true;  // still filling
 
-    void Describe(engine::Inspection& inspection) const override;
+    void Describe(engine::Description& description) const override;
 
   protected:
     void OnEnable() override;

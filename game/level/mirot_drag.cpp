@@ -66,8 +66,8 @@ void MirotDrag::ThrowAway() {
     counter.SubtractMoney(price);
 }
 
-void MirotDrag::Describe(engine::Inspection& inspection) const {
-    inspection.text = fmt::format("slot {}{}", id, Dragging() ? ", held" : "");
+void MirotDrag::Describe(engine::Description& description) const {
+    description.text = fmt::format("slot {}{}", id, Dragging() ? ", held" : "");
 }
 
 }  // namespace sarvoli

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/core/inspection.h"
+#include "engine/core/description.h"
 #include "engine/core/life_token.h"
 #include "game/level/finger_drag.h"
 
@@ -28,7 +28,7 @@ class MirotDrag : public FingerDrag {
     engine::GameObject* arrow = nullptr;  // the child "ActiveArrow"
     float trashMinDistance = 2;
 
-    void Describe(engine::Inspection& inspection) const override;
+    void Describe(engine::Description& description) const override;
 
   protected:
     void Awake() override;

@@ -367,8 +367,8 @@ void TapManager::PlayError(std::string_view why) const {
     }
 }
 
-void TapManager::Describe(engine::Inspection& inspection) const {
-    inspection.text = std::to_string(currentMirot) + "/" + std::to_string(maxMirot) + " bowls";
+void TapManager::Describe(engine::Description& description) const {
+    description.text = std::to_string(currentMirot) + "/" + std::to_string(maxMirot) + " bowls";
 }
 
 }  // namespace sarvoli

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/inspection.h"
+#include "engine/core/description.h"
 #include "engine/core/life_token.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
@@ -99,7 +99,7 @@ class TapManager : public engine::Component {
     // World taps (money, bowls, drinks) are ignored while the level is paused.
     bool Paused() const;
 
-    void Describe(engine::Inspection& inspection) const override;
+    void Describe(engine::Description& description) const override;
 
   protected:
     void Start() override;

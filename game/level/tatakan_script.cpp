@@ -14,8 +14,8 @@ void TatakanScript::Start() {
     }
 }
 
-void TatakanScript::Describe(engine::Inspection& inspection) const {
-    inspection.text = "slot " + std::to_string(mirotNth);
+void TatakanScript::Describe(engine::Description& description) const {
+    description.text = "slot " + std::to_string(mirotNth);
 }
 
 }  // namespace sarvoli

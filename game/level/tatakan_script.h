@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/core/inspection.h"
+#include "engine/core/description.h"
 
 namespace sarvoli {
 
@@ -13,7 +13,7 @@ class TatakanScript : public engine::Component {
 
     int mirotNth;  // the slot's number, counted from 1
 
-    void Describe(engine::Inspection& inspection) const override;
+    void Describe(engine::Description& description) const override;
 
   protected:
     void Start() override;

@@ -15,9 +15,9 @@ using json = nlohmann::json;
 class Label : public Component {
   public:
     explicit Label(std::string text) : text_(std::move(text)) {}
-    void Describe(Inspection& inspection) const override {
-        inspection.text = text_;
-        inspection.rect = ScreenRect{100, 200, 40, 20};
+    void Describe(Description& description) const override {
+        description.text = text_;
+        description.rect = ScreenRect{100, 200, 40, 20};
     }
 
   private:

@@ -192,11 +192,11 @@ TEST_F(RendererTest, ScreenRectOfIsEmptyForObjectsThatAreNotDrawn) {
 
 TEST_F(RendererTest, DescribeNamesTheSpriteAndItsRectangle) {
     SpriteRenderer* sprite = MakeSprite("🍜");
-    Inspection inspection;
-    sprite->Describe(inspection);
-    EXPECT_EQ(inspection.sprite, "emoji:🍜");
-    ASSERT_TRUE(inspection.rect);
-    EXPECT_FLOAT_EQ(inspection.rect->w, kPixelsPerUnit);
+    Description description;
+    sprite->Describe(description);
+    EXPECT_EQ(description.sprite, "emoji:🍜");
+    ASSERT_TRUE(description.rect);
+    EXPECT_FLOAT_EQ(description.rect->w, kPixelsPerUnit);
 }
 
 TEST_F(RendererTest, OverlaysFollowTheSpritesInAscendingOrderTiesByRegistration) {

@@ -139,9 +139,9 @@ TEST_F(ButtonTest, NonInteractableButtonDoesNotClickAndStillCatchesTheFinger) {
     harness.Tap({200, 200});
     EXPECT_TRUE(clicks.empty());
 
-    Inspection inspection;
-    over->Describe(inspection);
-    EXPECT_EQ(inspection.interactable, false);
+    Description description;
+    over->Describe(description);
+    EXPECT_EQ(description.interactable, false);
 }
 
 TEST_F(ButtonTest, CanvasGroupSwitchesInteractionAndRaycastsForItsSubtree) {

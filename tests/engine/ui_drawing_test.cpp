@@ -159,19 +159,19 @@ TEST_F(UiDrawingTest, TextCommandScalesItsFontWithTheScreen) {
 
 TEST_F(UiDrawingTest, DescribeReportsTextFillAndSprite) {
     Image* image = MakeImage(MakeCanvas(), "🍜");
-    Inspection plain;
+    Description plain;
     image->Describe(plain);
     EXPECT_EQ(plain.sprite, MakeEmojiSprite("🍜")->name);
     EXPECT_FALSE(plain.fill.has_value());
 
     image->fillMethod = FillMethod::Vertical;
     image->SetFillAmount(0.4f);
-    Inspection filled;
+    Description filled;
     image->Describe(filled);
     EXPECT_EQ(filled.fill, 0.4f);
 
     Text text("Mirot");
-    Inspection label;
+    Description label;
     text.Describe(label);
     EXPECT_EQ(label.text, "Mirot");
 }

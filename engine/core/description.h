@@ -13,7 +13,7 @@ struct ScreenRect {
 
 // What a component shows about itself to tools (the automation driver's tree and get). Each component
 // fills only the fields it knows.
-struct Inspection {
+struct Description {
     std::optional<std::string> text;
     std::optional<bool> interactable;
     std::optional<float> fill;
