@@ -163,15 +163,17 @@ void NoticeManager::ShowPooledMessage(const std::string& text, Action customEven
     });
 }
 
+void NoticeManager::WireClosingButton(engine::Button* button, Action action) {
+    ClearListeners(button);
+    AddListener(button, std::move(action));
+    AddListener(button, [this] { ClosePanel(); });
+}
+
 void NoticeManager::ShowDialog(const std::string& question, Action yesEvent, Action noEvent,
                                const std::string& yesLabel, const std::string& noLabel) {
     SetActive(wiring_.dialogBox, true);
-    ClearListeners(wiring_.yes);
-    AddListener(wiring_.yes, yesEvent);
-    AddListener(wiring_.yes, [this] { ClosePanel(); });
-    ClearListeners(wiring_.no);
-    AddListener(wiring_.no, noEvent);
-    AddListener(wiring_.no, [this] { ClosePanel(); });
+    WireClosingButton(wiring_.yes, std::move(yesEvent));
+    WireClosingButton(wiring_.no, std::move(noEvent));
     if (wiring_.dialogText) {
         wiring_.dialogText->SetText(question);
     }
@@ -186,15 +188,9 @@ void NoticeManager::ShowDialog(const std::string& question, Action yesEvent, Act
                                const std::string& customLabel) {
     SetActive(wiring_.dialogBox, true);
     SetActive(wiring_.custom, true);
-    ClearListeners(wiring_.yes);
-    AddListener(wiring_.yes, yesEvent);
-    AddListener(wiring_.yes, [this] { ClosePanel(); });
-    ClearListeners(wiring_.no);
-    AddListener(wiring_.no, noEvent);
-    AddListener(wiring_.no, [this] { ClosePanel(); });
-    ClearListeners(wiring_.custom);
-    AddListener(wiring_.custom, customEvent);
-    AddListener(wiring_.custom, [this] { ClosePanel(); });
+    WireClosingButton(wiring_.yes, std::move(yesEvent));
+    WireClosingButton(wiring_.no, std::move(noEvent));
+    WireClosingButton(wiring_.custom, std::move(customEvent));
     if (wiring_.dialogText) {
         wiring_.dialogText->SetText(question);
     }

@@ -72,6 +72,8 @@ class NoticeManager : public engine::Component {
 
   private:
     void ShowNextPooled();
+    // `button` runs `action` and then closes the dialog, and nothing it ran before.
+    void WireClosingButton(engine::Button* button, Action action);
 
     Wiring wiring_;
     std::deque<Action> _pooledMessages;
