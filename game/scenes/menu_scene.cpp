@@ -17,7 +17,7 @@
 #include "game/level/level_settings.h"
 #include "game/level/star_display.h"
 #include "game/presentation/audio_trigger.h"
-#include "game/presentation/localized_label.h"
+#include "game/presentation/localized_widgets.h"
 #include "game/scenes/audio_player.h"
 #include "game/scenes/level_hand_over.h"
 #include "game/scenes/palette.h"
@@ -36,6 +36,7 @@
 namespace sarvoli {
 
 namespace ui = engine::ui_builder;
+namespace localized = localized_widgets;
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
@@ -44,19 +45,6 @@ namespace {
 
 constexpr Vec2 kLevelCell{104, 118};
 constexpr int kLevelColumns = 9;
-
-// A label that follows the player's language.
-engine::Text* Label(GameObject& object, const LocalizedText& text, float size, Color color) {
-    engine::Text* label = ui::AddLabel(object, Localized(text), size, color);
-    object.AddComponent<LocalizedLabel>(text);
-    return label;
-}
-
-engine::Button* LocalizedButton(GameObject& object, const LocalizedText& text, Color color, float size = 28) {
-    engine::Button* button = ui::AddButton(object, Localized(text), color, Color::White, size);
-    object.Find("Label")->AddComponent<LocalizedLabel>(text);
-    return button;
-}
 
 // A level button in one look: the number on a coloured tile, the look's picture, and three stars below
 // that show the best result. Locked buttons are drawn greyed by the button itself.
@@ -93,7 +81,7 @@ void BuildLevelList(GameObject& canvas, const GameAssets& assets) {
     GameObject* frame = ui::Anchored(canvas, "LevelPanel", {0.5f, 0.5f}, {0, 0}, {1000, 400});
     frame->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.04f), palette::kPaper);
     GameObject* heading = ui::Element(*frame, "Heading", {0, 8}, {1000, 44});
-    Label(*heading, assets.screens.Get("menu.levels"), 30, palette::kWoodDark)->SetBold(true);
+    localized::AddLabel(*heading, assets.screens.Get("menu.levels"), 30, palette::kWoodDark)->SetBold(true);
 
     GameObject* view = ui::Element(*frame, "LevelScroll", {16, 56}, {968, 332});
     view->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.03f), palette::kCream);
@@ -152,7 +140,7 @@ GameObject* BuildFreeGemsPanel(GameObject& canvas, const ScreenTexts& texts) {
     freeToken->message = ui::AddLabel(*message, "", 26, palette::kInk);
     freeToken->message.Get()->SetWrap(true);
     GameObject* close = ui::Anchored(*panel, "CloseButton", {0.5f, 0}, {0, 56}, {220, 72});
-    LocalizedButton(*close, texts.Get("menu.close"), palette::kAccent)
+    localized::AddButton(*close, texts.Get("menu.close"), palette::kAccent)
         ->onClick.AddPersistentListener([shade] { shade->SetActive(false); });
     shade->SetActive(false);
     return shade;
@@ -181,7 +169,7 @@ void BuildWallet(GameObject& canvas, const ScreenTexts& texts) {
 
     GameObject* trade = ui::Element(*wallet, "TradeButton", {740, 12}, {300, 56});
     auto* trader = trade->AddComponent<TradeGemsLives>();
-    LocalizedButton(*trade, texts.Get("menu.trade"), palette::kAccent, 24)
+    localized::AddButton(*trade, texts.Get("menu.trade"), palette::kAccent, 24)
         ->onClick.AddPersistentListener([trader] { trader->GetLives(); });
     trade->AddComponent<NoDisabler>();
 }
@@ -191,13 +179,13 @@ GameObject* BuildTutorialPage(GameObject& tutorial, int number, const LocalizedT
     GameObject* page = ui::Anchored(tutorial, fmt::format("Page{}", number), {0.5f, 0.5f}, {}, {700, 320});
     page->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.08f), palette::kPaper);
     GameObject* words = ui::Element(*page, "Text", {40, 30}, {620, 170});
-    Label(*words, text, 28, palette::kInk)->SetWrap(true);
+    localized::AddLabel(*words, text, 28, palette::kInk)->SetWrap(true);
     GameObject* next = ui::Anchored(*page, "NextButton", {0.5f, 0}, {120, 56}, {220, 72});
     auto* forward = next->AddComponent<TutorialNextOverride>();
-    LocalizedButton(*next, texts.Get("tutorial.next"), palette::kGreen)
+    localized::AddButton(*next, texts.Get("tutorial.next"), palette::kGreen)
         ->onClick.AddPersistentListener([forward] { forward->ShowNext(); });
     GameObject* skip = ui::Anchored(*page, "SkipButton", {0.5f, 0}, {-120, 56}, {220, 72});
-    LocalizedButton(*skip, texts.Get("tutorial.skip"), palette::kMuted)
+    localized::AddButton(*skip, texts.Get("tutorial.skip"), palette::kMuted)
         ->onClick.AddPersistentListener([&sequence] { sequence.SkipTut(); });
     page->SetActive(false);
     return page;
@@ -238,7 +226,7 @@ void BuildMenuScene(engine::Scene& scene, const GameAssets& assets) {
     // Room is kept at the sides of the bottom bar for the shop, the bonus games and the options.
     GameObject* navigation = ui::Anchored(*canvas, "NavigationBar", {0.5f, 0}, {0, 60}, {1240, 100});
     GameObject* back = ui::Anchored(*navigation, "BackButton", {0.5f, 0.5f}, {}, {300, 84});
-    LocalizedButton(*back, texts.Get("menu.back"), palette::kAccent, 34)
+    localized::AddButton(*back, texts.Get("menu.back"), palette::kAccent, 34)
         ->onClick.AddPersistentListener([buttons] { buttons->BackToTitleScreen(); });
     back->AddComponent<ButtonInteract>()->enableWhenDone = true;
     navigation->SetActive(false);
