@@ -13,17 +13,9 @@
 #include "game/level/tap_manager.h"
 #include "game/presentation/automation_state.h"
 #include "game/scenes/build_list.h"
+#include "tests/scenarios/game_fixture.h"
 
 namespace sarvoli::testing {
-
-inline std::shared_ptr<const GameAssets> ShippedGameAssets() {
-    static const std::shared_ptr<const GameAssets> assets = [] {
-        AssetResult<GameAssets> loaded = LoadGameAssets(SARVOLI_ASSET_DIR);
-        EXPECT_TRUE(loaded.Ok()) << (loaded.errors.empty() ? "" : loaded.errors.front());
-        return std::make_shared<const GameAssets>(std::move(*loaded.value));
-    }();
-    return assets;
-}
 
 // The whole game booted headless straight into a level, the way `sarvoli --level N` starts it.
 class LevelFixture : public ::testing::Test {

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "app/bot/level_bot.h"
 #include "app/bot/level_hands.h"
-#include "engine/core/data_folder.h"
-#include "tests/scenarios/level_fixture.h"
+#include "game/level/game_states.h"
+#include "tests/scenarios/game_fixture.h"
 
 namespace sarvoli {
 namespace {
@@ -14,26 +12,14 @@ using engine::GameObject;
 
 // The whole loop a player goes through: title, menu, a level, its result, back to the menu, the next
 // level, and a restart of the game that keeps what was earned.
-class PlayLoopTest : public ::testing::Test {
+class PlayLoopTest : public testing::GameFixture {
   protected:
-    PlayLoopTest() : dataFolder(engine::MakeTemporaryDataFolder()) {}
-    ~PlayLoopTest() override {
-        game.reset();
-        std::filesystem::remove_all(dataFolder);
-    }
-
-    void Launch() {
-        game.reset();
-        engine::HarnessConfig config;
-        config.buildList = MakeGameBuildList(testing::ShippedGameAssets());
-        config.dataFolder = dataFolder;
-        game = std::make_unique<engine::Harness>(std::move(config));
+    // Starts (or restarts) the game and waits for the title screen.
+    void Start() {
+        Launch();
         hands = std::make_unique<bot::LevelHands>(game->world());
         game->Seconds(6);
     }
-
-    GameObject* Find(std::string_view path) const { return engine::ObjectPath::Resolve(game->world(), path); }
-    nlohmann::json State() const { return DescribeGameState(game->world()); }
 
     void Tap(std::string_view path) {
         ASSERT_TRUE(game->RunUntil(
@@ -79,13 +65,11 @@ class PlayLoopTest : public ::testing::Test {
 
     static constexpr std::string_view kGrid = "/MenuScreen/Canvas/LevelPanel/LevelScroll/LevelGrid/";
 
-    std::filesystem::path dataFolder;
-    std::unique_ptr<engine::Harness> game;
     std::unique_ptr<bot::LevelHands> hands;
 };
 
 TEST_F(PlayLoopTest, StarsAndMoneyEarnedInLevelsSurviveARestart) {
-    Launch();
+    Start();
     Tap("//StartButton");
     Tap("/MenuScreen/Canvas/MenuTutorial/Page0/SkipButton");
     const std::string level1 = std::string(kGrid) + "Level01";
@@ -111,7 +95,7 @@ TEST_F(PlayLoopTest, StarsAndMoneyEarnedInLevelsSurviveARestart) {
     game->Frames(2);
     const nlohmann::json before = State();
 
-    Launch();
+    Start();
     const nlohmann::json after = State();
     EXPECT_EQ(after["wallet"]["money"], before["wallet"]["money"]);
     EXPECT_EQ(after["wallet"]["levelFinished"], 3);

@@ -12,35 +12,16 @@
 #include "game/core/progress_manager.h"
 #include "game/presentation/automation_state.h"
 #include "game/scenes/build_list.h"
-#include "tests/scenarios/level_fixture.h"
+#include "tests/scenarios/game_fixture.h"
 
 namespace sarvoli {
 namespace {
 
 using engine::GameObject;
-using engine::Harness;
-using engine::HarnessConfig;
 
-// The whole game booted headless on a data folder that outlives one run, so a second run is a restart.
-class StartUpTest : public ::testing::Test {
+// Taps interface elements at their centres, as a player would.
+class StartUpTest : public testing::GameFixture {
   protected:
-    StartUpTest() : dataFolder(engine::MakeTemporaryDataFolder()) {}
-    ~StartUpTest() override {
-        game.reset();
-        std::filesystem::remove_all(dataFolder);
-    }
-
-    void Launch() {
-        game.reset();
-        HarnessConfig config;
-        config.buildList = MakeGameBuildList(testing::ShippedGameAssets());
-        config.dataFolder = dataFolder;
-        game = std::make_unique<Harness>(std::move(config));
-    }
-
-    GameObject* Find(std::string_view path) { return engine::ObjectPath::Resolve(game->world(), path); }
-
-    // Taps an interface element at its centre, as a player would.
     void Tap(std::string_view path) {
         GameObject* object = Find(path);
         ASSERT_NE(object, nullptr) << path;
@@ -48,11 +29,6 @@ class StartUpTest : public ::testing::Test {
         ASSERT_TRUE(rect.has_value()) << path;
         game->Tap({rect->x + rect->w / 2, rect->y + rect->h / 2});
     }
-
-    nlohmann::json State() { return DescribeGameState(game->world()); }
-
-    std::filesystem::path dataFolder;
-    std::unique_ptr<Harness> game;
 };
 
 TEST_F(StartUpTest, IntroForFiveSecondsThenTheTitleScreenThenTheMenu) {

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/automation/object_path.h"
+#include "engine/core/data_folder.h"
+#include "engine/headless/harness.h"
+#include "game/presentation/automation_state.h"
+#include "game/scenes/build_list.h"
+
+namespace sarvoli::testing {
+
+inline std::shared_ptr<const GameAssets> ShippedGameAssets() {
+    static const std::shared_ptr<const GameAssets> assets = [] {
+        AssetResult<GameAssets> loaded = LoadGameAssets(SARVOLI_ASSET_DIR);
+        EXPECT_TRUE(loaded.Ok()) << (loaded.errors.empty() ? "" : loaded.errors.front());
+        return std::make_shared<const GameAssets>(std::move(*loaded.value));
+    }();
+    return assets;
+}
+
+// The whole game booted headless on a data folder that outlives one run, so a second Launch is a
+// restart of the game on the same save.
+class GameFixture : public ::testing::Test {
+  protected:
+    GameFixture() : dataFolder(engine::MakeTemporaryDataFolder()) {}
+    ~GameFixture() override {
+        game.reset();
+        std::filesystem::remove_all(dataFolder);
+    }
+
+    void Launch() {
+        game.reset();
+        engine::HarnessConfig config;
+        config.buildList = MakeGameBuildList(ShippedGameAssets());
+        config.dataFolder = dataFolder;
+        game = std::make_unique<engine::Harness>(std::move(config));
+    }
+
+    engine::GameObject* Find(std::string_view path) const {
+        return engine::ObjectPath::Resolve(game->world(), path);
+    }
+    nlohmann::json State() const { return DescribeGameState(game->world()); }
+
+    std::filesystem::path dataFolder;
+    std::unique_ptr<engine::Harness> game;
+};
+
+}  // namespace sarvoli::testing
