@@ -6,7 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
-#include "game/presentation/localized_label.h"
+#include "game/presentation/localized_widgets.h"
 #include "game/scenes/palette.h"
 
 namespace sarvoli::screen_decor {
@@ -39,10 +39,8 @@ void AddStallBackdrop(GameObject& canvas) {
 
 engine::Text* AddLocalizedLabel(GameObject& parent, std::string name, Vec2 anchor, Vec2 offset, Vec2 size,
                                 const LocalizedText& text, float fontSize, engine::Color color) {
-    GameObject* object = ui::Anchored(parent, std::move(name), anchor, offset, size);
-    engine::Text* label = ui::AddLabel(*object, Localized(text), fontSize, color);
-    object->AddComponent<LocalizedLabel>(text);
-    return label;
+    return localized_widgets::AddLabel(*ui::Anchored(parent, std::move(name), anchor, offset, size), text,
+                                       fontSize, color);
 }
 
 }  // namespace sarvoli::screen_decor

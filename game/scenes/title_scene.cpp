@@ -4,6 +4,7 @@
 #include "game/core/start_screen.h"
 #include "game/presentation/audio_trigger.h"
 #include "game/presentation/localized_label.h"
+#include "game/presentation/localized_widgets.h"
 #include "game/scenes/audio_player.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/scene_builders.h"
@@ -32,9 +33,8 @@ void BuildTitleScene(engine::Scene& scene, const GameAssets& assets) {
                                     texts.Get("title.tagline"), 34, palette::kWoodDark);
 
     GameObject* start = ui::Anchored(*canvas, "StartButton", {0.5f, 0}, {0, 75}, {320, 96});
-    ui::AddButton(*start, Localized(texts.Get("title.start")), palette::kGreen, engine::Color::White, 40)
+    localized_widgets::AddButton(*start, texts.Get("title.start"), palette::kGreen, 40)
         ->onClick.AddPersistentListener([screen] { screen->StartGame(); });
-    start->Find("Label")->AddComponent<LocalizedLabel>(texts.Get("title.start"));
 
     GameObject* privacy = ui::Anchored(*canvas, "PrivacyButton", {0, 0}, {130, 40}, {220, 56});
     ui::AddButton(*privacy, Localized(texts.Get("title.privacy")), palette::kWoodDark, palette::kCream, 24)
