@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "game/core/shown.h"
 #include "game/core/topping.h"
 #include "game/level/customer_script.h"
 #include "game/level/drink_drag.h"
@@ -16,10 +17,6 @@ namespace sarvoli::bot {
 namespace {
 
 using engine::GameObject;
-
-bool Shown(const GameObject* object) {
-    return object && object->ActiveInHierarchy();
-}
 
 bool IsTopping(std::string_view name) {
     const std::optional<Topping> item = ToppingFromName(name);
@@ -120,7 +117,7 @@ void LevelBot::Decide(GameStates& level, TapManager& counter) {
 
 bool LevelBot::SkipTutorial(const GameStates& level) {
     const GameObject* panel = level.tutPanel.Get();
-    if (!Shown(panel)) {
+    if (!ShownInHierarchy(panel)) {
         return false;
     }
     const GameObject* skip = panel->Find("SkipButton");
@@ -135,18 +132,18 @@ std::vector<LevelBot::Order> LevelBot::OpenOrders() {
     ByPatience(customers);
     std::vector<Order> orders;
     for (CustomerScript* customer : customers) {
-        if (customer->delivered || !Shown(customer->balloonOrder) || customer->Impatient()) {
+        if (customer->delivered || !ShownInHierarchy(customer->balloonOrder) || customer->Impatient()) {
             continue;
         }
         Order order;
         order.customer = customer;
         const GameObject& root = customer->gameObject();
-        if (const GameObject* set = root.Find(CustomerScript::kMirotSetPath); Shown(set)) {
+        if (const GameObject* set = root.Find(CustomerScript::kMirotSetPath); ShownInHierarchy(set)) {
             const auto* bowl = set->GetComponent<MirotScript>();
             order.wantsBowl = bowl && !Delivered(bowl->checklist);
             order.toppings = ShownToppings(*set);
         }
-        if (const GameObject* group = root.Find(CustomerScript::kDrinkGroupPath); Shown(group)) {
+        if (const GameObject* group = root.Find(CustomerScript::kDrinkGroupPath); ShownInHierarchy(group)) {
             const auto* drink = group->GetComponent<DrinkScript>();
             const GameObject* wanted = drink ? drink->WantedDrink() : nullptr;
             if (wanted && !Delivered(drink->checklist)) {
@@ -162,7 +159,7 @@ std::vector<LevelBot::Order> LevelBot::OpenOrders() {
 
 bool LevelBot::CollectMoney() {
     for (const CustomerScript* customer : Customers()) {
-        if (Shown(customer->moneyPrefabs) && !Shown(customer->maling)) {
+        if (ShownInHierarchy(customer->moneyPrefabs) && !ShownInHierarchy(customer->maling)) {
             if (const auto point = hands_.ScreenPointOf(*customer->moneyPrefabs)) {
                 hands_.Tap(*point);
                 return true;
@@ -174,7 +171,7 @@ bool LevelBot::CollectMoney() {
 
 bool LevelBot::DeliverBowls(TapManager& counter, const std::vector<Order>& orders) {
     for (const GameObject* bowl : counter.mirotList) {
-        if (!Shown(bowl)) {
+        if (!ShownInHierarchy(bowl)) {
             continue;
         }
         const std::vector<std::string> toppings = ShownToppings(*bowl);
@@ -193,7 +190,7 @@ bool LevelBot::ServeDrinks(TapManager& counter, const std::vector<Order>& orders
             continue;
         }
         GameObject* poured = order.drink == "Tea" ? counter.teaOnScene : counter.orangeOnScene;
-        if (Shown(poured)) {
+        if (ShownInHierarchy(poured)) {
             const auto* drag = poured->GetComponent<DrinkDrag>();
             if (drag && !drag->empty) {
                 return DragTo(*poured, order.customer->gameObject());
@@ -209,7 +206,7 @@ bool LevelBot::ServeDrinks(TapManager& counter, const std::vector<Order>& orders
 
 bool LevelBot::BuildBowl(TapManager& counter, const std::vector<Order>& orders) {
     GameObject* bowl = counter.mirotOnScene;
-    if (!Shown(bowl)) {
+    if (!ShownInHierarchy(bowl)) {
         const bool someoneWaits =
             std::ranges::any_of(orders, [](const Order& order) { return order.wantsBowl; });
         return someoneWaits && TapButton("BowlButton");

@@ -4,8 +4,6 @@
 
 namespace sarvoli {
 
-class ProgressManager;
-
 // Targets for scene buttons that lead to another screen.
 class ButtonHelper : public engine::Component {
   public:
@@ -14,14 +12,6 @@ class ButtonHelper : public engine::Component {
     // Plays the same level again: the level parameters in the progress store stay as they are, and
     // restarting costs no life.
     void RestartLevel();
-
-  protected:
-    void Awake() override;
-
-  private:
-    void Change(std::string_view sceneName);
-
-    ProgressManager* _progressManager = nullptr;
 };
 
 }  // namespace sarvoli

@@ -1,6 +1,7 @@
 #include "game/core/level_manager.h"
 
 #include "engine/core/world.h"
+#include "game/core/progress_manager.h"
 
 namespace sarvoli {
 
@@ -33,6 +34,17 @@ engine::Routine LevelManager::ChangeLevelAsync(std::string levelName) {
 void LevelManager::MoveToLoadedScene(engine::GameObject& object) {
     if (engine::Scene* scene = world().GetSceneByName(_currentLoadedScene)) {
         world().MoveToScene(object, *scene);
+    }
+}
+
+LevelManager* SceneChanger() {
+    const ProgressManager* store = ProgressManager::progressManager;
+    return store ? store->LevelManager() : nullptr;
+}
+
+void ChangeScene(std::string_view sceneName) {
+    if (LevelManager* levels = SceneChanger()) {
+        levels->ChangeLevel(std::string(sceneName));
     }
 }
 

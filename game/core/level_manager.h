@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -35,5 +36,13 @@ class LevelManager : public engine::Component {
     engine::WeakRef<engine::GameObject> _loadingScreen;
     std::string _currentLoadedScene;
 };
+
+// The run's scene changer, which the progress store holds; null while there is none (a scene built on its
+// own in a test).
+LevelManager* SceneChanger();
+
+// Every button and rule that leads to another screen goes through here; without a scene changer nothing
+// happens.
+void ChangeScene(std::string_view sceneName);
 
 }  // namespace sarvoli

@@ -8,7 +8,6 @@
 #include "game/core/constants.h"
 #include "game/core/extensions.h"
 #include "game/core/level_manager.h"
-#include "game/core/progress_manager.h"
 
 namespace sarvoli {
 
@@ -74,15 +73,13 @@ void NoticeManager::Awake() {
 }
 
 void NoticeManager::Start() {
-    ProgressManager* progress = ProgressManager::progressManager;
-    if (LevelManager* levels = progress ? progress->LevelManager() : nullptr) {
+    if (LevelManager* levels = SceneChanger()) {
         sceneSubscription_ = levels->OnChangeScene.Subscribe(this, &NoticeManager::OnSceneChanged);
     }
 }
 
 void NoticeManager::OnDestroy() {
-    ProgressManager* progress = ProgressManager::progressManager;
-    if (LevelManager* levels = progress ? progress->LevelManager() : nullptr) {
+    if (LevelManager* levels = SceneChanger()) {
         levels->OnChangeScene.Unsubscribe(sceneSubscription_);
     }
     if (instance == this) {

@@ -6,8 +6,6 @@
 
 namespace sarvoli {
 
-class ProgressManager;
-
 // The title screen's buttons: start the game, or open the privacy settings.
 class StartScreen : public engine::Component {
   public:
@@ -18,11 +16,7 @@ class StartScreen : public engine::Component {
     void StartGame();
     void ShowPrivacySetting();
 
-  protected:
-    void Start() override;
-
   private:
-    ProgressManager* _manager = nullptr;
     std::function<void()> showPrivacyDialog_;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "game/core/progress_manager.h"
+#include "game/core/shown.h"
 #include "game/level/customer_manager.h"
 #include "game/level/game_states.h"
 #include "game/presentation/audio_static.h"
@@ -21,16 +22,6 @@ namespace {
 
 constexpr engine::Color kPatient{0, 1, 0, 1};
 constexpr engine::Color kImpatient{1, 0, 0, 1};
-
-void Show(engine::GameObject* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-bool Shown(const engine::GameObject* object) {
-    return object && object->ActiveSelf();
-}
 
 }  // namespace
 
@@ -143,7 +134,7 @@ void CustomerScript::Leave() {
     if (animator) {
         animator->SetTrigger("Disappear");
     }
-    if (Shown(balloonOrder)) {
+    if (ShownSelf(balloonOrder)) {
         if (GameStates* states = gameStates.Get()) {
             states->customerLose += 1;
         }
@@ -209,7 +200,7 @@ void CustomerScript::OrderCompleted() {
 
 void CustomerScript::CollectMoney() {
     // Only money lying on the counter pays, so a second tap cannot pay the order twice.
-    if (!Shown(moneyPrefabs)) {
+    if (!ShownSelf(moneyPrefabs)) {
         return;
     }
     StopAllCoroutines();

@@ -19,8 +19,10 @@
 #include "game/core/level_manager.h"
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
+#include "game/core/shown.h"
 #include "game/level/combo_panel.h"
 #include "game/level/customer_manager.h"
+#include "game/level/level_rules.h"
 
 namespace sarvoli {
 
@@ -48,16 +50,6 @@ std::string ResultText(float value) {
         return " K";
     }
     return fmt::format("{:.0f} K", rounded);
-}
-
-void Show(const engine::WeakRef<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-bool Shown(const engine::WeakRef<engine::GameObject>& object) {
-    return object && object->ActiveSelf();
 }
 
 void SetInteractable(const engine::WeakRef<engine::Button>& button, bool interactable) {
@@ -133,7 +125,7 @@ void GameStates::ChangeState() {
 
 engine::Routine GameStates::GameStart(double wait) {
     if (!LevelTutorialDone()) {
-        if (!Shown(tutPanel)) {
+        if (!ShownSelf(tutPanel)) {
             Show(tutPanel, true);
         }
         co_await engine::WaitUntil([] { return LevelTutorialDone(); });
@@ -152,7 +144,7 @@ engine::Routine GameStates::GamePlay() {
 engine::Routine GameStates::GameEnd() {
     ShowNoticeManager(true);
     ProgressManager* store = ProgressManager::progressManager;
-    const bool resultShown = resultCanvas && resultCanvas->ActiveInHierarchy();
+    const bool resultShown = ShownInHierarchy(resultCanvas);
     if (store && !resultShown) {
         store->money = SaturatingAdd(store->money, money);
         store->allTimeRevenue = SaturatingAdd(store->allTimeRevenue, money);
@@ -188,8 +180,7 @@ engine::Routine GameStates::CountResult() {
 }
 
 void GameStates::RecordResult() {
-    const float earned = static_cast<float>(money);
-    starCollected = earned >= turnover[2] ? 3 : earned >= turnover[1] ? 2 : earned >= turnover[0] ? 1 : 0;
+    starCollected = StarsFor(static_cast<float>(money), turnover);
     if (ProgressManager* store = ProgressManager::progressManager) {
         const CustomerManager* customers = Customers();
         const std::string& key = customers ? customers->levelName : store->levelDiff.levelName;
@@ -215,20 +206,21 @@ void GameStates::RecordResult() {
 }
 
 void GameStates::ShowResultStars(float reached) {
-    if (reached >= turnover[0]) {
-        Show(starObjects[0], true);
-    }
-    if (reached >= turnover[0] && reached >= turnover[1]) {
-        Show(starObjects[1], true);
-    }
-    if (reached >= turnover[0] && reached >= turnover[1] && reached >= turnover[2]) {
-        Show(starObjects[2], true);
+    const int stars = StarsFor(reached, turnover);
+    LightStars(stars);
+    if (stars == 3) {
         ShowTokenNotice();
     }
 }
 
+void GameStates::LightStars(int stars) {
+    for (int k = 0; k < stars; ++k) {
+        Show(starObjects[static_cast<std::size_t>(k)], true);
+    }
+}
+
 void GameStates::ShowTokenNotice() {
-    if (tokenReward && !Shown(tokenNotice)) {
+    if (tokenReward && !ShownSelf(tokenNotice)) {
         Show(tokenNotice, true);
     }
 }
@@ -239,16 +231,8 @@ void GameStates::FinishCount() {
     SetInteractable(resultNav[1], true);
 }
 
-void GameStates::ShowFinalStars() {
-    const float total = static_cast<float>(money);
-    const int shown = total >= turnover[2] ? 3 : total >= turnover[1] ? 2 : total >= turnover[0] ? 1 : 0;
-    for (int k = 0; k < shown; ++k) {
-        Show(starObjects[static_cast<std::size_t>(k)], true);
-    }
-}
-
 void GameStates::SkipCalcResult() {
-    ShowFinalStars();
+    LightStars(StarsFor(static_cast<float>(money), turnover));
     ShowTokenNotice();
     if (moneyResultUI) {
         moneyResultUI->SetText(ResultText(static_cast<float>(money)));
@@ -329,21 +313,11 @@ void GameStates::PauseLevel() {
 }
 
 void GameStates::RestartLevel() {
-    LevelManager* levels =
-        ProgressManager::progressManager ? ProgressManager::progressManager->LevelManager() : nullptr;
-    if (levels == nullptr) {
-        levels = world().FindObjectOfType<LevelManager>();
-    }
-    if (levels) {
-        levels->ChangeLevel(std::string(Constants::GamePlay));
-    }
+    ChangeScene(Constants::GamePlay);
 }
 
 CustomerManager* GameStates::Customers() const {
-    if (CustomerManager::custManager) {
-        return CustomerManager::custManager;
-    }
-    return world().FindObjectOfType<CustomerManager>();
+    return CustomerManager::custManager;
 }
 
 void GameStates::SetCustomersEnabled(bool enabled) {

@@ -119,10 +119,10 @@ class GameStates : public engine::Component {
     void FlashMoney(engine::Color flash);
     void SplitTimer();
     void RecordResult();
-    // The stars reached so far by the count, each only once the ones before it are reached.
+    // The stars the count has reached so far, and the gem's notice with the third.
     void ShowResultStars(float reached);
-    // The stars of the whole total at once (skip).
-    void ShowFinalStars();
+    // Shows the first `stars` stars, left to right.
+    void LightStars(int stars);
     void ShowTokenNotice();
     void FinishCount();
     void ShowNoticeManager(bool shown);

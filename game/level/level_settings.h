@@ -16,8 +16,6 @@ class Text;
 
 namespace sarvoli {
 
-class LevelManager;
-
 // What the automatic settings make of a level number.
 struct AutoLevelValues {
     std::string levelName;
@@ -52,20 +50,12 @@ class LevelSettings : public engine::Component {
     std::array<float, 3> maxTurnover{300, 400, 500};  // thresholds at curve value 1, thousands
     std::vector<float> maxDelay = {2, 3};             // delays at curve value 0.5, seconds
     engine::WeakRef<engine::Text> childText;
-    LevelManager* _levelManager = nullptr;
 
     // The button's action: hands the level over and opens it. Starting a level costs nothing.
     void SetLevelDiff();
 
     // Maps `val` from the range (inputMin, inputMax) onto (outMin, outMax), straight, without clamping.
     static float mapRange(float val, float inputMin, float inputMax, float outMin, float outMax);
-    // "Level" + the number with at least two digits: Level07, Level123.
-    static std::string LevelNameOf(int level);
-    // The length of a level in minutes: a table by tens up to level 100, then from the curve value;
-    // `templateMinutes` for numbers outside both.
-    static float MinutesOf(int level, float difficulty, float maxMinutes, float templateMinutes);
-    // A star threshold: the product taken in single precision, rounded up.
-    static float ThresholdOf(float maxTurnover, float difficulty);
     // The automatic settings of level `level` with this button's curve, scales and template length.
     AutoLevelValues AutoSettingsFor(int level) const;
 

@@ -13,9 +13,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/progress_manager.h"
+#include "game/core/shown.h"
 #include "game/level/customer_script.h"
 #include "game/level/game_states.h"
 #include "game/level/gameplay_stats.h"
+#include "game/level/level_rules.h"
 #include "game/level/mirot_drag.h"
 #include "game/level/mirot_script.h"
 #include "game/level/world_touch.h"
@@ -40,14 +42,24 @@ engine::GameObject* FirstHidden(const std::vector<engine::GameObject*>& pool) {
     return free == pool.end() ? nullptr : *free;
 }
 
-bool Shown(const engine::GameObject& object) {
-    return object.ActiveInHierarchy();
+// The names of the shown children of a bowl or an order.
+std::vector<std::string_view> ShownItems(const engine::GameObject& parent) {
+    std::vector<std::string_view> names;
+    for (const auto& child : parent.Children()) {
+        if (ShownInHierarchy(child.get())) {
+            names.push_back(child->Name());
+        }
+    }
+    return names;
 }
 
 // Base and toppings of a bowl: its shown children other than the shadow and the arrow.
-bool IsBowlItem(const engine::GameObject& child) {
-    return Shown(child) && child.Name() != MirotScript::_shadowString &&
-           child.Name() != MirotScript::kArrowName;
+std::vector<std::string_view> BowlItems(const engine::GameObject& bowl) {
+    std::vector<std::string_view> items = ShownItems(bowl);
+    std::erase_if(items, [](std::string_view name) {
+        return name == MirotScript::_shadowString || name == MirotScript::kArrowName;
+    });
+    return items;
 }
 
 }  // namespace
@@ -55,8 +67,7 @@ bool IsBowlItem(const engine::GameObject& child) {
 void TapManager::Start() {
     _progressManager = ProgressManager::progressManager;
     debugMode = _progressManager && _progressManager->debugMode;
-    const GameplayStats* stats =
-        GameplayStats::statsHolder ? GameplayStats::statsHolder : world().FindObjectOfType<GameplayStats>();
+    const GameplayStats* stats = GameplayStats::statsHolder;
     CountStocks(stats);
     CreatePools();
     for (const auto& [name, text] : amountTexts) {
@@ -296,22 +307,11 @@ bool TapManager::CheckOrder(const engine::GameObject& bowl, const engine::GameOb
     if (!wanted) {
         return false;
     }
-    const int need = wanted->matchIndex;
-    int count = 0;
-    int hits = 0;
-    for (const auto& item : bowl.Children()) {
-        if (!IsBowlItem(*item)) {
-            continue;
-        }
-        count += 1;
-        hits += static_cast<int>(std::count_if(
-            order.Children().begin(), order.Children().end(),
-            [&item](const auto& part) { return Shown(*part) && part->Name() == item->Name(); }));
-    }
+    const std::vector<std::string_view> items = BowlItems(bowl);
     if (debugMode) {
-        engine::log::Info("{} == {}", count, need);
+        engine::log::Info("{} == {}", items.size(), wanted->matchIndex);
     }
-    return need == count && count == hits;
+    return BowlMatchesOrder(items, ShownItems(order), wanted->matchIndex);
 }
 
 void TapManager::SubtractMoney(int subVal) {

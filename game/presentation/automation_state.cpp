@@ -50,7 +50,7 @@ nlohmann::json DescribeLevel(const GameStates& level, const TapManager* counter)
 nlohmann::json DescribeGameState(const engine::World& world) {
     nlohmann::json state;
     const ProgressManager* progress = ProgressManager::progressManager;
-    const LevelManager* levels = progress ? progress->LevelManager() : nullptr;
+    const LevelManager* levels = SceneChanger();
     state["scene"] = levels ? levels->CurrentLoadedScene() : "";
     state["timeScale"] = world.time().timeScale;
     if (const auto* level = world.FindObjectOfType<GameStates>()) {

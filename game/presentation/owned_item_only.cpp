@@ -1,14 +1,12 @@
 #include "game/presentation/owned_item_only.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
 #include "game/level/gameplay_stats.h"
 
 namespace sarvoli {
 
 void OwnedItemOnly::Start() {
-    const GameplayStats* stats =
-        GameplayStats::statsHolder ? GameplayStats::statsHolder : world().FindObjectOfType<GameplayStats>();
+    const GameplayStats* stats = GameplayStats::statsHolder;
     const Toppings* record = stats ? stats->Find(ToppingName(item)) : nullptr;
     if (record && !record->owned) {
         gameObject().SetActive(false);

@@ -16,7 +16,6 @@
 #include "game/core/constants.h"
 #include "game/core/level_manager.h"
 #include "game/core/notice_manager.h"
-#include "game/core/progress_manager.h"
 #include "game/level/coin_effect.h"
 #include "game/level/combo_panel.h"
 #include "game/level/game_states.h"
@@ -93,14 +92,6 @@ void PopIn(GameObject& object, float seconds) {
     pop->easeType = engine::Ease::OutBack;
     pop->duration = seconds;
     pop->onEnable = true;
-}
-
-void ChangeScene(std::string_view sceneName) {
-    if (ProgressManager* store = ProgressManager::progressManager) {
-        if (LevelManager* levels = store->LevelManager()) {
-            levels->ChangeLevel(std::string(sceneName));
-        }
-    }
 }
 
 class HudBuilder {

@@ -10,8 +10,8 @@
 namespace sarvoli {
 namespace {
 
-bool InMenuScreen(const ProgressManager& progress) {
-    const LevelManager* levels = progress.LevelManager();
+bool InMenuScreen() {
+    const LevelManager* levels = SceneChanger();
     return levels && levels->CurrentLoadedScene() == Constants::MenuScreen;
 }
 
@@ -23,7 +23,7 @@ void ButtonInteract::Awake() {
 
 void ButtonInteract::Start() {
     const ProgressManager* progress = ProgressManager::progressManager;
-    if (progress && InMenuScreen(*progress)) {
+    if (progress && InMenuScreen()) {
         SetInteractable(progress->menuTutsDone);
     }
 }
@@ -36,7 +36,7 @@ void ButtonInteract::OnEnable() {
     TutorialsSequence::tutorialStep.Subscribe(this, &ButtonInteract::OnTutorialStep);
     if (progress->menuTutsDone) {
         SetInteractable(true);
-    } else if (InMenuScreen(*progress)) {
+    } else if (InMenuScreen()) {
         SetInteractable(false);
     }
 }

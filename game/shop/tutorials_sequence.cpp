@@ -4,20 +4,11 @@
 
 #include "engine/core/game_object.h"
 #include "game/core/progress_manager.h"
+#include "game/core/shown.h"
 
 namespace sarvoli {
 
 engine::Event<int> TutorialsSequence::tutorialStep;
-
-namespace {
-
-void Show(const engine::WeakRef<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-}  // namespace
 
 bool TutorialsSequence::IsDone() const {
     const ProgressManager* store = ProgressManager::progressManager;

@@ -344,32 +344,15 @@ TEST_F(GameStatesTest, AnUnlockedLaterLevelIsNotLocked) {
     EXPECT_EQ(store().levelFinished, 5);
 }
 
-struct StarCase {
-    std::array<float, 3> turnover;
-    int money;
-    int stars;
-};
-
-class GameStatesStarTest : public LevelFixture, public ::testing::WithParamInterface<StarCase> {};
-
-TEST_P(GameStatesStarTest, StarsCompareTheTotalInSinglePrecision) {
-    Build(2, GetParam().turnover);
-    states->money = GetParam().money;
+// The star rule itself is a table of its own (level_rules_test); here the level hands it the total and
+// its thresholds and records the answer under the level's name.
+TEST_F(GameStatesTest, TheLevelRecordsTheStarsOfItsTotal) {
+    Build(2, {100.5f, 200, 250});
+    states->money = 200;
     RunToEnd();
-    EXPECT_EQ(states->starCollected, GetParam().stars);
-    EXPECT_EQ(store().starsAchieved.at("Level01"), GetParam().stars);
+    EXPECT_EQ(states->starCollected, 2);
+    EXPECT_EQ(store().starsAchieved.at("Level01"), 2);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Thresholds, GameStatesStarTest,
-    ::testing::Values(StarCase{{150, 200, 250}, 149, 0}, StarCase{{150, 200, 250}, 150, 1},
-                      StarCase{{150, 200, 250}, 199, 1}, StarCase{{150, 200, 250}, 200, 2},
-                      StarCase{{150, 200, 250}, 250, 3}, StarCase{{150, 200, 250}, -10, 0},
-                      StarCase{{100.5f, 200, 250}, 100, 0}, StarCase{{100.5f, 200, 250}, 101, 1},
-                      // 16777217 has no single-precision value: the threshold is 16777216, and so is
-                      // the total of 16777217 once it is converted.
-                      StarCase{{10, 20, 16777217.0f}, 16777216, 3},
-                      StarCase{{10, 20, 16777215}, 16777214, 2}));
 
 struct GemCase {
     int recorded;  // -1: no record yet

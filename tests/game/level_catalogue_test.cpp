@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "game/level/difficulty_curve.h"
 #include "game/level/level_list.h"
+#include "game/level/level_rules.h"
 #include "game/level/level_settings.h"
 #include "game/level/star_display.h"
 #include "tests/game/progress_fixture.h"
@@ -25,37 +26,6 @@ TEST(LevelSettingsRulesTest, MapRangeIsAStraightMapWithoutClamping) {
         EXPECT_FLOAT_EQ(LevelSettings::mapRange(c.val, c.inMin, c.inMax, c.outMin, c.outMax), c.expected)
             << c.val << " from (" << c.inMin << ", " << c.inMax << ")";
     }
-}
-
-TEST(LevelSettingsRulesTest, LevelNamesHaveAtLeastTwoDigits) {
-    EXPECT_EQ(LevelSettings::LevelNameOf(5), "Level05");
-    EXPECT_EQ(LevelSettings::LevelNameOf(7), "Level07");
-    EXPECT_EQ(LevelSettings::LevelNameOf(10), "Level10");
-    EXPECT_EQ(LevelSettings::LevelNameOf(123), "Level123");
-}
-
-TEST(LevelSettingsRulesTest, LengthsByTensThenFromTheCurve) {
-    struct Case {
-        int level;
-        float expected;
-    };
-    const Case cases[] = {{1, 2},     {10, 2},     {11, 2.16f}, {20, 2.16f}, {21, 2.25f},
-                          {40, 2.5f}, {41, 2.66f}, {50, 2.66f}, {55, 2.75f}, {61, 3},
-                          {80, 3.5f}, {90, 3.75f}, {100, 4}};
-    for (const Case& c : cases) {
-        EXPECT_FLOAT_EQ(LevelSettings::MinutesOf(c.level, 0.5f, 4, 9), c.expected) << "level " << c.level;
-    }
-    EXPECT_FLOAT_EQ(LevelSettings::MinutesOf(101, 0.5f, 4, 9), 3.5f) << "maxMinutes × curve + 1.5";
-    EXPECT_FLOAT_EQ(LevelSettings::MinutesOf(200, 1, 4, 9), 5.5f);
-    EXPECT_FLOAT_EQ(LevelSettings::MinutesOf(201, 1, 4, 9), 9) << "the template's own value";
-    EXPECT_FLOAT_EQ(LevelSettings::MinutesOf(0, 1, 4, 9), 9);
-}
-
-TEST(LevelSettingsRulesTest, ThresholdsRoundUpTheSinglePrecisionProduct) {
-    EXPECT_EQ(LevelSettings::ThresholdOf(300, 0.75f), 225);
-    EXPECT_EQ(LevelSettings::ThresholdOf(400, 0.3f), 121) << "400 × 0.3f is slightly above 120";
-    EXPECT_EQ(LevelSettings::ThresholdOf(500, 0.5f), 250);
-    EXPECT_EQ(LevelSettings::ThresholdOf(300, 0), 0);
 }
 
 TEST(DifficultyCurveTest, StraightBetweenKeysAndFlatOutside) {
@@ -186,7 +156,7 @@ TEST_F(LevelButtonTest, TheListMakesOneNumberedButtonPerLevel) {
         const auto* settings = grid->Child(i)->GetComponent<LevelSettings>();
         ASSERT_NE(settings, nullptr);
         EXPECT_EQ(settings->difficultyLevel, static_cast<int>(i) + 1);
-        EXPECT_EQ(grid->Child(i)->Name(), LevelSettings::LevelNameOf(static_cast<int>(i) + 1));
+        EXPECT_EQ(grid->Child(i)->Name(), LevelNameOf(static_cast<int>(i) + 1));
     }
 }
 

@@ -8,7 +8,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/level/drink_script.h"
 #include "game/level/mirot_script.h"
-#include "game/level/tap_manager.h"
 #include "tests/game/level_people_fixture.h"
 
 namespace sarvoli {
@@ -270,51 +269,6 @@ TEST_F(OrdersTest, TheLevelCopiesTheItemRecordsWhenItStarts) {
     EXPECT_FALSE(stats.Find("Kecap")->owned);
     store().GetTopping(Topping::Ayam)->amount = 2;
     EXPECT_EQ(stats.Find("Ayam")->amount, 12) << "the level keeps its own copy";
-}
-
-// The counter's matching rule against a customer's real order balloon: a bowl matches exactly the items
-// the order shows, the base included.
-TEST_F(OrdersTest, ABowlMatchesAnOrderExactlyWhenItCarriesTheSameItems) {
-    StartLevel();
-    CustomerScript& customer = ShowCustomer(testing::OneKind());
-    GameObject& order = *customer.gameObject().Find("BalloonOrder/MirotSetParent/MirotSet");
-    GameObject* counter = world().CreateObject("TapManager");
-    counter->SetActive(false);
-    const TapManager& tapManager = *counter->AddComponent<TapManager>();
-    struct Case {
-        std::set<std::string> bowl, order;
-        bool matches;
-    };
-    const Case cases[] = {
-        {{"Ayam", "Cabe"}, {"Ayam", "Cabe"}, true},
-        {{"Ayam", "Cabe"}, {"Ayam"}, false},
-        {{"Ayam", "Cabe"}, {"Ayam", "Cabe", "Kecap"}, false},
-        {{"Ayam"}, {"Cabe"}, false},
-        {{}, {}, true},
-        {{"Kerupuk", "Cakwe", "Emping", "Tongcai", "Ayam", "Kacang", "Cabe", "Kecap"},
-         {"Kerupuk", "Cakwe", "Emping", "Tongcai", "Ayam", "Kacang", "Cabe", "Kecap"},
-         true},
-    };
-    for (const Case& c : cases) {
-        auto& wanted = *order.GetComponent<MirotScript>();
-        wanted.matchIndex = 1 + static_cast<int>(c.order.size());
-        for (std::string_view name : kToppingNames) {
-            order.Find(name)->SetActive(c.order.contains(std::string(name)));
-        }
-        GameObject* bowl = world().CreateObject("Bowl");
-        for (std::string_view name : {"Mirot", "Shadow", "ActiveArrow"}) {
-            world().CreateObject(std::string(name), bowl);
-        }
-        for (const std::string& name : c.bowl) {
-            world().CreateObject(name, bowl);
-        }
-        EXPECT_EQ(tapManager.CheckOrder(*bowl, order), c.matches)
-            << c.bowl.size() << " toppings on the bowl, " << c.order.size() << " in the order";
-        order.Find("CheckList")->SetActive(true);  // a delivered part's tick matches nothing on a bowl
-        EXPECT_EQ(tapManager.CheckOrder(*bowl, order), c.matches);
-        order.Find("CheckList")->SetActive(false);
-        world().Destroy(bowl);
-    }
 }
 
 }  // namespace

@@ -168,34 +168,29 @@ TEST_F(CounterTest, PoolsAreMadeHiddenInTheLevelSceneAndABowlComesBackEmpty) {
     EXPECT_EQ(again.GetComponent<MirotScript>()->matchIndex, 0);
 }
 
-struct MatchCase {
-    std::vector<std::string_view> order;
-    bool ticked;  // the order's tick is showing
-    bool matches;
-};
-
-TEST_F(CounterTest, ABowlMatchesAnOrderWithExactlyItsItems) {
+// The matching rule is a table of its own (level_rules_test); here the counter hands it a real bowl's
+// items (not its shadow or arrow) and what a customer's order balloon shows (its tick matches nothing).
+TEST_F(CounterTest, TheCounterMatchesARealBowlAgainstARealOrder) {
     Build();
     engine::GameObject& bowl = NewBowl({"Ayam", "Cabe"});
-    const std::vector<MatchCase> cases = {
-        {{"Ayam", "Cabe"}, false, true},   {{"Ayam", "Cabe"}, true, true},
-        {{"Ayam"}, false, false},          {{"Ayam", "Cabe", "Kecap"}, false, false},
-        {{"Ayam", "Kecap"}, false, false}, {{}, false, false},
-    };
     CustomerScript& customer = Customer(-2.6f, {});
-    for (const MatchCase& test : cases) {
-        engine::GameObject& order = *customer.gameObject().Find(CustomerScript::kMirotSetPath);
+    engine::GameObject& order = *customer.gameObject().Find(CustomerScript::kMirotSetPath);
+    const auto ask = [&order](std::vector<std::string_view> toppings) {
         int shown = 0;
         for (const auto& child : order.Children()) {
-            const bool wanted = child->Name() == "Mirot" || std::find(test.order.begin(), test.order.end(),
-                                                                      child->Name()) != test.order.end();
+            const bool wanted = child->Name() == "Mirot" ||
+                                std::find(toppings.begin(), toppings.end(), child->Name()) != toppings.end();
             child->SetActive(wanted);
             shown += wanted ? 1 : 0;
         }
         order.GetComponent<MirotScript>()->matchIndex = shown;
-        order.Find("CheckList")->SetActive(test.ticked);
-        EXPECT_EQ(tap().CheckOrder(bowl, order), test.matches) << test.order.size() << " toppings";
-    }
+    };
+    ask({"Ayam", "Cabe"});
+    EXPECT_TRUE(tap().CheckOrder(bowl, order));
+    order.Find("CheckList")->SetActive(true);
+    EXPECT_TRUE(tap().CheckOrder(bowl, order)) << "the tick of a delivered drink";
+    ask({"Ayam"});
+    EXPECT_FALSE(tap().CheckOrder(bowl, order));
 }
 
 TEST_F(CounterTest, ADrinkStandsAtItsDispenserUntilItLeavesAndFillsMeanwhile) {

@@ -1,0 +1,72 @@
+#include "game/level/level_rules.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace sarvoli {
+namespace {
+
+struct LengthBand {
+    int lastLevel;
+    float minutes;
+};
+
+// Levels 1-10 last 2 minutes, 11-20 2.16 minutes and so on up to 4 minutes for 91-100.
+constexpr std::array<LengthBand, 10> kLengthByTens{{{10, 2},
+                                                    {20, 2.16f},
+                                                    {30, 2.25f},
+                                                    {40, 2.5f},
+                                                    {50, 2.66f},
+                                                    {60, 2.75f},
+                                                    {70, 3},
+                                                    {80, 3.5f},
+                                                    {90, 3.75f},
+                                                    {100, 4}}};
+
+}  // namespace
+
+int StarsFor(float money, const std::array<float, 3>& turnover) {
+    for (int stars = 3; stars > 0; --stars) {
+        if (money >= turnover[static_cast<std::size_t>(stars - 1)]) {
+            return stars;
+        }
+    }
+    return 0;
+}
+
+std::string LevelNameOf(int level) {
+    return fmt::format("Level{:02}", level);
+}
+
+float LevelMinutes(int level, float difficulty, float maxMinutes, float templateMinutes) {
+    if (level >= 1 && level <= 100) {
+        for (const LengthBand& band : kLengthByTens) {
+            if (level <= band.lastLevel) {
+                return band.minutes;
+            }
+        }
+    }
+    if (level >= 101 && level <= 200) {
+        return maxMinutes * difficulty + 1.5f;
+    }
+    return templateMinutes;
+}
+
+float StarThreshold(float maxTurnover, float difficulty) {
+    const float product = maxTurnover * difficulty;
+    return std::ceil(product);
+}
+
+bool BowlMatchesOrder(std::span<const std::string_view> bowl, std::span<const std::string_view> order,
+                      int need) {
+    const auto count = static_cast<std::ptrdiff_t>(bowl.size());
+    std::ptrdiff_t hits = 0;
+    for (const std::string_view item : bowl) {
+        hits += std::count(order.begin(), order.end(), item);
+    }
+    return need == count && count == hits;
+}
+
+}  // namespace sarvoli

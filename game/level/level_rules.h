@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace sarvoli {
+
+// The rules of a level, as plain values in and out: the components wire them to the scene, and the tests
+// call them directly.
+
+// Stars earned by a money total (thousands) against the thresholds of one, two and three stars: the
+// highest threshold reached counts, and a total exactly on a threshold reaches it.
+int StarsFor(float money, const std::array<float, 3>& turnover);
+
+// "Level" + the number with at least two digits: Level07, Level123. It is the key of the level's stars.
+std::string LevelNameOf(int level);
+
+// The length of a level in minutes: a table by tens up to level 100, then `maxMinutes` × the curve value
+// `difficulty` + 1.5 up to level 200; `templateMinutes` for numbers outside both.
+float LevelMinutes(int level, float difficulty, float maxMinutes, float templateMinutes);
+
+// A star threshold at the curve value `difficulty`: `maxTurnover` × `difficulty` taken in single
+// precision, then rounded up, so 400 × 0.3 (a little above 120) needs 121.
+float StarThreshold(float maxTurnover, float difficulty);
+
+// Whether a bowl carrying the items `bowl` matches an order showing the items `order` (names such as
+// "Mirot" and "Ayam", the base included): exactly the same items, none missing and none extra. `need` is
+// the number of items the order asks for, base included; anything else the order shows (its tick once a
+// part is delivered) matches nothing on a bowl.
+bool BowlMatchesOrder(std::span<const std::string_view> bowl, std::span<const std::string_view> order,
+                      int need);
+
+}  // namespace sarvoli

@@ -1,0 +1,121 @@
+#include "game/level/level_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+namespace sarvoli {
+namespace {
+
+TEST(LevelRulesTest, StarsCountTheHighestThresholdReached) {
+    struct Case {
+        float money;
+        std::array<float, 3> turnover;
+        int stars;
+    };
+    const Case cases[] = {
+        {149, {150, 200, 250}, 0},
+        {150, {150, 200, 250}, 1},  // exactly on a threshold earns it
+        {199, {150, 200, 250}, 1},
+        {200, {150, 200, 250}, 2},
+        {250, {150, 200, 250}, 3},
+        {1e6f, {150, 200, 250}, 3},
+        {-10, {150, 200, 250}, 0},  // a level that ended in debt
+        {0, {150, 200, 250}, 0},
+        {100, {100.5f, 200, 250}, 0},
+        {101, {100.5f, 200, 250}, 1},
+        // The level compares its whole-number total in single precision: 16777217 becomes 16777216,
+        // and so does a threshold of 16777217.
+        {static_cast<float>(16777217), {10, 20, 16777217.0f}, 3},
+        {static_cast<float>(16777214), {10, 20, 16777215}, 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StarsFor(c.money, c.turnover), c.stars)
+            << c.money << " against " << c.turnover[0] << ", " << c.turnover[1] << ", " << c.turnover[2];
+    }
+}
+
+TEST(LevelRulesTest, LevelNamesHaveAtLeastTwoDigits) {
+    struct Case {
+        int level;
+        const char* name;
+    };
+    const Case cases[] = {{1, "Level01"}, {5, "Level05"}, {7, "Level07"}, {10, "Level10"}, {123, "Level123"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(LevelNameOf(c.level), c.name);
+    }
+}
+
+TEST(LevelRulesTest, LengthsByTensThenFromTheCurve) {
+    struct Case {
+        int level;
+        float difficulty;
+        float minutes;
+    };
+    const Case cases[] = {
+        {1, 0.5f, 2},     {10, 0.5f, 2},     {11, 0.5f, 2.16f}, {20, 0.5f, 2.16f}, {21, 0.5f, 2.25f},
+        {40, 0.5f, 2.5f}, {41, 0.5f, 2.66f}, {50, 0.5f, 2.66f}, {55, 0.5f, 2.75f}, {61, 0.5f, 3},
+        {80, 0.5f, 3.5f}, {90, 0.5f, 3.75f}, {100, 0.5f, 4},    {101, 0.5f, 3.5f},  // maxMinutes (4) × curve
+                                                                                    // + 1.5
+        {200, 1, 5.5f},   {201, 1, 9},  // the template's own length (9)
+        {0, 1, 9},        {-3, 1, 9},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(LevelMinutes(c.level, c.difficulty, 4, 9), c.minutes) << "level " << c.level;
+    }
+}
+
+TEST(LevelRulesTest, ThresholdsRoundUpTheSinglePrecisionProduct) {
+    struct Case {
+        float maxTurnover;
+        float difficulty;
+        float threshold;
+    };
+    const Case cases[] = {
+        {300, 0.75f, 225}, {400, 0.3f, 121},  // 400 × 0.3f is slightly above 120
+        {500, 0.5f, 250},  {300, 0, 0},      {300, 1, 300}, {400, 0.01f, 4},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StarThreshold(c.maxTurnover, c.difficulty), c.threshold)
+            << c.maxTurnover << " at " << c.difficulty;
+    }
+}
+
+TEST(LevelRulesTest, ABowlMatchesAnOrderWithExactlyItsItems) {
+    using Items = std::vector<std::string_view>;
+    struct Case {
+        Items bowl;
+        Items order;  // what the order shows
+        int need;     // items the order asks for, the base included
+        bool matches;
+    };
+    const Case cases[] = {
+        {{"Mirot", "Ayam", "Cabe"}, {"Mirot", "Ayam", "Cabe"}, 3, true},
+        {{"Mirot", "Cabe", "Ayam"}, {"Mirot", "Ayam", "Cabe"}, 3, true},  // in any order
+        {{"Mirot", "Ayam", "Cabe"}, {"Mirot", "Ayam"}, 2, false},         // an extra topping
+        {{"Mirot", "Ayam"}, {"Mirot", "Ayam", "Cabe"}, 3, false},         // a missing topping
+        {{"Mirot", "Ayam", "Cabe"}, {"Mirot", "Ayam", "Cabe", "Kecap"}, 4, false},
+        {{"Mirot", "Ayam"}, {"Mirot", "Cabe"}, 2, false},  // as many, but another one
+        {{"Mirot"}, {"Mirot"}, 1, true},                   // the base alone
+        {{"Ayam"}, {"Mirot", "Ayam"}, 2, false},           // no base
+        {{}, {"Mirot"}, 1, false},
+        // The tick of a delivered part shows on the order and matches nothing on a bowl.
+        {{"Mirot", "Ayam"}, {"Mirot", "Ayam", "CheckList"}, 2, true},
+        {{"Mirot", "Ayam", "CheckList"}, {"Mirot", "Ayam", "CheckList"}, 2, false},
+        {{"Mirot", "Kerupuk", "Cakwe", "Emping", "Tongcai", "Ayam", "Kacang", "Cabe", "Kecap"},
+         {"Kecap", "Cabe", "Kacang", "Ayam", "Tongcai", "Emping", "Cakwe", "Kerupuk", "Mirot"},
+         9,
+         true},
+        // An order whose count disagrees with what it shows matches nothing.
+        {{"Mirot", "Ayam"}, {"Mirot", "Ayam"}, 3, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BowlMatchesOrder(c.bowl, c.order, c.need), c.matches)
+            << c.bowl.size() << " items on the bowl, " << c.order.size() << " shown by the order, " << c.need
+            << " asked for";
+    }
+}
+
+}  // namespace
+}  // namespace sarvoli
