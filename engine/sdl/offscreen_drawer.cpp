@@ -1,6 +1,6 @@
 #include "engine/sdl/offscreen_drawer.h"
 
-#include <SDL_image.h>
+#include "engine/sdl/png_file.h"
 
 namespace engine {
 
@@ -42,10 +42,7 @@ void OffscreenDrawer::Draw(const DrawList& list) {
 }
 
 std::string OffscreenDrawer::SavePng(const std::string& file) const {
-    if (IMG_SavePNG(surface_, file.c_str()) != 0) {
-        return "cannot write the screenshot " + file + ": " + IMG_GetError();
-    }
-    return {};
+    return SavePngFile(*surface_, file);
 }
 
 SDL_Color OffscreenDrawer::PixelAt(int x, int y) const {

@@ -1,13 +1,12 @@
 #include "engine/sdl/sdl_window_backend.h"
 
-#include <SDL_image.h>
-
 #include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
 #include "engine/sdl/letterbox.h"
+#include "engine/sdl/png_file.h"
 
 namespace engine {
 namespace {
@@ -150,8 +149,8 @@ std::string SdlWindowBackend::Screenshot(const std::string& file) {
     std::string failure;
     if (read != 0) {
         failure = std::string("cannot read the frame back: ") + SDL_GetError();
-    } else if (IMG_SavePNG(shot, file.c_str()) != 0) {
-        failure = "cannot write the screenshot " + file + ": " + IMG_GetError();
+    } else {
+        failure = SavePngFile(*shot, file);
     }
     SDL_FreeSurface(shot);
     return failure;

@@ -17,3 +17,5 @@ done
 cmp -s "$folder/shot1.png" "$folder/shot2.png" || fail "two runs gave different pictures"
 answer="$(printf 'screenshot /nonexistent/folder/shot.png\nquit\n' | "$sarvoli" --headless --drive 2>/dev/null | head -n 1)"
 printf '%s\n' "$answer" | grep -q '"ok":false' || fail "an unwritable file was not refused"
+answer="$(printf 'screenshot /dev/full\nquit\n' | "$sarvoli" --headless --drive 2>/dev/null | head -n 1)"
+printf '%s\n' "$answer" | grep -q '"ok":false' || fail "a picture that did not fit on the disk was reported as written"
