@@ -101,6 +101,21 @@ void NoticeManager::ShowNextPooled() {
     const Action next = std::move(_pooledMessages.front());
     _pooledMessages.pop_front();
     next();
+    // The message button's press that brought this message up has cleared the button's listeners, the
+    // show-next ones included: whatever still waits is shown by the next press.
+    if (!_pooledMessages.empty()) {
+        AddShowNextListener();
+    }
+}
+
+void NoticeManager::AddShowNextListener() {
+    // One click of the message button runs every show-next listener added so far; after the first has
+    // put the next message up, the others leave the queue alone so no message is drawn over unseen.
+    AddListener(wiring_.msgBox, [this] {
+        if (!(wiring_.notice && wiring_.notice->ActiveInHierarchy())) {
+            ShowNextPooled();
+        }
+    });
 }
 
 void NoticeManager::ShowMessage(const std::string& text, Action customEvent) {
@@ -151,13 +166,7 @@ void NoticeManager::ShowPooledMessage(const std::string& text, Action customEven
         ShowMessage(text, customEvent);
         engine::log::Debug("No Pooled notification, showing first notif");
     }
-    // One click of the message button runs every show-next listener added so far; after the first has
-    // put the next message up, the others leave the queue alone so no message is drawn over unseen.
-    AddListener(wiring_.msgBox, [this] {
-        if (!(wiring_.notice && wiring_.notice->ActiveInHierarchy())) {
-            ShowNextPooled();
-        }
-    });
+    AddShowNextListener();
 }
 
 void NoticeManager::WireClosingButton(engine::Button* button, Action action) {

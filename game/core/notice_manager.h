@@ -72,6 +72,7 @@ class NoticeManager : public engine::Component {
 
   private:
     void ShowNextPooled();
+    void AddShowNextListener();
     // `button` runs `action` and then closes the dialog, and nothing it ran before.
     void WireClosingButton(engine::Button* button, Action action);
 

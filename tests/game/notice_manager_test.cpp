@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/headless/harness.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -69,6 +72,28 @@ TEST_F(NoticeManagerTest, DuringALevelMessagesQueueAndTheMenuShowsOnlyTheOldest)
     EXPECT_EQ(notices->PooledCount(), 2u);
     wiring.msgBox->Press();
     EXPECT_EQ(NoticeText(), "two");
+}
+
+TEST_F(NoticeManagerTest, EveryMessageQueuedDuringALevelIsShownInOrderOnePerPress) {
+    for (const int queued : {3, 5}) {
+        notices->OnSceneChanged("Gameplay");
+        std::vector<int> actionsRun;
+        for (int i = 0; i < queued; ++i) {
+            notices->ShowPooledMessage("message " + std::to_string(i),
+                                       [&actionsRun, i] { actionsRun.push_back(i); });
+        }
+        notices->OnSceneChanged("MenuScreen");
+        for (int i = 0; i < queued; ++i) {
+            ASSERT_TRUE(NoticeShown()) << queued << " queued, message " << i;
+            EXPECT_EQ(NoticeText(), "message " + std::to_string(i));
+            wiring.msgBox->Press();
+            EXPECT_EQ(actionsRun.size(), static_cast<std::size_t>(i + 1))
+                << "each press runs its message's action";
+        }
+        EXPECT_FALSE(NoticeShown());
+        EXPECT_EQ(notices->PooledCount(), 0u);
+        EXPECT_EQ(actionsRun.back(), queued - 1);
+    }
 }
 
 TEST_F(NoticeManagerTest, BeforeAnySceneIsAnnouncedPooledMessagesShowAtOnce) {
