@@ -35,11 +35,7 @@ void AudioStatic::PlayRandomMusic() {
         return;
     }
     const int index = world().random().Range(0, static_cast<int>(musicList.size()));
-    const engine::AudioClipPtr& clip = musicList[static_cast<std::size_t>(index)];
-    if (musicPlay->Clip() != clip) {
-        musicPlay->SetClip(clip);
-        musicPlay->Play();
-    }
+    PlayTrack(musicList[static_cast<std::size_t>(index)]);
 }
 
 void AudioStatic::PlayMusic(int index) {
@@ -47,12 +43,20 @@ void AudioStatic::PlayMusic(int index) {
         engine::log::Warning("There is no music track {}", index);
         return;
     }
-    const engine::AudioClipPtr& clip = musicList[static_cast<std::size_t>(index)];
-    if (musicPlay && musicPlay->Clip() != clip) {
-        musicPlay->Stop();
-        musicPlay->SetClip(clip);
-        musicPlay->Play();
+    if (musicPlay) {
+        PlayTrack(musicList[static_cast<std::size_t>(index)]);
     }
+}
+
+void AudioStatic::PlayTrack(const engine::AudioClipPtr& clip) {
+    // The track still set on a source that was stopped (the combo banner stops the level music, and a
+    // level that ends during a combo never starts it again) is silent: it plays like any other track.
+    if (musicPlay->Clip() == clip && !musicPlay->IsStopped()) {
+        return;
+    }
+    musicPlay->Stop();
+    musicPlay->SetClip(clip);
+    musicPlay->Play();
 }
 
 void AudioStatic::PlaySound(SoundFx id) {

@@ -62,6 +62,8 @@ class AudioStatic : public engine::Component {
     void OnDestroy() override;
 
   private:
+    // Goes on undisturbed when the music source already plays `clip`; otherwise plays it from its start.
+    void PlayTrack(const engine::AudioClipPtr& clip);
     void Unsubscribe();
 
     engine::AudioClipPtr _lastClip;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_synth.h"
@@ -88,6 +92,24 @@ TEST_F(AudioTest, ARandomTrackThatAlreadyPlaysGoesOnUndisturbed) {
     audio->PlayRandomMusic();
     EXPECT_EQ(music->Clip(), first);
     EXPECT_GT(music->Time(), 0.9);
+}
+
+TEST_F(AudioTest, AStoppedSourceAskedForTheTrackItStillHoldsPlaysIt) {
+    const std::vector<std::pair<const char*, std::function<void()>>> asks = {
+        {"a trigger's track", [this] { Trigger(0); }},
+        {"a random track", [this] { audio->PlayRandomMusic(); }},
+    };
+    audio->musicList = {first};
+    for (const auto& [ask, askForTrack] : asks) {
+        Trigger(0);
+        harness.Seconds(1);
+        // The combo banner stops the level music this way.
+        music->Stop();
+        ASSERT_EQ(music->Clip(), first);
+        askForTrack();
+        EXPECT_TRUE(music->IsPlaying()) << ask;
+        EXPECT_LT(music->Time(), 0.01) << ask;
+    }
 }
 
 TEST_F(AudioTest, ARewardedVideoSilencesTheMusicAndTheSameTrackRestartsWhenItPays) {
