@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "engine/audio/audio_source.h"
@@ -65,6 +66,28 @@ bool AudioMixer::GetFloat(std::string_view parameter, float& decibels) const {
     }
     decibels = GroupVolume(*group);
     return true;
+}
+
+std::vector<AudioMixer::Parameter> AudioMixer::ExposedParameters() const {
+    std::vector<Parameter> parameters;
+    for (const ExposedParameter& exposed : kExposedParameters) {
+        parameters.push_back({exposed.name, GroupVolume(exposed.group)});
+    }
+    return parameters;
+}
+
+std::vector<std::string> AudioMixer::TakeEffectLog() {
+    std::vector<std::string> taken(std::make_move_iterator(effectLog_.begin()),
+                                   std::make_move_iterator(effectLog_.end()));
+    effectLog_.clear();
+    return taken;
+}
+
+void AudioMixer::NoteEffectStarted(const std::string& clipName) {
+    if (effectLog_.size() == kEffectLogLength) {
+        effectLog_.pop_front();
+    }
+    effectLog_.push_back(clipName);
 }
 
 void AudioMixer::SetGroupVolume(AudioGroup group, float decibels) {

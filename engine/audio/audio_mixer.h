@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +36,21 @@ class AudioMixer {
     // Reads an exposed parameter into `decibels`; false (and `decibels` untouched) for an unknown name.
     bool GetFloat(std::string_view parameter, float& decibels) const;
 
+    struct Parameter {
+        std::string_view name;
+        float decibels = 0;
+    };
+    // Every exposed parameter with its value, in a fixed order.
+    std::vector<Parameter> ExposedParameters() const;
+
+    // The enabled sources, in the order they became enabled.
+    const std::vector<AudioSource*>& Sources() const { return sources_; }
+
+    // The clips started on the SFX group (one-shots and plays) since the last call, oldest first, at most
+    // the last kEffectLogLength of them. Tools read it to see which effects a moment played.
+    static constexpr std::size_t kEffectLogLength = 256;
+    std::vector<std::string> TakeEffectLog();
+
     // A group's own volume in dB, clamped to kSilentDecibels..kMaxDecibels; NaN is ignored with a warning.
     void SetGroupVolume(AudioGroup group, float decibels);
     float GroupVolume(AudioGroup group) const;
@@ -59,6 +76,7 @@ class AudioMixer {
     void Register(AudioSource& source);
     void Unregister(AudioSource& source);
     void RunFrame();
+    void NoteEffectStarted(const std::string& clipName);
     GroupState& State(AudioGroup group) { return groups_[static_cast<std::size_t>(group)]; }
     const GroupState& State(AudioGroup group) const { return groups_[static_cast<std::size_t>(group)]; }
 
@@ -66,6 +84,7 @@ class AudioMixer {
     std::unique_ptr<IAudioOutput> output_;
     std::array<GroupState, 3> groups_{};
     std::vector<AudioSource*> sources_;
+    std::deque<std::string> effectLog_;
     SubscriptionId frameHook_ = 0;
 };
 

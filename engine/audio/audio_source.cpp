@@ -94,6 +94,10 @@ bool AudioSource::IsPaused() const {
     return main_ && main_->paused;
 }
 
+float AudioSource::HeardVolume() const {
+    return IsActiveAndEnabled() ? BaseGain() : 0.0f;
+}
+
 double AudioSource::Time() const {
     return main_ ? main_->position : 0.0;
 }
@@ -175,6 +179,9 @@ AudioSource::Playback AudioSource::Start(const AudioClipPtr& clip, float volumeS
     playback.length = clip->Length();
     playback.sentGain = BaseGain() * volumeScale;
     playback.voice = Output().StartVoice(playback.played, playback.sentGain, loop);
+    if (group_ == AudioGroup::Sfx) {
+        mixer_->NoteEffectStarted(clip->Name());
+    }
     return playback;
 }
 

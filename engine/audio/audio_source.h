@@ -60,6 +60,11 @@ class AudioSource : public Component {
     // has not ended; false while paused.
     bool IsPlaying() const;
     bool IsPaused() const;
+    // True when the main clip neither plays nor is paused: never played, stopped, or played to its end.
+    // The clip stays set: Play starts it again.
+    bool IsStopped() const { return !main_; }
+    // What the main clip is heard at, 0..1: Volume() × the output group's gain, 0 when muted or disabled.
+    float HeardVolume() const;
     // Seconds into the main clip (0 when it is not playing).
     double Time() const;
 

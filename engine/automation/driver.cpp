@@ -7,6 +7,8 @@
 #include <istream>
 #include <ostream>
 
+#include "engine/audio/audio_mixer.h"
+#include "engine/automation/audio_report.h"
 #include "engine/automation/object_path.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -469,6 +471,7 @@ json Driver::State(const Arguments& words) {
     if (!answer.contains("timeScale")) {
         answer["timeScale"] = world_.time().timeScale;
     }
+    answer["audio"] = DescribeAudio(world_.Module<AudioMixer>());
     return answer;
 }
 

@@ -2,6 +2,9 @@
 
 #include <sstream>
 
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/clip_synth.h"
 #include "engine/automation/driver.h"
 #include "engine/automation/object_path.h"
 #include "engine/headless/harness.h"
@@ -153,6 +156,38 @@ TEST_F(DriverTest, StateComesFromTheGameHook) {
     const json answer = Run("state");
     EXPECT_EQ(answer["scene"], "Menu");
     EXPECT_EQ(answer["timeScale"], 1.0);
+}
+
+TEST_F(DriverTest, StateTellsTheMusicPlayingTheMixerAndTheEffectsStartedSinceTheLastState) {
+    const auto source = [this](const char* name, AudioGroup group) {
+        auto* made = harness->world().CreateObject(name)->AddComponent<AudioSource>();
+        made->SetOutputGroup(group);
+        made->SetPlayOnAwake(false);
+        return made;
+    };
+    AudioSource* music = source("Music", AudioGroup::Music);
+    AudioSource* effects = source("Effects", AudioGroup::Sfx);
+    music->SetClip(MakeTone("tune", {.seconds = 20}));
+    music->SetLoop(true);
+    harness->Frames(1);
+    music->Play();
+    effects->PlayOneShot(MakeTone("beep", {.seconds = 0.1}));
+    effects->PlayOneShot(MakeTone("buzz", {.seconds = 0.1}));
+    music->PlayOneShot(MakeTone("sting", {.seconds = 0.1}));
+
+    json audio = Run("state")["audio"];
+    EXPECT_EQ(audio["music"], json::parse(R"([{"track":"tune","audible":true}])"));
+    EXPECT_EQ(audio["mixer"], json::parse(R"({"musicVolume":0.0,"sfxVolume":0.0})"));
+    EXPECT_EQ(audio["effects"], json::parse(R"(["beep","buzz"])")) << "music's own sounds are not effects";
+    EXPECT_EQ(Run("state")["audio"]["effects"], json::array()) << "each effect is told once";
+
+    harness->world().Module<AudioMixer>().SetFloat("musicVolume", -80);
+    audio = Run("state")["audio"];
+    EXPECT_EQ(audio["music"], json::parse(R"([{"track":"tune","audible":false}])"));
+    EXPECT_EQ(audio["mixer"]["musicVolume"], -80.0);
+
+    music->Stop();
+    EXPECT_EQ(Run("state")["audio"]["music"], json::array()) << "a stopped track is not playing, clip or not";
 }
 
 }  // namespace
