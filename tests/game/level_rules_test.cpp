@@ -54,12 +54,25 @@ TEST(LevelRulesTest, LengthsByTensThenFromTheCurve) {
         float minutes;
     };
     const Case cases[] = {
-        {1, 0.5f, 2},     {10, 0.5f, 2},     {11, 0.5f, 2.16f}, {20, 0.5f, 2.16f}, {21, 0.5f, 2.25f},
-        {40, 0.5f, 2.5f}, {41, 0.5f, 2.66f}, {50, 0.5f, 2.66f}, {55, 0.5f, 2.75f}, {61, 0.5f, 3},
-        {80, 0.5f, 3.5f}, {90, 0.5f, 3.75f}, {100, 0.5f, 4},    {101, 0.5f, 3.5f},  // maxMinutes (4) × curve
-                                                                                    // + 1.5
-        {200, 1, 5.5f},   {201, 1, 9},  // the template's own length (9)
-        {0, 1, 9},        {-3, 1, 9},
+        {1, 0.5f, 2},
+        {10, 0.5f, 2},
+        {11, 0.5f, 2.16f},
+        {20, 0.5f, 2.16f},
+        {21, 0.5f, 2.25f},
+        {40, 0.5f, 2.5f},
+        {41, 0.5f, 2.66f},
+        {50, 0.5f, 2.66f},
+        {55, 0.5f, 2.75f},
+        {61, 0.5f, 3},
+        {80, 0.5f, 3.5f},
+        {90, 0.5f, 3.75f},
+        {100, 0.5f, 4},
+        {101, 0.5f, 3.5f},  // maxMinutes (4) × curve
+                            // + 1.5
+        {200, 1, 5.5f},
+        {201, 1, 9},  // the template's own length (9)
+        {0, 1, 9},
+        {-3, 1, 9},
     };
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(LevelMinutes(c.level, c.difficulty, 4, 9), c.minutes) << "level " << c.level;
