@@ -33,7 +33,7 @@ void ReportFileSize(benchmark::State& state, std::size_t bytes) {
 }
 
 void BM_EncodeFullRecord(benchmark::State& state) {
-    const SavedData record = sarvoli::testing::FullRecord();
+    const SavedData record = sarvoli::testkit::FullRecord();
     std::size_t size = 0;
     for (auto _ : state) {
         const std::vector<std::uint8_t> bytes = sarvoli::EncodeSavedData(record);
@@ -45,7 +45,7 @@ void BM_EncodeFullRecord(benchmark::State& state) {
 BENCHMARK(BM_EncodeFullRecord)->Unit(benchmark::kMicrosecond);
 
 void BM_DecodeFullRecord(benchmark::State& state) {
-    const std::vector<std::uint8_t> bytes = sarvoli::EncodeSavedData(sarvoli::testing::FullRecord());
+    const std::vector<std::uint8_t> bytes = sarvoli::EncodeSavedData(sarvoli::testkit::FullRecord());
     for (auto _ : state) {
         sarvoli::SaveDecodeResult decoded = sarvoli::DecodeSavedData(bytes);
         benchmark::DoNotOptimize(decoded.record);
@@ -57,7 +57,7 @@ BENCHMARK(BM_DecodeFullRecord)->Unit(benchmark::kMicrosecond);
 void BM_SaveFullRecordToFile(benchmark::State& state) {
     BenchFolder folder;
     const sarvoli::SaveFile file(folder.SavePath());
-    const SavedData record = sarvoli::testing::FullRecord();
+    const SavedData record = sarvoli::testkit::FullRecord();
     for (auto _ : state) {
         benchmark::DoNotOptimize(file.Write(record));
     }
@@ -68,7 +68,7 @@ BENCHMARK(BM_SaveFullRecordToFile)->Unit(benchmark::kMicrosecond);
 void BM_LoadFullRecordFromFile(benchmark::State& state) {
     BenchFolder folder;
     const sarvoli::SaveFile file(folder.SavePath());
-    file.Write(sarvoli::testing::FullRecord());
+    file.Write(sarvoli::testkit::FullRecord());
     const engine::DateTime now(2026, 1, 1);
     for (auto _ : state) {
         sarvoli::SaveFile::ReadOutcome outcome = file.Read(now);

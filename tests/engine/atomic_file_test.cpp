@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-using testing::ScratchFolder;
+using testkit::ScratchFolder;
 
 class AtomicFileTest : public ::testing::Test {
   protected:

@@ -176,7 +176,7 @@ std::vector<std::int16_t> ReadSamples(const std::filesystem::path& file) {
 }
 
 TEST_F(SdlAudioOutputTest, TheDiskDriverRecordsWhatWasMixed) {
-    testing::ScratchFolder scratch;
+    testkit::ScratchFolder scratch;
     const std::filesystem::path file = scratch / "mixed.raw";
     ScopedVariable disk("SDL_AUDIODRIVER", "disk");
     ScopedVariable target("SDL_DISKAUDIOFILE", file.string());

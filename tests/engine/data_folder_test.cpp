@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 
-using testing::FakeEnvironment;
-using testing::ScratchFolder;
+using testkit::FakeEnvironment;
+using testkit::ScratchFolder;
 
 class DataFolderTest : public ::testing::Test {
   protected:

@@ -5,7 +5,7 @@
 
 #include "engine/core/environment.h"
 
-namespace engine::testing {
+namespace engine::testkit {
 
 // An environment that holds exactly `variables`.
 inline EnvironmentLookup FakeEnvironment(std::map<std::string, std::string, std::less<>> variables) {
@@ -18,4 +18,4 @@ inline EnvironmentLookup FakeEnvironment(std::map<std::string, std::string, std:
     };
 }
 
-}  // namespace engine::testing
+}  // namespace engine::testkit

@@ -12,7 +12,7 @@
 
 #include "engine/core/data_folder.h"
 
-namespace engine::testing {
+namespace engine::testkit {
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end of the test.
 class ScratchFolder {
@@ -49,4 +49,4 @@ class ScratchFolder {
     std::filesystem::path path_;
 };
 
-}  // namespace engine::testing
+}  // namespace engine::testkit

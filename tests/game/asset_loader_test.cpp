@@ -7,12 +7,13 @@
 #include <string>
 
 #include "engine/core/atomic_file.h"
+#include "game/core/lives_refill.h"
 #include "tests/engine/scratch_folder.h"
 
 namespace sarvoli {
 namespace {
 
-using engine::testing::ScratchFolder;
+using engine::testkit::ScratchFolder;
 using nlohmann::json;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -41,32 +42,40 @@ class AssetLoaderTest : public ::testing::Test {
     json texts_ = ShippedDocument("texts.json");
 };
 
+// Prices, stocks and pictures are the designer's to change; these are what the game needs of any catalogue.
 TEST_F(AssetLoaderTest, ShippedCatalogueLoadsInItemOrder) {
     const AssetResult<Catalogue> loaded = kShipped.LoadCatalogue();
     ASSERT_TRUE(loaded.Ok()) << ::testing::PrintToString(loaded.errors);
     const Catalogue& catalogue = *loaded.value;
-    ASSERT_EQ(catalogue.toppings.size(), 11u);
+    ASSERT_EQ(catalogue.toppings.size(), 11u) << "one record per item";
     for (std::size_t index = 0; index < catalogue.toppings.size(); ++index) {
-        EXPECT_EQ(catalogue.toppings[index].Item(), static_cast<Topping>(index));
-        EXPECT_EQ(catalogue.toppings[index].amount, 6);
-        EXPECT_EQ(catalogue.toppings[index].refillTime, 12);
-        EXPECT_EQ(catalogue.toppings[index].Image()->kind, engine::SpriteRecipe::Kind::Emoji);
+        const Toppings& record = catalogue.toppings[index];
+        EXPECT_EQ(record.Item(), static_cast<Topping>(index));
+        EXPECT_GT(record.amount, 0) << record.Name();
+        EXPECT_GT(record.refillTime, 0) << record.Name();
+        EXPECT_NE(record.Image(), nullptr) << record.Name();
     }
-    EXPECT_EQ(catalogue.toppings[0].Image()->emoji, "🍜");
-    EXPECT_EQ(catalogue.bowlData.UnlockPrice().size(), 3u);
-    EXPECT_EQ(catalogue.wallet.lives, 5);
+    const BowlData& bowls = catalogue.bowlData;
+    EXPECT_EQ(bowls.InstantCost().size(), bowls.UnlockPrice().size()) << "one row per bowl for sale";
+    EXPECT_EQ(bowls.WaitTimer().size(), bowls.UnlockPrice().size());
+    EXPECT_GT(catalogue.wallet.lives, 0);
+    EXPECT_LE(catalogue.wallet.lives, LivesRefill::kMaxLives);
 }
 
 // Levels 1 to 5 need the base, two toppings and a drink without buying anything.
 TEST_F(AssetLoaderTest, NewPlayerOwnsEnoughToPlayTheFirstLevels) {
     const Catalogue catalogue = *kShipped.LoadCatalogue().value;
-    std::vector<std::string> owned;
+    int toppings = 0;
+    int drinks = 0;
     for (const Toppings& item : catalogue.toppings) {
-        if (item.owned) {
-            owned.emplace_back(item.Name());
+        const bool drink = item.Item() == Topping::Tea || item.Item() == Topping::OrangeJuice;
+        if (item.owned && item.Item() != Topping::Mirot) {
+            (drink ? drinks : toppings) += 1;
         }
     }
-    EXPECT_THAT(owned, ElementsAre("Mirot", "Kerupuk", "Cakwe", "Tea"));
+    EXPECT_TRUE(catalogue.toppings[0].owned) << "the base";
+    EXPECT_GE(toppings, 2);
+    EXPECT_GE(drinks, 1);
     EXPECT_GT(catalogue.wallet.money, 0);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/atomic_file.h"
+#include "tests/game/progress_fixture.h"
 
 namespace sarvoli {
 namespace {
@@ -18,12 +19,31 @@ json Shipped() {
         *engine::ReadWholeFile(std::string(SARVOLI_ASSET_DIR) + "/counter.json", &error, 1 << 20));
 }
 
-TEST(CounterAssetsTest, TheShippedFileHoldsASlotForEveryBowlAndEveryPicture) {
+// What a designer may change freely (how many slots, where, which pictures) is not pinned; what the game
+// needs of any counter is.
+TEST(CounterAssetsTest, TheShippedCounterHasASlotForEveryBowlThePlayerCanOwn) {
     const AssetResult<CounterAssets> loaded = LoadCounterAssets(SARVOLI_ASSET_DIR);
     ASSERT_TRUE(loaded.Ok()) << (loaded.errors.empty() ? "" : loaded.errors.front());
-    EXPECT_EQ(loaded.value->slots.size(), 4u);
-    EXPECT_EQ(loaded.value->Picture("coin"), "🪙");
-    EXPECT_EQ(loaded.value->liquid.size(), 2u);
+    const CounterAssets& counter = *loaded.value;
+    const Catalogue catalogue = testkit::ShippedCatalogue();
+    // One bowl to start with and one more for each bowl the shop sells.
+    EXPECT_GE(counter.slots.size(), 1 + catalogue.bowlData.UnlockPrice().size());
+    EXPECT_GE(counter.bowlPool, static_cast<int>(counter.slots.size()));
+}
+
+TEST(CounterAssetsTest, TheShippedBowlsAndDrinksStandApart) {
+    const CounterAssets counter = LoadCounterAssets(SARVOLI_ASSET_DIR).value.value();
+    for (std::size_t k = 0; k < counter.slots.size(); ++k) {
+        for (std::size_t other = k + 1; other < counter.slots.size(); ++other) {
+            EXPECT_GE((counter.slots[k] - counter.slots[other]).Length(), counter.bowlSize)
+                << "bowls in slots " << k << " and " << other << " overlap";
+        }
+        for (const engine::Vec2 drink : {counter.teaPos, counter.orangePos}) {
+            EXPECT_GE((counter.slots[k] - drink).Length(), counter.bowlSize)
+                << "the bowl in slot " << k << " covers a drink";
+        }
+    }
+    EXPECT_GE((counter.teaPos - counter.orangePos).Length(), counter.bowlSize) << "the drinks overlap";
 }
 
 struct BadCase {
@@ -38,7 +58,7 @@ TEST(CounterAssetsTest, EveryBadValueIsNamedWithItsField) {
         {"/slots/0", json::array({-5.5, -1.75}), "slots[0] lies within trashMinDistance"},
         {"/teaPos", json::array({9, 0}), "teaPos is [9,0]"},
         {"/trashMinDistance", -1, "trashMinDistance"},
-        {"/bowlPool", 2, "bowlPool is 2, needs at least one bowl per slot (4)"},
+        {"/bowlPool", 2, "bowlPool is 2, needs at least one bowl per slot"},
         {"/drinkPool", 0, "drinkPool"},
         {"/pictures/coin", "", "pictures.coin"},
         {"/liquid/Tea", "brown", "liquid.Tea is \"brown\""},

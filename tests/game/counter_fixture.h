@@ -22,7 +22,7 @@
 #include "game/scenes/gameplay_parts.h"
 #include "tests/game/level_people_fixture.h"
 
-namespace sarvoli::testing {
+namespace sarvoli::testkit {
 
 inline const GameAssets& ShippedAssets() {
     static const GameAssets assets = LoadGameAssets(SARVOLI_ASSET_DIR).value.value();
@@ -152,4 +152,4 @@ inline void ExpectAt(const engine::GameObject& object, engine::Vec2 where) {
     EXPECT_NEAR(object.transform().Position().y, where.y, 1e-3f) << object.Name();
 }
 
-}  // namespace sarvoli::testing
+}  // namespace sarvoli::testkit

@@ -5,7 +5,7 @@
 #include "engine/input/key.h"
 #include "tests/game/counter_fixture.h"
 
-namespace sarvoli::testing {
+namespace sarvoli::testkit {
 namespace {
 
 // The counter with a stand-in for the level controller's pause button.
@@ -72,4 +72,4 @@ TEST_F(ShortcutsTest, PPausesAndWhilePausedOnlyPWorks) {
 }
 
 }  // namespace
-}  // namespace sarvoli::testing
+}  // namespace sarvoli::testkit

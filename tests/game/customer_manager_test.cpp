@@ -13,7 +13,7 @@ namespace {
 
 using engine::GameObject;
 
-class CustomerManagerTest : public testing::LevelPeopleFixture {
+class CustomerManagerTest : public testkit::LevelPeopleFixture {
   protected:
     // The controller's first frame is over: from now on only the tests switch the manager.
     CustomerManagerTest() {
@@ -30,7 +30,7 @@ class CustomerManagerTest : public testing::LevelPeopleFixture {
         manager->SetEnabled(false);
         manager->emitTransform = {{-2.6f, 0.6f}, {2.6f, 0.6f}};
         manager->customerType =
-            MakeCustomerTemplates(customers, testing::ShippedCatalogue(), MakeCustomerVoices());
+            MakeCustomerTemplates(customers, testkit::ShippedCatalogue(), MakeCustomerVoices());
         manager->poolNumber = poolNumber;
         manager->emitTimer = {3, 3};
         manager->delayTimer = {2, 2};
@@ -61,14 +61,14 @@ class CustomerManagerTest : public testing::LevelPeopleFixture {
 };
 
 TEST_F(CustomerManagerTest, NobodyComesBeforeServingBegins) {
-    CustomerManager& manager = MakeManager(testing::OneKind());
+    CustomerManager& manager = MakeManager(testkit::OneKind());
     EXPECT_EQ(CustomerManager::custManager, &manager);
     harness().Seconds(10);
     EXPECT_TRUE(manager.customerPool.empty());
 }
 
 TEST_F(CustomerManagerTest, TheFirstCustomersComeAfterHalfASecondAndAfterTheEmitDelay) {
-    CustomerManager& manager = MakeManager(testing::OneKind(30));
+    CustomerManager& manager = MakeManager(testkit::OneKind(30));
     manager.SetEnabled(true);
     harness().Frames(1);
     ASSERT_EQ(manager.customerPool.size(), 1u);
@@ -87,7 +87,7 @@ TEST_F(CustomerManagerTest, TheFirstCustomersComeAfterHalfASecondAndAfterTheEmit
 }
 
 TEST_F(CustomerManagerTest, ALeavingCustomerIsFollowedAtItsPlaceAfterTheDelayByAPooledCopy) {
-    CustomerManager& manager = MakeManager(testing::OneKind(30), 2);
+    CustomerManager& manager = MakeManager(testkit::OneKind(30), 2);
     manager.SetEnabled(true);
     harness().Seconds(4);
     GameObject* first = At(manager, 0);
@@ -102,7 +102,7 @@ TEST_F(CustomerManagerTest, ALeavingCustomerIsFollowedAtItsPlaceAfterTheDelayByA
 }
 
 TEST_F(CustomerManagerTest, APlaceStaysEmptyWhenEveryCopyOfTheDrawnKindIsInUse) {
-    CustomerManager& manager = MakeManager(testing::OneKind(30), 1);
+    CustomerManager& manager = MakeManager(testkit::OneKind(30), 1);
     manager.SetEnabled(true);
     harness().Seconds(5);
     ASSERT_NE(At(manager, 0), nullptr);
@@ -111,7 +111,7 @@ TEST_F(CustomerManagerTest, APlaceStaysEmptyWhenEveryCopyOfTheDrawnKindIsInUse) 
 }
 
 TEST_F(CustomerManagerTest, DelaysAreDrawnBetweenTheirTwoValues) {
-    CustomerManager& manager = MakeManager(testing::OneKind(30), 2);
+    CustomerManager& manager = MakeManager(testkit::OneKind(30), 2);
     manager.delayTimer = {1, 2};
     manager.SetEnabled(true);
     harness().Seconds(4);
@@ -130,7 +130,7 @@ TEST_F(CustomerManagerTest, DelaysAreDrawnBetweenTheirTwoValues) {
 }
 
 TEST_F(CustomerManagerTest, TheEndOfTheLevelClearsTheCustomersAndNobodyComesAgain) {
-    CustomerManager& manager = MakeManager(testing::OneKind(30));
+    CustomerManager& manager = MakeManager(testkit::OneKind(30));
     manager.SetEnabled(true);
     harness().Seconds(4);
     ASSERT_EQ(Shown(manager).size(), 2u);
@@ -144,7 +144,7 @@ TEST_F(CustomerManagerTest, TheEndOfTheLevelClearsTheCustomersAndNobodyComesAgai
 TEST_F(CustomerManagerTest, ThePlacesFollowTheirInterfaceMarks) {
     world().CreateObject("Camera")->AddComponent<engine::Camera>()->orthographicSize = 3.6f;
     GameObject* canvas = engine::ui_builder::MakeCanvas(*world().ActiveScene(), "Canvas");
-    CustomerManager& manager = MakeManager(testing::OneKind(30));
+    CustomerManager& manager = MakeManager(testkit::OneKind(30));
     manager.uiSpaceEmitTransforms = {
         engine::ui_builder::Anchored(*canvas, "Place0", {0.5f, 0.5f}, {-300, 50}, {100, 100}),
         engine::ui_builder::Anchored(*canvas, "Place1", {0.5f, 0.5f}, {300, 50}, {100, 100})};
@@ -160,11 +160,11 @@ TEST_F(CustomerManagerTest, AChosenLevelBringsItsOwnCustomersAndValues) {
     LevelDifficulty& level = store().levelDiff;
     level.levelName = "Level07";
     level.customerType =
-        MakeCustomerTemplates(testing::OneKind(10), testing::ShippedCatalogue(), MakeCustomerVoices());
+        MakeCustomerTemplates(testkit::OneKind(10), testkit::ShippedCatalogue(), MakeCustomerVoices());
     level.emitTimer = {5, 5};
     level.delayTimer = {4, 4};
     level.waitingFactor = 1.5f;
-    CustomerManager& manager = MakeManager(testing::ShippedCustomers());
+    CustomerManager& manager = MakeManager(testkit::ShippedCustomers());
     EXPECT_EQ(manager.levelName, "Level07");
     ASSERT_EQ(manager.customerType.size(), 1u);
     EXPECT_EQ(manager.emitTimer, (std::vector<float>{5, 5}));

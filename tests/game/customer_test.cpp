@@ -16,7 +16,7 @@ using engine::GameObject;
 
 constexpr double kFrame = 1.0 / 30;
 
-class CustomerTest : public testing::LevelPeopleFixture {
+class CustomerTest : public testkit::LevelPeopleFixture {
   protected:
     CustomerTest() { StartLevel(); }
 
@@ -45,7 +45,7 @@ class CustomerTest : public testing::LevelPeopleFixture {
 };
 
 TEST_F(CustomerTest, ArrivingShowsTheOrderAndAFullGreenPatienceBar) {
-    CustomerScript& customer = ShowCustomer(testing::OneKind(10));
+    CustomerScript& customer = ShowCustomer(testkit::OneKind(10));
     EXPECT_TRUE(customer.gameObject().CompareTag("Customer"));
     EXPECT_EQ(customer.gameObject().Layer(), CustomerScript::kLayer);
     EXPECT_TRUE(Shown(customer, "BalloonOrder"));
@@ -62,7 +62,7 @@ TEST_F(CustomerTest, ArrivingShowsTheOrderAndAFullGreenPatienceBar) {
 }
 
 TEST_F(CustomerTest, ThePatienceBarTurnsRedInTheLastFourSecondsAndStaysRedAfterADelivery) {
-    CustomerScript& customer = ShowCustomer(testing::OneKind(10));
+    CustomerScript& customer = ShowCustomer(testkit::OneKind(10));
     harness().Seconds(5.9);
     EXPECT_EQ(customer.patientBar->color, engine::Color::Green);
     EXPECT_NEAR(customer.patientBar->FillAmount(), customer.timer / 10, 1e-6);
@@ -83,7 +83,7 @@ TEST_F(CustomerTest, ThePatienceBarTurnsRedInTheLastFourSecondsAndStaysRedAfterA
 }
 
 TEST_F(CustomerTest, ACustomerWhosePatienceRunsOutLeavesAndIsLostOnce) {
-    CustomerScript& customer = ShowCustomer(testing::OneKind(3));
+    CustomerScript& customer = ShowCustomer(testkit::OneKind(3));
     customer.totalOrder = 2;
     customer.orderDone = 1;  // the drink came, the bowl never did
     harness().Seconds(3.1);
@@ -101,7 +101,7 @@ TEST_F(CustomerTest, ACustomerWhosePatienceRunsOutLeavesAndIsLostOnce) {
 }
 
 TEST_F(CustomerTest, PausingFreezesPatience) {
-    CustomerScript& customer = ShowCustomer(testing::OneKind(10));
+    CustomerScript& customer = ShowCustomer(testkit::OneKind(10));
     harness().Seconds(2);
     states().PauseLevel();
     harness().Frames(1);
@@ -126,7 +126,7 @@ TEST_F(CustomerTest, ACompleteOrderIsEatenThenPaidByTappingTheMoney) {
     const Case cases[] = {{false, 7, 1, 7}, {true, 7, 1, 10}, {true, 5, 1, 8}, {true, 7, 1.5f, 15}};
     for (const Case& c : cases) {
         states().moneyRatio = c.comboRatio;
-        CustomerScript& customer = ShowCustomer(testing::OneKind(10, 3));
+        CustomerScript& customer = ShowCustomer(testkit::OneKind(10, 3));
         const int moneyBefore = states().money;
         const int servedBefore = states().customerServed;
         const int lifetimeBefore = store().allTimeCustServe;
@@ -158,7 +158,7 @@ TEST_F(CustomerTest, ACompleteOrderIsEatenThenPaidByTappingTheMoney) {
 }
 
 TEST_F(CustomerTest, APaidCustomerStillWalkingOffGoesWithinOneAndAHalfSeconds) {
-    CustomerScript& customer = ShowCustomer(testing::OneKind(10));
+    CustomerScript& customer = ShowCustomer(testkit::OneKind(10));
     customer.animator->speed = 0.1f;  // a slow walk: the time limit hides it first
     Deliver(customer, 5, false);
     EatUp();
@@ -170,7 +170,7 @@ TEST_F(CustomerTest, APaidCustomerStillWalkingOffGoesWithinOneAndAHalfSeconds) {
 }
 
 TEST_F(CustomerTest, MoneyLeftEightSecondsIsTakenByTheThief) {
-    CustomerScript& customer = ShowCustomer(testing::OneKind(10));
+    CustomerScript& customer = ShowCustomer(testkit::OneKind(10));
     const auto* money = customer.gameObject().Find("Money")->GetComponent<engine::SpriteRenderer>();
     Deliver(customer, 6, false);
     EatUp();
@@ -201,7 +201,7 @@ TEST_F(CustomerTest, MoneyLeftEightSecondsIsTakenByTheThief) {
 }
 
 TEST_F(CustomerTest, AComeBackCopyStartsFreshWithTheLevelsPatience) {
-    CustomerScript& customer = ShowCustomer(testing::OneKind(5));
+    CustomerScript& customer = ShowCustomer(testkit::OneKind(5));
     harness().Seconds(7);  // lost, walked off, hidden
     ASSERT_FALSE(customer.gameObject().ActiveSelf());
     customer.gameObject().SetActive(true);

@@ -2,7 +2,7 @@
 
 #include "tests/game/counter_fixture.h"
 
-namespace sarvoli::testing {
+namespace sarvoli::testkit {
 namespace {
 
 using DragTest = CounterFixture;
@@ -228,4 +228,4 @@ TEST_F(DragTest, NothingIsTakenWhilePaused) {
 }
 
 }  // namespace
-}  // namespace sarvoli::testing
+}  // namespace sarvoli::testkit

@@ -8,7 +8,7 @@
 #include "game/core/topping.h"
 #include "game/core/upgrade_mode.h"
 
-namespace sarvoli::testing {
+namespace sarvoli::testkit {
 
 // A record as large as a player who has played a lot makes it: every sold item, 20 running timers,
 // 200 star results, every field away from its default, date-times with odd ticks so that rounding shows.
@@ -55,4 +55,4 @@ inline SavedData FullRecord() {
     return record;
 }
 
-}  // namespace sarvoli::testing
+}  // namespace sarvoli::testkit

@@ -13,7 +13,7 @@
 namespace sarvoli {
 namespace {
 
-using testing::LevelFixture;
+using testkit::LevelFixture;
 
 class GameStatesTest : public LevelFixture {
   protected:

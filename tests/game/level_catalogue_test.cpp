@@ -40,7 +40,7 @@ TEST(DifficultyCurveTest, StraightBetweenKeysAndFlatOutside) {
 }
 
 // Level buttons on a menu-like object, with the progress store of a player.
-class LevelButtonTest : public testing::ProgressFixture {
+class LevelButtonTest : public testkit::ProgressFixture {
   protected:
     // A straight curve from 0 to 1 over the hundred levels: level 50 reads 0.5.
     static DifficultyCurve StraightCurve() { return DifficultyCurve({{0, 0}, {1, 1}}); }

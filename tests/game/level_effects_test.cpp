@@ -19,7 +19,7 @@ namespace sarvoli {
 namespace {
 
 namespace ui = engine::ui_builder;
-using testing::LevelFixture;
+using testkit::LevelFixture;
 
 engine::AudioClipPtr Beep(std::string name, double seconds = 0.2) {
     return engine::MakeTone(std::move(name), {.seconds = seconds});

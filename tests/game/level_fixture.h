@@ -15,7 +15,7 @@
 #include "game/level/start_count.h"
 #include "tests/game/progress_fixture.h"
 
-namespace sarvoli::testing {
+namespace sarvoli::testkit {
 
 // One level controller with the smallest set of screen parts it drives (texts, stars, buttons, fills),
 // beside a progress store and an empty, disabled customer manager. The level tutorial counts as done
@@ -120,4 +120,4 @@ class LevelFixture : public ProgressFixture {
     }
 };
 
-}  // namespace sarvoli::testing
+}  // namespace sarvoli::testkit

@@ -17,7 +17,7 @@
 #include "game/scenes/customer_templates.h"
 #include "tests/game/progress_fixture.h"
 
-namespace sarvoli::testing {
+namespace sarvoli::testkit {
 
 inline CustomerAssets ShippedCustomers() {
     return LoadCustomerAssets(SARVOLI_ASSET_DIR).value.value();
@@ -82,4 +82,4 @@ class LevelPeopleFixture : public ::testing::Test {
     GameStates* states_ = nullptr;
 };
 
-}  // namespace sarvoli::testing
+}  // namespace sarvoli::testkit

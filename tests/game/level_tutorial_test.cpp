@@ -11,7 +11,7 @@
 namespace sarvoli {
 namespace {
 
-class LevelTutorialTest : public testing::ProgressFixture {
+class LevelTutorialTest : public testkit::ProgressFixture {
   protected:
     LevelTutorialTest() {
         stepSubscription =

@@ -57,7 +57,7 @@ TEST(LivesRefillTest, NeverSetRefillTimeGivesFiveAndStaysNeverSet) {
     EXPECT_EQ(refill.nextLivesAdd, DateTime::MinValue());
 }
 
-class LivesRefillInGameTest : public testing::ProgressFixture {
+class LivesRefillInGameTest : public testkit::ProgressFixture {
   protected:
     // Due lives as the store sees them in the next frame: the clock moves one frame before Update.
     void DueLater(int lives, TimeSpan ago) {
@@ -92,7 +92,7 @@ TEST_F(LivesRefillInGameTest, BonusLivesAboveTheCapStay) {
 }
 
 TEST_F(LivesRefillInGameTest, NoticeIsShownOnlyWhileTheNoticeManagerIsActive) {
-    testing::NoticeProbe notices(world());
+    testkit::NoticeProbe notices(world());
     store().lang = 0;
     DueLater(1, TimeSpan::FromMinutes(1));
     harness().Frames(1);

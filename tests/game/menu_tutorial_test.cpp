@@ -15,7 +15,7 @@ using engine::GameObject;
 // The menu tutorial with three panels and buttons that it keeps locked. The store has no scene changer
 // here, so the buttons behave as they do outside the menu screen: they keep their state until the
 // tutorial unlocks them.
-class MenuTutorialTest : public testing::ProgressFixture {
+class MenuTutorialTest : public testkit::ProgressFixture {
   protected:
     MenuTutorialTest() {
         GameObject* root = world().CreateObject("MenuTutorial");

@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/core/notice_manager.h"
 
-namespace sarvoli::testing {
+namespace sarvoli::testkit {
 
 // A notice manager whose message panel is a bare object with a text, so that a test can read what the
 // player is shown.
@@ -35,4 +35,4 @@ class NoticeProbe {
     NoticeManager* manager_ = nullptr;
 };
 
-}  // namespace sarvoli::testing
+}  // namespace sarvoli::testkit

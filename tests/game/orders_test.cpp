@@ -18,7 +18,7 @@ using engine::GameObject;
 const std::vector<std::string_view> kToppingNames = {"Kerupuk", "Cakwe",  "Emping", "Tongcai",
                                                      "Ayam",    "Kacang", "Cabe",   "Kecap"};
 
-class OrdersTest : public testing::LevelPeopleFixture {
+class OrdersTest : public testkit::LevelPeopleFixture {
   protected:
     // An order's bowl part: the base, every topping and the tick, each child with a picture.
     MirotScript& MakeOrder(int orderOffset = 0) {
@@ -194,7 +194,7 @@ TEST_F(OrdersTest, TheTickShowsOnceThePartIsDeliveredAndGoesWithTheNextDraw) {
     Draws(order, 1);  // checks the tick is hidden again
 }
 
-class DrinkOrdersTest : public testing::LevelPeopleFixture {
+class DrinkOrdersTest : public testkit::LevelPeopleFixture {
   protected:
     DrinkScript& MakeDrinkPart(CustomerScript& customer) {
         GameObject* group = world().CreateObject("DrinkGroup", &customer.gameObject());

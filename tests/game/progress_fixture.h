@@ -13,7 +13,7 @@
 #include "game/core/progress_manager.h"
 #include "tests/engine/scratch_folder.h"
 
-namespace sarvoli::testing {
+namespace sarvoli::testkit {
 
 // The shipped catalogue and texts, the values the persistent scene gets.
 inline Catalogue ShippedCatalogue() {
@@ -50,7 +50,7 @@ class ProgressFixture : public ::testing::Test {
     engine::GameObject& persistent() { return *persistent_; }
     std::filesystem::path SavePath() const { return folder_ / "savedata.dat"; }
 
-    engine::testing::ScratchFolder folder_;
+    engine::testkit::ScratchFolder folder_;
 
   private:
     std::optional<engine::Harness> harness_;
@@ -58,4 +58,4 @@ class ProgressFixture : public ::testing::Test {
     ProgressManager* store_ = nullptr;
 };
 
-}  // namespace sarvoli::testing
+}  // namespace sarvoli::testkit

@@ -32,13 +32,13 @@ class FakeCloudSave : public engine::Component, public ICloudSave {
     bool signedIn_;
 };
 
-class ProgressManagerTest : public testing::ProgressFixture {
+class ProgressManagerTest : public testkit::ProgressFixture {
   protected:
     // A persistent object whose store has a cloud save beside it, counting the OnLoad events in `loads`.
     std::pair<ProgressManager*, FakeCloudSave*> StoreWithCloud(bool signedIn) {
         engine::GameObject* object = world().CreateObject("Persistent");
         auto* cloud = object->AddComponent<FakeCloudSave>(signedIn);
-        auto* store = object->AddComponent<ProgressManager>(testing::ShippedCatalogue());
+        auto* store = object->AddComponent<ProgressManager>(testkit::ShippedCatalogue());
         store->OnLoad.Subscribe([this] { ++loads; });
         return {store, cloud};
     }
@@ -51,7 +51,7 @@ TEST_F(ProgressManagerTest, PublishesItselfAndAsksForThirtyFramesPerSecond) {
     ProgressManager& store = Start();
     EXPECT_EQ(ProgressManager::progressManager, &store);
     EXPECT_EQ(world().time().targetFrameRate, 30);
-    EXPECT_EQ(store.money, testing::ShippedCatalogue().wallet.money);
+    EXPECT_EQ(store.money, testkit::ShippedCatalogue().wallet.money);
     EXPECT_EQ(store.maxBowl, 1);
     EXPECT_EQ(store.levelFinished, 1);
     EXPECT_EQ(store.allTimeRevenue, 400);
@@ -125,7 +125,7 @@ struct TitleScreenCase {
     int dialogsShown;
 };
 
-class PrivacyDialogTest : public testing::ProgressFixture,
+class PrivacyDialogTest : public testkit::ProgressFixture,
                           public ::testing::WithParamInterface<TitleScreenCase> {};
 
 TEST_P(PrivacyDialogTest, ShownOnTheTitleScreenUntilAnswered) {
@@ -136,7 +136,7 @@ TEST_P(PrivacyDialogTest, ShownOnTheTitleScreenUntilAnswered) {
         world().application().Settings().SetInt("PrivacyPref", *entry.privacyPref);
     }
     ProgressManager& store =
-        *world().CreateObject("Store")->AddComponent<ProgressManager>(testing::ShippedCatalogue());
+        *world().CreateObject("Store")->AddComponent<ProgressManager>(testkit::ShippedCatalogue());
     EXPECT_EQ(store.LevelManager(), changer);
     int shown = 0;
     store.SetPrivacyDialogActivator([&shown] { ++shown; });
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProgressManagerTest, DestroyedStoreStopsListeningToSceneChanges) {
     auto* changer = world().CreateObject("LevelManager")->AddComponent<LevelManager>();
     engine::GameObject* object = world().CreateObject("Store");
-    ProgressManager& store = *object->AddComponent<ProgressManager>(testing::ShippedCatalogue());
+    ProgressManager& store = *object->AddComponent<ProgressManager>(testkit::ShippedCatalogue());
     store.SetPrivacyDialogActivator([] { FAIL() << "a destroyed store answered a scene change"; });
     EXPECT_EQ(changer->OnChangeScene.ListenerCount(), 1u);
     world().Destroy(object);
@@ -213,14 +213,14 @@ TEST_F(ProgressManagerTest, CloudCopyIsWrittenOnlyWhileSignedIn) {
 }
 
 TEST_F(ProgressManagerTest, LoadFromCloudWhileSignedOutOnlySaysSo) {
-    testing::NoticeProbe notices(world());
+    testkit::NoticeProbe notices(world());
     auto [store, cloud] = StoreWithCloud(false);
     store->lang = 0;
     store->money = 77;
     store->StoreProgress();
     store->money = 5;
     store->LoadFromCLoud();
-    EXPECT_EQ(notices.Text(), testing::ShippedTexts().googleNotSignedIn[0]);
+    EXPECT_EQ(notices.Text(), testkit::ShippedTexts().googleNotSignedIn[0]);
     EXPECT_TRUE(cloud->calls.empty());
     EXPECT_EQ(loads, 0);
     EXPECT_EQ(store->money, 5);
@@ -276,7 +276,7 @@ TEST_F(ProgressManagerTest, DebugLinesAreWrittenOnlyInDebugMode) {
 // Save, quit, start again, load: every value of the record comes back, timer keys of running upgrades
 // and date-times to the tick included.
 TEST_F(ProgressManagerTest, EverythingSurvivesARestart) {
-    const SavedData original = testing::FullRecord();
+    const SavedData original = testkit::FullRecord();
     ProgressManager& first = store();
     first.savedData = original;
     first.GrabProgress();
@@ -328,12 +328,12 @@ TEST_F(ProgressManagerTest, DeletedSaveStartsANewPlayer) {
 // logged with the path and the reason; the game goes on and nothing in the way is touched.
 TEST_F(ProgressManagerTest, FailedWriteIsLoggedAndTheGameGoesOn) {
     std::filesystem::create_directory(SavePath());
-    engine::testing::ScratchFolder::WriteText(SavePath() / "keep", "x");
+    engine::testkit::ScratchFolder::WriteText(SavePath() / "keep", "x");
     engine::LogCapture log;
     store().StoreProgress();
     EXPECT_FALSE(store().SaveLocal());
     EXPECT_TRUE(log.Contains(engine::log::Level::Error, SavePath().string()));
-    EXPECT_EQ(engine::testing::ScratchFolder::ReadText(SavePath() / "keep"), "x");
+    EXPECT_EQ(engine::testkit::ScratchFolder::ReadText(SavePath() / "keep"), "x");
     EXPECT_EQ(folder_.EntryNames(), (std::vector<std::string>{"savedata.dat"}))
         << "no temporary file is left";
     store().SaveData();

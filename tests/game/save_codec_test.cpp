@@ -24,7 +24,7 @@ SaveDecodeResult DecodeDocument(const json& document) {
 }
 
 TEST(SaveCodecTest, EveryFieldComesBackExactly) {
-    SavedData record = testing::FullRecord();
+    SavedData record = testkit::FullRecord();
     record.upgradeStat["Kerupuk"] = true;
     const SaveDecodeResult decoded = DecodeSavedData(EncodeSavedData(record));
     ASSERT_TRUE(decoded.record) << decoded.error;
@@ -36,7 +36,7 @@ TEST(SaveCodecTest, EveryFieldComesBackExactly) {
 }
 
 TEST(SaveCodecTest, RecordIsACborMapKeyedByFieldNames) {
-    const json document = DocumentOf(testing::FullRecord());
+    const json document = DocumentOf(testkit::FullRecord());
     const std::vector<std::string> keys = {"toppings",
                                            "amounts",
                                            "refillTime",
@@ -114,7 +114,7 @@ TEST(SaveCodecTest, DocumentedExampleDecodes) {
 }
 
 TEST(SaveCodecTest, MistypedFieldFallsBackToItsDefaultAndTheRestLoads) {
-    json document = DocumentOf(testing::FullRecord());
+    json document = DocumentOf(testkit::FullRecord());
     document["money"] = "lots";
     document["rated"] = 1;
     document["starsAchieved"] = json::array({3, 3});
@@ -126,7 +126,7 @@ TEST(SaveCodecTest, MistypedFieldFallsBackToItsDefaultAndTheRestLoads) {
     EXPECT_TRUE(decoded.record->starsAchieved.empty());
     EXPECT_EQ(decoded.record->maxBowl, 1) << "a counter always holds at least one bowl";
     EXPECT_EQ(decoded.record->token, 42);
-    EXPECT_EQ(decoded.record->installedCP, testing::FullRecord().installedCP);
+    EXPECT_EQ(decoded.record->installedCP, testkit::FullRecord().installedCP);
     EXPECT_EQ(decoded.skipped,
               (std::vector<std::string>{"starsAchieved: array is not a map",
                                         "money: string is not an integer in 0..2147483647",
@@ -134,7 +134,7 @@ TEST(SaveCodecTest, MistypedFieldFallsBackToItsDefaultAndTheRestLoads) {
 }
 
 TEST(SaveCodecTest, MistypedMapAndListEntriesAreSkippedAlone) {
-    json document = DocumentOf(testing::FullRecord());
+    json document = DocumentOf(testkit::FullRecord());
     document["toppings"]["Kerupuk"] = 1;
     document["lastBuyTimer"]["Cabe_amount"] = "soon";
     document["installedCP"] = json::array({"a.b", 7, "c.d"});
@@ -161,7 +161,7 @@ class SaveCodecRangeTest : public ::testing::TestWithParam<OutOfRange> {};
 TEST_P(SaveCodecRangeTest, RefusesTheValue) {
     const OutOfRange& bad = GetParam();
     const SavedData defaults = DecodeDocument(json::object()).record.value();
-    json document = DocumentOf(testing::FullRecord());
+    json document = DocumentOf(testkit::FullRecord());
     if (bad.entry) {
         document[bad.field][bad.entry] = bad.value;
     } else {
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OutOfRange{"nextBuyTimer", "Mangkok", -kInfinity}));
 
 TEST(SaveCodecTest, RefusesWhatIsNotARecord) {
-    const std::vector<std::uint8_t> record = EncodeSavedData(testing::FullRecord());
+    const std::vector<std::uint8_t> record = EncodeSavedData(testkit::FullRecord());
     const std::vector<std::uint8_t> truncated(record.begin(), record.end() - 1);
     std::vector<std::uint8_t> trailing = record;
     trailing.push_back(0);
@@ -238,7 +238,7 @@ TEST(SaveCodecTest, NestingAtTheLimitStillDecodes) {
 // it again and decoding that gives the same record without complaint.
 TEST(SaveCodecTest, EverySingleBitFlipDecodesSafely) {
     // Every kind of field, with few map entries so that each byte can be tried.
-    SavedData sample = testing::FullRecord();
+    SavedData sample = testkit::FullRecord();
     std::erase_if(sample.starsAchieved, [](const auto& entry) { return entry.first != "Level1"; });
     std::erase_if(sample.lastBuyTimer, [](const auto& entry) { return entry.first != "Cabe_amount"; });
     std::erase_if(sample.nextBuyTimer, [](const auto& entry) { return entry.first != "Mangkok"; });

@@ -19,7 +19,7 @@
 namespace sarvoli {
 namespace {
 
-using engine::testing::ScratchFolder;
+using engine::testkit::ScratchFolder;
 using ::testing::ElementsAre;
 
 std::string BytesOf(const std::vector<std::uint8_t>& bytes) {
@@ -27,7 +27,7 @@ std::string BytesOf(const std::vector<std::uint8_t>& bytes) {
 }
 
 std::string GoodRecordBytes() {
-    return BytesOf(EncodeSavedData(testing::FullRecord()));
+    return BytesOf(EncodeSavedData(testkit::FullRecord()));
 }
 
 struct BadFile {
@@ -48,7 +48,7 @@ std::vector<BadFile> BadFiles() {
     };
 }
 
-class BadSaveFileTest : public testing::ProgressFixture, public ::testing::WithParamInterface<BadFile> {};
+class BadSaveFileTest : public testkit::ProgressFixture, public ::testing::WithParamInterface<BadFile> {};
 
 // The game starts as a new player, the bad file is kept beside the save under a name that says what it
 // is, a warning names the file, and the player is told once in their language.
@@ -57,7 +57,7 @@ TEST_P(BadSaveFileTest, StartsANewPlayerAndKeepsTheFile) {
     ScratchFolder::WriteText(SavePath(), bad.bytes);
     ProgressManager& store = Start();
     const int newPlayerMoney = store.money;
-    testing::NoticeProbe notices(world());
+    testkit::NoticeProbe notices(world());
     int loads = 0;
     store.OnLoad.Subscribe([&loads] { ++loads; });
     engine::LogCapture log;
@@ -71,7 +71,7 @@ TEST_P(BadSaveFileTest, StartsANewPlayerAndKeepsTheFile) {
     EXPECT_EQ(ScratchFolder::ReadText(folder_ / "savedata.dat.corrupt-20260101T100000"), bad.bytes);
     EXPECT_TRUE(log.Contains(engine::log::Level::Warning, SavePath().string()));
     EXPECT_TRUE(notices.Showing());
-    EXPECT_EQ(notices.Text(), testing::ShippedTexts().saveCorrupted[1]);
+    EXPECT_EQ(notices.Text(), testkit::ShippedTexts().saveCorrupted[1]);
     EXPECT_FALSE(store.SaveCorruptionNoticePending());
 
     notices.Dismiss();
@@ -84,17 +84,17 @@ TEST_P(BadSaveFileTest, StartsANewPlayerAndKeepsTheFile) {
 INSTANTIATE_TEST_SUITE_P(Files, BadSaveFileTest, ::testing::ValuesIn(BadFiles()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class CorruptSaveNoticeTest : public testing::ProgressFixture {};
+class CorruptSaveNoticeTest : public testkit::ProgressFixture {};
 
 TEST_F(CorruptSaveNoticeTest, PlayerIsToldAsSoonAsTheNoticeManagerExists) {
     ScratchFolder::WriteText(SavePath(), "garbage");
     store().LoadData();
     EXPECT_TRUE(store().SaveCorruptionNoticePending());
     harness().Frames(1);
-    testing::NoticeProbe notices(world());
+    testkit::NoticeProbe notices(world());
     harness().Frames(1);
     EXPECT_FALSE(store().SaveCorruptionNoticePending());
-    EXPECT_EQ(notices.Text(), testing::ShippedTexts().saveCorrupted[1]);
+    EXPECT_EQ(notices.Text(), testkit::ShippedTexts().saveCorrupted[1]);
 }
 
 TEST(SaveFileTest, EachBadFileGetsItsOwnName) {
@@ -123,7 +123,7 @@ TEST(SaveFileTest, PartlyBadRecordLoadsAndACopyIsKept) {
     EXPECT_EQ(outcome.status, SaveFile::Status::Repaired);
     ASSERT_TRUE(outcome.record);
     EXPECT_EQ(outcome.record->money, 0);
-    EXPECT_EQ(outcome.record->token, testing::FullRecord().token);
+    EXPECT_EQ(outcome.record->token, testkit::FullRecord().token);
     EXPECT_EQ(outcome.keptAside, folder / "savedata.dat.corrupt-20260102T000000");
     EXPECT_EQ(ScratchFolder::ReadText(outcome.keptAside), bytes);
     EXPECT_EQ(ScratchFolder::ReadText(file.Path()), bytes);
@@ -154,7 +154,7 @@ TEST(SaveFileTest, MissingFileIsANewPlayerWithoutComplaint) {
 TEST(SaveFileTest, KilledWhileSavingLeavesALoadableRecord) {
     ScratchFolder folder;
     const SaveFile file(folder / "savedata.dat");
-    SavedData record = testing::FullRecord();
+    SavedData record = testkit::FullRecord();
     record.money = 0;
     ASSERT_TRUE(file.Write(record));
     int lastMoney = 0;
@@ -178,7 +178,7 @@ TEST(SaveFileTest, KilledWhileSavingLeavesALoadableRecord) {
         const SaveFile::ReadOutcome outcome = file.Read(engine::DateTime(2026, 1, 2));
         ASSERT_EQ(outcome.status, SaveFile::Status::Loaded) << "after " << delayMs << " ms";
         EXPECT_GE(outcome.record->money, lastMoney);
-        SavedData expected = testing::FullRecord();
+        SavedData expected = testkit::FullRecord();
         expected.money = outcome.record->money;
         EXPECT_EQ(*outcome.record, expected);
         lastMoney = outcome.record->money;

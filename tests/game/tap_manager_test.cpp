@@ -7,7 +7,7 @@
 #include "game/level/tatakan_script.h"
 #include "tests/game/counter_fixture.h"
 
-namespace sarvoli::testing {
+namespace sarvoli::testkit {
 namespace {
 
 class CounterTest : public CounterFixture {
@@ -259,4 +259,4 @@ TEST_F(CounterTest, WhilePausedTheMoneyStaysWhereItLies) {
 }
 
 }  // namespace
-}  // namespace sarvoli::testing
+}  // namespace sarvoli::testkit

@@ -16,7 +16,7 @@ namespace {
 using engine::GameObject;
 using engine::Text;
 
-class WalletDisplaysTest : public testing::ProgressFixture {
+class WalletDisplaysTest : public testkit::ProgressFixture {
   protected:
     // A display object with its text one level down, as the menu builds it.
     template <class Display>
@@ -82,7 +82,7 @@ TEST_F(WalletDisplaysTest, LivesShowAsInfinityAndTheSignComesBack) {
 }
 
 TEST_F(WalletDisplaysTest, TradingAGemForALife) {
-    testing::NoticeProbe notices(world());
+    testkit::NoticeProbe notices(world());
     auto* trade = world().CreateObject("Trade")->AddComponent<TradeGemsLives>();
     store().lang = kEnglish;
     store().token = 0;

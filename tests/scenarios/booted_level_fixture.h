@@ -15,10 +15,10 @@
 #include "game/scenes/build_list.h"
 #include "tests/scenarios/game_fixture.h"
 
-namespace sarvoli::testing {
+namespace sarvoli::testkit {
 
 // The whole game booted headless straight into a level, the way `sarvoli --level N` starts it.
-class LevelFixture : public ::testing::Test {
+class BootedLevelFixture : public ::testing::Test {
   protected:
     // `level` 0 plays the scene's own values. `prepare` changes the player's progress before the level opens.
     void Launch(int level = 1, std::function<void(ProgressManager&)> prepare = {}, std::uint64_t seed = 1) {
@@ -52,4 +52,4 @@ inline void TutorialSeen(ProgressManager& progress) {
     progress.comboExplain = true;
 }
 
-}  // namespace sarvoli::testing
+}  // namespace sarvoli::testkit

@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "app/bot/bot_session.h"
-#include "tests/scenarios/level_fixture.h"
+#include "tests/scenarios/booted_level_fixture.h"
 
 namespace sarvoli {
 namespace {
 
 TEST(BotTest, TheSameSeedGivesTheSameLevelOnEveryRunAndMachine) {
-    const bot::LevelRun first = bot::PlayLevel(testing::ShippedGameAssets(), 3, 42, {});
-    const bot::LevelRun again = bot::PlayLevel(testing::ShippedGameAssets(), 3, 42, {});
+    const bot::LevelRun first = bot::PlayLevel(testkit::ShippedGameAssets(), 3, 42, {});
+    const bot::LevelRun again = bot::PlayLevel(testkit::ShippedGameAssets(), 3, 42, {});
     EXPECT_EQ(first.hash, again.hash);
     EXPECT_EQ(first.ToJson(), again.ToJson());
     // Pinned: a change of this value means a change of the game's rules, its random draws or the bot.
     EXPECT_EQ(first.hash, 0x20a2a29a0705e84dULL) << first.ToJson();
-    EXPECT_NE(bot::PlayLevel(testing::ShippedGameAssets(), 3, 43, {}).hash, first.hash)
+    EXPECT_NE(bot::PlayLevel(testkit::ShippedGameAssets(), 3, 43, {}).hash, first.hash)
         << "another seed, another day";
 }
 
@@ -30,7 +30,7 @@ TEST(BotTest, ProfilesAreReadFromTheCommandLine) {
 TEST(BotTest, FiftyLevelsInARowPlayCleanly) {
     int stars = 0;
     for (int level = 1; level <= 50; ++level) {
-        const bot::LevelRun run = bot::PlayLevel(testing::ShippedGameAssets(), level, 7, {});
+        const bot::LevelRun run = bot::PlayLevel(testkit::ShippedGameAssets(), level, 7, {});
         EXPECT_GT(run.served, 0) << run.ToJson();
         stars += run.stars;
     }

@@ -12,7 +12,7 @@
 #include "game/presentation/automation_state.h"
 #include "game/scenes/build_list.h"
 
-namespace sarvoli::testing {
+namespace sarvoli::testkit {
 
 inline std::shared_ptr<const GameAssets> ShippedGameAssets() {
     static const std::shared_ptr<const GameAssets> assets = [] {
@@ -50,4 +50,4 @@ class GameFixture : public ::testing::Test {
     std::unique_ptr<engine::Harness> game;
 };
 
-}  // namespace sarvoli::testing
+}  // namespace sarvoli::testkit

@@ -8,7 +8,7 @@
 #include "game/level/drink_drag.h"
 #include "game/level/drink_script.h"
 #include "game/level/mirot_script.h"
-#include "tests/scenarios/level_fixture.h"
+#include "tests/scenarios/booted_level_fixture.h"
 
 namespace sarvoli {
 namespace {
@@ -17,10 +17,10 @@ using engine::GameObject;
 
 // Whole levels played through the program's own fingers: taps on the counter's buttons and drags of bowls
 // and drinks onto customers, on the virtual clock.
-class LevelPlayTest : public testing::LevelFixture {
+class LevelPlayTest : public testkit::BootedLevelFixture {
   protected:
     void Open(int level = 1) {
-        Launch(level, testing::TutorialSeen);
+        Launch(level, testkit::TutorialSeen);
         hands = std::make_unique<bot::LevelHands>(game->world());
         ASSERT_TRUE(game->RunUntil([this] { return Level()->gameState == GameState::GAMEPLAY; }, 6));
     }
@@ -231,7 +231,7 @@ TEST_F(LevelPlayTest, TheLengthOfTheLevelShowsOnTheTimer) {
         const char* timer;
     };
     for (const Case& c : {Case{1, "2:00"}, Case{11, "2:09"}}) {
-        Launch(c.level, testing::TutorialSeen);
+        Launch(c.level, testkit::TutorialSeen);
         game->Frames(2);
         EXPECT_EQ(Level()->TimerText(), c.timer) << "level " << c.level;
     }

@@ -12,7 +12,7 @@ using engine::GameObject;
 
 // The whole loop a player goes through: title, menu, a level, its result, back to the menu, the next
 // level, and a restart of the game that keeps what was earned.
-class PlayLoopTest : public testing::GameFixture {
+class PlayLoopTest : public testkit::GameFixture {
   protected:
     // Starts (or restarts) the game and waits for the title screen.
     void Start() {

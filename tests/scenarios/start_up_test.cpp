@@ -20,7 +20,7 @@ namespace {
 using engine::GameObject;
 
 // Taps interface elements at their centres, as a player would.
-class StartUpTest : public testing::GameFixture {
+class StartUpTest : public testkit::GameFixture {
   protected:
     void Tap(std::string_view path) {
         GameObject* object = Find(path);
@@ -40,7 +40,7 @@ TEST_F(StartUpTest, IntroForFiveSecondsThenTheTitleScreenThenTheMenu) {
     game->Seconds(1.5);
     ASSERT_NE(Find("//StartButton"), nullptr);
     EXPECT_EQ(State()["scene"], "TitleScreen");
-    EXPECT_EQ(State()["wallet"]["money"], testing::ShippedGameAssets()->catalogue.wallet.money);
+    EXPECT_EQ(State()["wallet"]["money"], testkit::ShippedGameAssets()->catalogue.wallet.money);
     EXPECT_FALSE(std::filesystem::exists(dataFolder / "savedata.dat")) << "the title screen does not save";
 
     Tap("//StartButton");
@@ -78,7 +78,7 @@ TEST_F(StartUpTest, AnUnreadableSaveIsKeptAsideAndThePlayerIsToldOnce) {
     }
     Launch();
     game->Seconds(6);
-    EXPECT_EQ(State()["wallet"]["money"], testing::ShippedGameAssets()->catalogue.wallet.money);
+    EXPECT_EQ(State()["wallet"]["money"], testkit::ShippedGameAssets()->catalogue.wallet.money);
     bool keptAside = false;
     for (const auto& entry : std::filesystem::directory_iterator(dataFolder)) {
         keptAside |= entry.path().filename().string().starts_with("savedata.dat.corrupt");
