@@ -34,7 +34,7 @@ class PngFileTest : public ::testing::Test {
 
     std::unique_ptr<SdlSession> session_;
     SDL_Surface* picture_ = nullptr;
-    testing::ScratchFolder folder_;
+    testkit::ScratchFolder folder_;
 };
 
 TEST_F(PngFileTest, WritesAPictureThatReadsBackAtItsSize) {
