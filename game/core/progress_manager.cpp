@@ -36,7 +36,7 @@ void ProgressManager::Awake() {
     progressManager = this;
     debugMode = engine::log::DebugMode();
     if (!cloudSave) {
-        cloudSave = gameObject().GetComponent<ICloudSave>();
+        cloudSave = gameObject().GetComponent<platform::ICloudSave>();
     }
     lang = world().application().SystemLanguage() == "id" ? kIndonesian : kEnglish;
     world().time().targetFrameRate = 30;

@@ -15,11 +15,11 @@
 #include "engine/core/event.h"
 #include "engine/core/life_token.h"
 #include "game/core/catalogue.h"
-#include "game/core/i_cloud_save.h"
 #include "game/core/level_difficulty.h"
 #include "game/core/message_texts.h"
 #include "game/core/remote_config.h"
 #include "game/core/saved_data.h"
+#include "platform/playgames/i_cloud_save.h"
 
 namespace sarvoli {
 
@@ -79,7 +79,7 @@ class ProgressManager : public engine::Component {
     std::vector<std::string> installedCP;  // package ids of promoted games already opened
     // The cloud-save component of the same object, taken when this component is created; null while the
     // game has none, which counts as "not signed in". It lives on the same object, so it dies with us.
-    ICloudSave* cloudSave = nullptr;
+    platform::ICloudSave* cloudSave = nullptr;
     LevelDifficulty levelDiff;
     // The record last built by StoreProgress or last loaded; empty before either.
     std::optional<SavedData> savedData;

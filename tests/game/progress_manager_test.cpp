@@ -19,7 +19,7 @@ using engine::DateTime;
 using engine::TimeSpan;
 
 // A cloud save that only records what it is asked to do.
-class FakeCloudSave : public engine::Component, public ICloudSave {
+class FakeCloudSave : public engine::Component, public platform::ICloudSave {
   public:
     explicit FakeCloudSave(bool signedIn) : signedIn_(signedIn) {}
     bool GoogleLoggedIn() const override { return signedIn_; }
