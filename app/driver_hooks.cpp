@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/automation_state.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
-#include "game/presentation/automation_state.h"
 
 namespace sarvoli::app {
 namespace {
@@ -59,7 +59,7 @@ engine::DriverHooks CommonDriverHooks(engine::World& world) {
         }
         return ScreenRectOfCollider(world, object);
     };
-    hooks.state = [&world] { return sarvoli::DescribeGameState(world); };
+    hooks.state = [&world] { return DescribeGameState(world); };
     return hooks;
 }
 

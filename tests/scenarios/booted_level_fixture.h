@@ -5,13 +5,13 @@
 #include <functional>
 #include <memory>
 
+#include "app/automation_state.h"
 #include "engine/automation/object_path.h"
 #include "engine/headless/harness.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/progress_manager.h"
 #include "game/level/game_states.h"
 #include "game/level/tap_manager.h"
-#include "game/presentation/automation_state.h"
 #include "game/scenes/build_list.h"
 #include "tests/scenarios/game_fixture.h"
 
@@ -41,7 +41,7 @@ class BootedLevelFixture : public ::testing::Test {
     engine::GameObject* Find(std::string_view path) const {
         return engine::ObjectPath::Resolve(game->world(), path);
     }
-    nlohmann::json State() const { return DescribeGameState(game->world()); }
+    nlohmann::json State() const { return app::DescribeGameState(game->world()); }
 
     std::unique_ptr<engine::Harness> game;
 };

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string_view>
 
+#include "app/automation_state.h"
 #include "engine/automation/object_path.h"
 #include "engine/core/data_folder.h"
 #include "engine/headless/harness.h"
-#include "game/presentation/automation_state.h"
 #include "game/scenes/build_list.h"
 
 namespace sarvoli::testkit {
@@ -44,7 +44,7 @@ class GameFixture : public ::testing::Test {
     engine::GameObject* Find(std::string_view path) const {
         return engine::ObjectPath::Resolve(game->world(), path);
     }
-    nlohmann::json State() const { return DescribeGameState(game->world()); }
+    nlohmann::json State() const { return app::DescribeGameState(game->world()); }
 
     std::filesystem::path dataFolder;
     std::unique_ptr<engine::Harness> game;

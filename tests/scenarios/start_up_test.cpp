@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/automation_state.h"
 #include "engine/automation/object_path.h"
 #include "engine/core/data_folder.h"
 #include "engine/headless/harness.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/ui_system.h"
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
-#include "game/presentation/automation_state.h"
 #include "game/scenes/build_list.h"
 #include "tests/scenarios/game_fixture.h"
 

@@ -6,10 +6,10 @@ namespace engine {
 class World;
 }
 
-namespace sarvoli {
+namespace sarvoli::app {
 
 // The game's summary for the automation driver's `state` command: the content scene, the time scale,
 // the wallet, the stars of every level played and, while a level is loaded, the level in play.
 nlohmann::json DescribeGameState(const engine::World& world);
 
-}  // namespace sarvoli
+}  // namespace sarvoli::app

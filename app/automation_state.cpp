@@ -1,4 +1,4 @@
-#include "game/presentation/automation_state.h"
+#include "app/automation_state.h"
 
 #include <string_view>
 
@@ -8,7 +8,7 @@
 #include "game/level/game_states.h"
 #include "game/level/tap_manager.h"
 
-namespace sarvoli {
+namespace sarvoli::app {
 namespace {
 
 std::string_view GameStateName(GameState state) {
@@ -68,4 +68,4 @@ nlohmann::json DescribeGameState(const engine::World& world) {
     return state;
 }
 
-}  // namespace sarvoli
+}  // namespace sarvoli::app
