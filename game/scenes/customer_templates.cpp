@@ -18,8 +18,8 @@
 #include "game/level/customer_script.h"
 #include "game/level/drink_script.h"
 #include "game/level/mirot_script.h"
+#include "game/level/order_layout.h"
 #include "game/level/patience_alarm.h"
-#include "game/presentation/order_layout.h"
 #include "game/scenes/palette.h"
 
 namespace sarvoli {

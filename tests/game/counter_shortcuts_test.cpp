@@ -1,4 +1,4 @@
-#include "game/presentation/counter_shortcuts.h"
+#include "game/level/counter_shortcuts.h"
 
 #include <gtest/gtest.h>
 

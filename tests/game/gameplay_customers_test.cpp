@@ -12,7 +12,7 @@
 #include "game/level/customer_manager.h"
 #include "game/level/customer_script.h"
 #include "game/level/mirot_script.h"
-#include "game/presentation/order_layout.h"
+#include "game/level/order_layout.h"
 #include "game/scenes/game_assets.h"
 #include "game/scenes/gameplay_parts.h"
 #include "tests/game/level_people_fixture.h"

@@ -1,4 +1,4 @@
-#include "game/presentation/owned_item_only.h"
+#include "game/level/owned_item_only.h"
 
 #include "engine/core/game_object.h"
 #include "game/level/gameplay_stats.h"

@@ -1,4 +1,4 @@
-#include "game/presentation/order_layout.h"
+#include "game/level/order_layout.h"
 
 #include "engine/core/game_object.h"
 #include "game/level/mirot_script.h"
