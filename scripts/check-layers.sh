@@ -3,7 +3,7 @@
 #   engine/ includes nothing from platform/, game/ or app/;
 #   platform/ includes only engine/core/ (and itself);
 #   game/ includes no concrete backend (engine/sdl/, engine/headless/), nor the driver (engine/automation/),
-#     nor app/;
+#     nor app/ (nor tests/, which no checked folder includes);
 #   the folders of game/ include each other one way only (no two of them reach each other, directly or
 #     through others).
 # app/ wires everything and may include anything; tests/ and bench/ are not checked.
@@ -32,9 +32,9 @@ broken_rules() {
     {
       file = $1; included = $2
       from = top(file); to = top(included)
-      if (to == "" ) next  # a file beside the includer
+      if (to == "") next  # a file beside the includer
       if (from == "engine" && (to == "platform" || to == "game" || to == "app" || to == "tests")) {
-        print file ": includes " included ": engine/ includes nothing from platform/, game/ or app/"
+        print file ": includes " included ": engine/ includes nothing from " to "/"
       } else if (from == "platform" && to != "platform" && !within(included, "engine/core/")) {
         print file ": includes " included ": platform/ includes only engine/core/"
       } else if (from == "game" && (within(included, "engine/sdl/") || within(included, "engine/headless/"))) {
@@ -42,7 +42,7 @@ broken_rules() {
       } else if (from == "game" && within(included, "engine/automation/")) {
         print file ": includes " included ": game/ does not know the driver; its adapters live in app/"
       } else if (from == "game" && (to == "app" || to == "tests")) {
-        print file ": includes " included ": game/ includes nothing from app/"
+        print file ": includes " included ": game/ includes nothing from " to "/"
       } else if (from == "game" && to == "game" && second(file) != second(included)) {
         edge = second(file) SUBSEP second(included)
         if (!(edge in example)) example[edge] = file " includes " included
