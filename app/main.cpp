@@ -14,6 +14,7 @@
 #include "app/headless_run.h"
 #include "app/run_setup.h"
 #include "app/windowed_run.h"
+#include "engine/core/atomic_file.h"
 #include "engine/core/data_folder.h"
 #include "engine/core/log.h"
 
@@ -49,6 +50,8 @@ std::filesystem::path DataFolderFor(const Options& options, bool& temporary, std
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A save under a file-size limit then fails like a full disk instead of ending the game.
+    engine::TreatFileSizeLimitAsWriteError();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const sarvoli::app::ParseResult parsed = sarvoli::app::ParseCommandLine(args);
     if (!parsed.options) {

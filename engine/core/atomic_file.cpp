@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,6 +77,10 @@ int WriteAll(int fd, std::span<const std::byte> bytes) {
             }
             return errno;
         }
+        // A file system that takes nothing and reports no error would have this loop spin for ever.
+        if (written == 0) {
+            return EIO;
+        }
         bytes = bytes.subspan(static_cast<std::size_t>(written));
     }
     return 0;
@@ -125,6 +130,10 @@ WriteResult WriteFileAtomically(const std::filesystem::path& target, std::span<c
     }
     FlushFolder(FolderOf(target));
     return {true, {}};
+}
+
+void TreatFileSizeLimitAsWriteError() {
+    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 WriteResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {

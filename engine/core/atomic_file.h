@@ -22,6 +22,11 @@ struct WriteResult {
 WriteResult WriteFileAtomically(const std::filesystem::path& target, std::span<const std::byte> bytes);
 WriteResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
+// A write past the process's file-size limit (RLIMIT_FSIZE) raises SIGXFSZ, which ends the program. With
+// the signal ignored the write fails with EFBIG instead, and WriteFileAtomically reports it like a full
+// disk. A program calls this once at start; the setting is process-wide.
+void TreatFileSizeLimitAsWriteError();
+
 inline constexpr std::uintmax_t kDefaultReadLimitBytes = 16 * 1024 * 1024;
 
 // The whole content of a regular file, or nullopt with a reason naming the path in `error` when it cannot

@@ -1,9 +1,15 @@
 #include "engine/core/atomic_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <functional>
+#include <iterator>
+#include <string>
 
 #include "tests/engine/scratch_folder.h"
 
@@ -69,6 +75,77 @@ TEST_F(AtomicFileTest, FailuresNameThePathAndReasonAndKeepWhatWasThere) {
     EXPECT_EQ(ScratchFolder::ReadText(folder_ / "plain-file"), "keep me");
     EXPECT_EQ(ScratchFolder::ReadText(folder_ / "a-folder" / "inside"), "keep me too");
     EXPECT_EQ(folder_.EntryNames(), (std::vector<std::string>{"a-folder", "plain-file"}));
+}
+
+// Runs `body` in a child process, so that what it changes for the whole process (a resource limit, a
+// signal disposition, the user) ends with it; returns the child's exit code, or -1 when a signal ended it.
+int ExitCodeInAChild(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// What a failed replacement must leave: the old file as it was and no temporary beside it. Returns 0 when
+// so, else a code that says what went wrong.
+int FailedKeepingTheOldFile(const WriteResult& result, const std::filesystem::path& target,
+                            std::string_view reason) {
+    if (result.ok) {
+        return 1;
+    }
+    if (result.error.find(reason) == std::string::npos) {
+        return 2;
+    }
+    if (ScratchFolder::ReadText(target) != "old") {
+        return 3;
+    }
+    return std::distance(std::filesystem::directory_iterator(target.parent_path()), {}) == 1 ? 0 : 4;
+}
+
+// Under a file-size limit the kernel raises SIGXFSZ at the write that passes it, which would end the
+// program in the middle of a save; with the signal ignored it is a write error like a full disk.
+TEST_F(AtomicFileTest, AFileSizeLimitIsAnOrdinaryWriteError) {
+    const auto target = folder_ / "save.bin";
+    ScratchFolder::WriteText(target, "old");
+    const int code = ExitCodeInAChild([&target] {
+        TreatFileSizeLimitAsWriteError();
+        const rlimit limit{100, 100};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            return 10;
+        }
+        if (!WriteFileAtomically(target.parent_path() / "small.bin", std::string(100, 'x')).ok) {
+            return 11;  // within the limit a write still works
+        }
+        std::filesystem::remove(target.parent_path() / "small.bin");
+        return FailedKeepingTheOldFile(WriteFileAtomically(target, std::string(1000, 'x')), target,
+                                       "File too large");
+    });
+    EXPECT_EQ(code, 0) << "-1: the limit's signal ended the program";
+}
+
+// A folder the program may not write in. The test runs as an unprivileged user in a child, since the
+// superuser may write anywhere.
+TEST_F(AtomicFileTest, AReadOnlyFolderIsAWriteErrorAndTheOldFileStays) {
+    const auto target = folder_ / "save.bin";
+    ScratchFolder::WriteText(target, "old");
+    std::filesystem::permissions(folder_.Path(), std::filesystem::perms::owner_all |
+                                                     std::filesystem::perms::others_read |
+                                                     std::filesystem::perms::others_exec);
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::owner_write |
+                                             std::filesystem::perms::others_read);
+    const int code = ExitCodeInAChild([&target] {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+            return 10;
+        }
+        return FailedKeepingTheOldFile(WriteFileAtomically(target, "new"), target, "Permission denied");
+    });
+    std::filesystem::permissions(folder_.Path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(code, 0);
 }
 
 TEST_F(AtomicFileTest, ReadWholeFileReturnsTheContent) {
