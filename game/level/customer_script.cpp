@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "game/core/progress_manager.h"
+#include "game/core/saturating.h"
 #include "game/core/shown.h"
 #include "game/level/customer_manager.h"
 #include "game/level/game_states.h"
@@ -215,7 +216,7 @@ void CustomerScript::CollectMoney() {
     Show(moneyPrefabs, false);
     delivered = false;
     if (ProgressManager* store = ProgressManager::progressManager) {
-        store->allTimeCustServe += 1;
+        store->allTimeCustServe = SaturatingAdd(store->allTimeCustServe, 1);
     }
     if (states && orderDone >= 2) {
         states->AddMoney(mirotPrice + drinkPrice);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -19,6 +18,7 @@
 #include "game/core/level_manager.h"
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
+#include "game/core/saturating.h"
 #include "game/core/shown.h"
 #include "game/level/combo_panel.h"
 #include "game/level/customer_manager.h"
@@ -33,14 +33,6 @@ constexpr float kCountRate = 0.2f;  // share of the result count per second: the
 constexpr float kFlashSeconds = 1;
 constexpr engine::Color kInkBlack{0, 0, 0, 1};
 constexpr engine::Color kLossRed{1, 0, 0, 1};
-
-// Money is a whole number of thousands; sums that would leave the int range stop at its ends instead of
-// wrapping round into the opposite sign.
-int SaturatingAdd(int a, std::int64_t b) {
-    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-    return static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 // The result screen's figure: rounded half away from zero, and no digit at all for zero, so a total of
 // nothing reads as the bare " K".

@@ -2,6 +2,7 @@
 
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
+#include "game/core/saturating.h"
 
 namespace sarvoli {
 
@@ -13,7 +14,7 @@ void TradeGemsLives::GetLives() {
     const bool affordable = progress->token > 0;
     if (affordable) {
         progress->token -= 1;
-        progress->lives += 1;
+        progress->lives = SaturatingAdd(progress->lives, 1);
     }
     if (NoticeManager* notices = NoticeManager::instance) {
         notices->ShowMessage(Localized(affordable ? successString : failString));

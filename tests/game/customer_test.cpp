@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/audio/audio_source.h"
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
@@ -155,6 +157,19 @@ TEST_F(CustomerTest, ACompleteOrderIsEatenThenPaidByTappingTheMoney) {
         EXPECT_EQ(states().customerLose, 0);
         world().Destroy(&customer.gameObject());
     }
+}
+
+// A save may hold the lifetime count at its largest value; a further customer leaves it there.
+TEST_F(CustomerTest, TheLifetimeCountOfPaidCustomersStopsAtItsLargestValue) {
+    store().allTimeCustServe = std::numeric_limits<int>::max();
+    CustomerScript& customer = ShowCustomer(testing::OneKind(10, 3));
+    harness().Seconds(1);
+    Deliver(customer, 7, false);
+    harness().Seconds(1.1);
+    EatUp();
+    ASSERT_TRUE(Shown(customer, "Money"));
+    customer.CollectMoney();
+    EXPECT_EQ(store().allTimeCustServe, std::numeric_limits<int>::max());
 }
 
 TEST_F(CustomerTest, APaidCustomerStillWalkingOffGoesWithinOneAndAHalfSeconds) {

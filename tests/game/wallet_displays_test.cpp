@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/shop/free_token.h"
@@ -106,6 +108,15 @@ TEST_F(WalletDisplaysTest, TradingAGemForALife) {
     trade->GetLives();
     harness().Frames(1);
     EXPECT_EQ(notices.Text(), "Tidak cukup gems");
+}
+
+TEST_F(WalletDisplaysTest, TradingAGemForALifeStopsAtTheLargestCount) {
+    auto* trade = world().CreateObject("Trade")->AddComponent<TradeGemsLives>();
+    store().token = 2;
+    store().lives = std::numeric_limits<int>::max();
+    trade->GetLives();
+    EXPECT_EQ(store().lives, std::numeric_limits<int>::max());
+    EXPECT_EQ(store().token, 1);
 }
 
 TEST_F(WalletDisplaysTest, FreeGemsPanelSpeaksThePlayersLanguage) {
