@@ -8,7 +8,7 @@ namespace {
 using P = MessageTexts::Placeholder;
 using M = MessageTexts;
 
-constexpr std::array<MessageTexts::Field, 27> kFields = {{
+constexpr std::array<MessageTexts::Field, 28> kFields = {{
     {"description", &M::description, P::ReplaceSymbol},
     {"bowlSet", &M::bowlSet, P::None},
     {"bowlAmount", &M::bowlAmount, P::LetterN},
@@ -36,6 +36,7 @@ constexpr std::array<MessageTexts::Field, 27> kFields = {{
     {"upgradeAmountDone", &M::upgradeAmountDone, P::ReplaceSymbol},
     {"upgradeRefillDone", &M::upgradeRefillDone, P::ReplaceSymbol},
     {"saveCorrupted", &M::saveCorrupted, P::None},
+    {"saveFailed", &M::saveFailed, P::None},
 }};
 
 }  // namespace

@@ -52,6 +52,8 @@ struct MessageTexts {
     // Beyond the game's original message table: the save file could not be read and the game started
     // afresh (the unreadable file is kept beside the save).
     LocalizedText saveCorrupted;
+    // A save could not be written (a full disk, a read-only folder); the game keeps trying at every save.
+    LocalizedText saveFailed;
 
     // Every field above, in order, with its name in texts.json and the placeholder its readers replace.
     static std::span<const Field> Fields();

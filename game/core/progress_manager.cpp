@@ -13,6 +13,7 @@
 #include "game/core/lives_refill.h"
 #include "game/core/notice_manager.h"
 #include "game/core/save_file.h"
+#include "game/core/saved_data_repair.h"
 
 namespace sarvoli {
 
@@ -65,8 +66,29 @@ void ProgressManager::Unpublish() {
 
 void ProgressManager::Update() {
     RefillLives();
-    if (saveCorruptionNoticePending_) {
-        TellPlayerAboutCorruptSave();
+    if (!pendingNotices_.empty()) {
+        TellPendingNotices();
+    }
+}
+
+void ProgressManager::OnApplicationFocus(bool focused) {
+    if (!focused && progressLoaded_) {
+        // Focus handlers that pause the level run in this same pass; saving at the end of the frame comes
+        // after every one of them.
+        StartCoroutine(SaveAfterThisFrame());
+    }
+}
+
+engine::Routine ProgressManager::SaveAfterThisFrame() {
+    co_await engine::WaitForEndOfFrame();
+    SaveData();
+}
+
+void ProgressManager::OnApplicationQuit() {
+    // Only a quit the application asked for (the window closed, the game quit itself) is the player's;
+    // a run that its controller ends (the automation driver's quit, a frame limit) saves nothing.
+    if (progressLoaded_ && world().application().QuitRequested()) {
+        SaveData();
     }
 }
 
@@ -88,7 +110,7 @@ void ProgressManager::RefillLives() {
     lives = std::clamp(lives + refill.added, 0, LivesRefill::kMaxLives);
 }
 
-const std::string* ProgressManager::Message(LocalizedText MessageTexts::*field) const {
+const std::string* ProgressManager::Message(MessageField field) const {
     const Language* texts = Language::messageLang;
     if (!texts) {
         return nullptr;
@@ -106,10 +128,13 @@ Toppings* ProgressManager::GetTopping(Topping name) {
     return GetTopping(ToppingName(name));
 }
 
-void ProgressManager::IncreaseAdsTimer() {
+engine::TimeSpan ProgressManager::AdWait() const {
     // Rewarded videos exist only once the configuration has arrived; the default is a safe stand-in.
-    const double minutes = _remoteConfigValue.value_or(RemoteConfig{}).NextAdsTimer;
-    nextAdTime = world().clock().Now() + engine::TimeSpan::FromMinutes(minutes);
+    return engine::TimeSpan::FromMinutes(_remoteConfigValue.value_or(RemoteConfig{}).NextAdsTimer);
+}
+
+void ProgressManager::IncreaseAdsTimer() {
+    nextAdTime = world().clock().Now() + AdWait();
 }
 
 void ProgressManager::SetNextLivesAdd() {
@@ -157,10 +182,22 @@ void ProgressManager::StoreProgress() {
     }
 }
 
+void ProgressManager::MakePlayable(SavedData& record) const {
+    std::vector<std::string> changes = KeepPlayable(record);
+    const std::vector<std::string> times = BringFutureTimesBack(
+        record, world().clock().Now(), {AdWait(), engine::TimeSpan::FromMinutes(minutesAddLives)});
+    changes.insert(changes.end(), times.begin(), times.end());
+    if (!changes.empty()) {
+        engine::log::Warning("The saved progress had {} value(s) the game cannot use; changed: {}",
+                             changes.size(), ListForLog(changes));
+    }
+}
+
 void ProgressManager::GrabProgress() {
     if (!savedData) {
         return;
     }
+    MakePlayable(*savedData);
     const SavedData& record = *savedData;
     totalTimePlayed = record.totalTimePlayed;
     money = record.money;
@@ -207,7 +244,12 @@ void ProgressManager::GrabProgress() {
 
 void ProgressManager::SaveData() {
     StoreProgress();
-    SaveLocal();
+    if (SaveLocal()) {
+        toldSaveFailed_ = false;
+    } else if (!toldSaveFailed_) {
+        toldSaveFailed_ = true;
+        TellPlayer(&MessageTexts::saveFailed);
+    }
     if (cloudSave && cloudSave->GoogleLoggedIn()) {
         cloudSave->SaveCloud();
     }
@@ -232,23 +274,35 @@ bool ProgressManager::SaveLocal() {
 std::optional<SavedData> ProgressManager::LoadLocal() {
     SaveFile::ReadOutcome outcome = SaveFile(SavePath()).Read(world().clock().Now());
     if (outcome.status == SaveFile::Status::Unreadable) {
-        saveCorruptionNoticePending_ = true;
-        TellPlayerAboutCorruptSave();
+        TellPlayer(&MessageTexts::saveCorrupted);
     }
     return std::move(outcome.record);
 }
 
-void ProgressManager::TellPlayerAboutCorruptSave() {
+bool ProgressManager::Pending(MessageField field) const {
+    return std::ranges::find(pendingNotices_, field) != pendingNotices_.end();
+}
+
+void ProgressManager::TellPlayer(MessageField field) {
+    if (!Pending(field)) {
+        pendingNotices_.push_back(field);
+    }
+    TellPendingNotices();
+}
+
+void ProgressManager::TellPendingNotices() {
     NoticeManager* notices = NoticeManager::instance;
-    const std::string* text = Message(&MessageTexts::saveCorrupted);
-    if (!notices || !text) {
+    if (!notices || !Language::messageLang) {
         return;
     }
-    notices->ShowPooledMessage(*text);
-    saveCorruptionNoticePending_ = false;
+    for (const MessageField field : pendingNotices_) {
+        notices->ShowPooledMessage(*Message(field));
+    }
+    pendingNotices_.clear();
 }
 
 void ProgressManager::LoadData() {
+    progressLoaded_ = true;
     savedData = LoadLocal();
     if (debugMode) {
         engine::log::Debug("Savedata found: {}", savedData.has_value());
@@ -272,6 +326,8 @@ void ProgressManager::LoadFromCLoud() {
 }
 
 void ProgressManager::DeleteSave() {
+    // The store is discarded next; writing its state back on a focus loss or a quit would undo the reset.
+    progressLoaded_ = false;
     SaveFile(SavePath()).Delete();
 }
 

@@ -14,6 +14,8 @@
 #include "engine/core/date_time.h"
 #include "engine/core/event.h"
 #include "engine/core/life_token.h"
+#include "engine/core/routine.h"
+#include "engine/core/time_span.h"
 #include "game/core/catalogue.h"
 #include "game/core/level_difficulty.h"
 #include "game/core/message_texts.h"
@@ -109,14 +111,16 @@ class ProgressManager : public engine::Component {
     // Applies `savedData` to the store and raises OnLoad; does nothing while there is no record.
     void GrabProgress();
 
-    // The save points call this: StoreProgress, SaveLocal, and the cloud copy while signed in.
+    // The save points call this: StoreProgress, SaveLocal, and the cloud copy while signed in. When the
+    // file cannot be written the player is told once, and told again only after a save has worked since.
     void SaveData();
     // Writes `savedData` to the save file. A failure is logged and the previous file kept.
     bool SaveLocal();
     // The record of the save file; nothing when there is none or it is unusable (it is then kept beside
     // the save, a warning is logged and the player is told once).
     std::optional<SavedData> LoadLocal();
-    // Loads the save file into `savedData` and applies it when there was one.
+    // Loads the save file into `savedData` and applies it when there was one. Until it has run, losing
+    // focus and quitting save nothing, so a start-up cut short never replaces the player's file.
     void LoadData();
     // Asks the cloud save for its record (applied when it arrives) and re-applies `savedData` at once; when
     // not signed in only tells the player so.
@@ -128,7 +132,7 @@ class ProgressManager : public engine::Component {
     bool LocalSaveExists() const;
     // An unreadable save file was set aside and the player has not been told yet (no notice manager or no
     // texts so far); told as soon as both exist.
-    bool SaveCorruptionNoticePending() const { return saveCorruptionNoticePending_; }
+    bool SaveCorruptionNoticePending() const { return Pending(&MessageTexts::saveCorrupted); }
 
     // Seam for the remote configuration loader: it calls this once per run with the downloaded
     // configuration or its built-in default. Keeps it, hands its AdsOrder to the ads initialiser and raises
@@ -146,12 +150,28 @@ class ProgressManager : public engine::Component {
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    // Two save points beyond the scenes' own: a game that loses focus may be killed in the background
+    // without another word, and a closed window ends the run. Either way a level just finished would
+    // otherwise be lost.
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
 
   private:
+    using MessageField = LocalizedText MessageTexts::*;
+
     void RefillLives();
     // `field` of the message table in the store's language, or null before the table exists.
-    const std::string* Message(LocalizedText MessageTexts::*field) const;
-    void TellPlayerAboutCorruptSave();
+    const std::string* Message(MessageField field) const;
+    // Shows the message as a pooled notice (it waits out a level), now or as soon as the notice manager
+    // and the texts exist; the same message is never queued twice.
+    void TellPlayer(MessageField field);
+    void TellPendingNotices();
+    bool Pending(MessageField field) const;
+    // Values of a loaded record the game cannot play with are changed before it is applied.
+    void MakePlayable(SavedData& record) const;
+    engine::Routine SaveAfterThisFrame();
+    // The wait between rewarded videos: the configuration's, or its default before it has arrived.
+    engine::TimeSpan AdWait() const;
     void Unpublish();
 
     float totalTimePlayed = 0;  // seconds
@@ -159,7 +179,9 @@ class ProgressManager : public engine::Component {
     engine::WeakRef<sarvoli::LevelManager> levelManager_;
     std::function<void(const std::vector<AdsProvider>&)> initializeAds_;
     std::function<void()> activatePrivacyDialog_;
-    bool saveCorruptionNoticePending_ = false;
+    std::vector<MessageField> pendingNotices_;
+    bool progressLoaded_ = false;
+    bool toldSaveFailed_ = false;
 };
 
 }  // namespace sarvoli

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string_view>
 
 #include "game/core/json_field_reader.h"
@@ -16,19 +17,17 @@ namespace {
 
 using json = nlohmann::json;
 
-// What a stored value must be. Each rule knows how to read one value from the document and how to say
-// what it expected; the record's fields are listed once, in VisitFields, with their rules.
-struct IntRule {
-    std::int64_t min = std::numeric_limits<std::int32_t>::min();
-    std::int64_t max = std::numeric_limits<std::int32_t>::max();
-    int fallback = 0;
-};
-struct FloatRule {
-    double min = 0;  // finite, at least this, and within the range of a 32-bit float
-};
+// What a stored value must be. The rules are those of the field's type only, so that every value the
+// writer can write comes back exactly: a level that ends below zero leaves a negative wallet, and that
+// wallet is the player's, not damage. What the game needs beyond the type (a language index, at least one
+// bowl) is the progress store's to ensure when it applies a record. Each rule knows how to read one value
+// from the document and how to say what it expected; the record's fields are listed once, in VisitFields,
+// with their rules.
+struct IntRule {};    // any 32-bit integer
+struct FloatRule {};  // any finite 32-bit float
 struct BoolRule {};
 struct TickRule {};  // a date-time as its tick count
-struct TextRule {};
+struct TextRule {};  // valid UTF-8
 template <class EntryRule>
 struct MapRule {
     EntryRule entry;
@@ -38,46 +37,79 @@ struct ListRule {
     EntryRule entry;
 };
 
-constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
-constexpr IntRule kCount{0, kInt32Max};
-constexpr IntRule kAtLeastOne{1, kInt32Max, 1};
-constexpr IntRule kLanguage{0, 1};
-constexpr IntRule kStars{0, 3};
-constexpr IntRule kTrackLevel{0, 5};
-constexpr FloatRule kNonNegative{0};
-
 // The record's fields in order, each with its key and its rule. `visit` is called as
 // visit(key, member, rule) for both the encoder (const record) and the decoder.
 template <class Record, class Visitor>
 void VisitFields(Record& record, Visitor&& visit) {
     visit("toppings", record.toppings, MapRule<BoolRule>{});
-    visit("amounts", record.amounts, MapRule<IntRule>{kCount});
-    visit("refillTime", record.refillTime, MapRule<FloatRule>{kNonNegative});
+    visit("amounts", record.amounts, MapRule<IntRule>{});
+    visit("refillTime", record.refillTime, MapRule<FloatRule>{});
     visit("lastBuyTimer", record.lastBuyTimer, MapRule<TickRule>{});
     visit("nextBuyTimer", record.nextBuyTimer, MapRule<TickRule>{});
     visit("upgradeStat", record.upgradeStat, MapRule<BoolRule>{});
-    visit("starsAchieved", record.starsAchieved, MapRule<IntRule>{kStars});
-    visit("money", record.money, kCount);
-    visit("token", record.token, kCount);
-    visit("lives", record.lives, kCount);
-    visit("maxBowl", record.maxBowl, kAtLeastOne);
-    visit("totalTimePlayed", record.totalTimePlayed, kNonNegative);
-    visit("currentAmountLevel", record.currentAmountLevel, MapRule<IntRule>{kTrackLevel});
-    visit("currentRefillTimeLevel", record.currentRefillTimeLevel, MapRule<IntRule>{kTrackLevel});
-    visit("lang", record.lang, kLanguage);
+    visit("starsAchieved", record.starsAchieved, MapRule<IntRule>{});
+    visit("money", record.money, IntRule{});
+    visit("token", record.token, IntRule{});
+    visit("lives", record.lives, IntRule{});
+    visit("maxBowl", record.maxBowl, IntRule{});
+    visit("totalTimePlayed", record.totalTimePlayed, FloatRule{});
+    visit("currentAmountLevel", record.currentAmountLevel, MapRule<IntRule>{});
+    visit("currentRefillTimeLevel", record.currentRefillTimeLevel, MapRule<IntRule>{});
+    visit("lang", record.lang, IntRule{});
     visit("nextAdTime", record.nextAdTime, TickRule{});
     visit("nextLivesAdd", record.nextLivesAdd, TickRule{});
     visit("nextFBShareTime", record.nextFBShareTime, TickRule{});
-    visit("BonusToken", record.BonusToken, kCount);
+    visit("BonusToken", record.BonusToken, IntRule{});
     visit("rated", record.rated, BoolRule{});
     visit("menuTutsDone", record.menuTutsDone, BoolRule{});
     visit("gameTutsDone", record.gameTutsDone, BoolRule{});
     visit("comboExplain", record.comboExplain, BoolRule{});
     visit("googlePrefLogged", record.googlePrefLogged, BoolRule{});
-    visit("levelFinished", record.levelFinished, kAtLeastOne);
+    visit("levelFinished", record.levelFinished, IntRule{});
     visit("installedCP", record.installedCP, ListRule<TextRule>{});
-    visit("allTimeRevenue", record.allTimeRevenue, kCount);
-    visit("allTimeCustServe", record.allTimeCustServe, kCount);
+    visit("allTimeRevenue", record.allTimeRevenue, IntRule{});
+    visit("allTimeCustServe", record.allTimeCustServe, IntRule{});
+}
+
+// True when `text` is well-formed UTF-8: no stray continuation bytes, no overlong forms, no surrogates,
+// nothing above U+10FFFF. CBOR requires it of every text string; the parser does not check it.
+bool IsValidUtf8(std::string_view text) {
+    std::size_t index = 0;
+    while (index < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[index]);
+        int length = 0;
+        char32_t point = 0;
+        char32_t smallest = 0;
+        if (lead < 0x80) {
+            ++index;
+            continue;
+        }
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            length = 2, point = lead & 0x1fu, smallest = 0x80;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            length = 3, point = lead & 0x0fu, smallest = 0x800;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            length = 4, point = lead & 0x07u, smallest = 0x10000;
+        } else {
+            return false;
+        }
+        if (text.size() - index < static_cast<std::size_t>(length)) {
+            return false;
+        }
+        for (int next = 1; next < length; ++next) {
+            const auto continuation =
+                static_cast<unsigned char>(text[index + static_cast<std::size_t>(next)]);
+            if ((continuation & 0xc0u) != 0x80u) {
+                return false;
+            }
+            point = (point << 6) | (continuation & 0x3fu);
+        }
+        if (point < smallest || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff)) {
+            return false;
+        }
+        index += static_cast<std::size_t>(length);
+    }
+    return true;
 }
 
 // ---- Encoding
@@ -95,17 +127,27 @@ json ToJson(engine::DateTime value) {
     return value.Ticks();
 }
 
+// A text that is not UTF-8 would make the bytes something other than CBOR, which no reader has to accept;
+// such an entry (it can only come from outside input that slipped past a reader) is left out.
 template <class T>
 json ToJson(const std::map<std::string, T>& values) {
     json object = json::object();
     for (const auto& [key, value] : values) {
-        object[key] = ToJson(value);
+        if (IsValidUtf8(key)) {
+            object[key] = ToJson(value);
+        }
     }
     return object;
 }
 
 json ToJson(const std::vector<std::string>& values) {
-    return values;
+    json list = json::array();
+    for (const std::string& value : values) {
+        if (IsValidUtf8(value)) {
+            list.push_back(value);
+        }
+    }
+    return list;
 }
 
 // ---- Decoding
@@ -118,11 +160,12 @@ std::string Describe(const json& value) {
     return value.type_name();
 }
 
-std::string Expectation(const IntRule& rule) {
-    return fmt::format("an integer in {}..{}", rule.min, rule.max);
+std::string Expectation(IntRule) {
+    return fmt::format("an integer in {}..{}", std::numeric_limits<std::int32_t>::min(),
+                       std::numeric_limits<std::int32_t>::max());
 }
-std::string Expectation(const FloatRule& rule) {
-    return fmt::format("a finite number of at least {}", rule.min);
+std::string Expectation(FloatRule) {
+    return "a finite 32-bit number";
 }
 std::string Expectation(BoolRule) {
     return "true or false";
@@ -131,7 +174,7 @@ std::string Expectation(TickRule) {
     return fmt::format("a tick count in 0..{}", engine::DateTime::kMaxTicks);
 }
 std::string Expectation(TextRule) {
-    return "a text";
+    return "a UTF-8 text";
 }
 
 std::optional<std::int64_t> IntegerIn(const json& value, std::int64_t min, std::int64_t max) {
@@ -142,19 +185,20 @@ std::optional<std::int64_t> IntegerIn(const json& value, std::int64_t min, std::
     return std::nullopt;
 }
 
-std::optional<int> Read(const json& value, const IntRule& rule) {
-    if (auto number = IntegerIn(value, rule.min, rule.max)) {
+std::optional<int> Read(const json& value, IntRule) {
+    if (auto number = IntegerIn(value, std::numeric_limits<std::int32_t>::min(),
+                                std::numeric_limits<std::int32_t>::max())) {
         return static_cast<int>(*number);
     }
     return std::nullopt;
 }
 
-std::optional<float> Read(const json& value, const FloatRule& rule) {
+std::optional<float> Read(const json& value, FloatRule) {
     if (!value.is_number()) {
         return std::nullopt;
     }
     const auto number = value.get<double>();
-    if (!std::isfinite(number) || number < rule.min || number > FLT_MAX) {
+    if (!std::isfinite(number) || std::fabs(number) > FLT_MAX) {
         return std::nullopt;
     }
     return static_cast<float>(number);
@@ -175,7 +219,7 @@ std::optional<engine::DateTime> Read(const json& value, TickRule) {
 }
 
 std::optional<std::string> Read(const json& value, TextRule) {
-    if (!value.is_string()) {
+    if (!value.is_string() || !IsValidUtf8(value.get_ref<const std::string&>())) {
         return std::nullopt;
     }
     return value.get<std::string>();
@@ -192,7 +236,7 @@ class FieldDecoder {
         const auto found = document_.find(key);
         if (found == document_.end()) {
             skipped_.push_back(fmt::format("{}: missing", key));
-            member = Fallback<T>(rule);
+            member = T{};
             return;
         }
         Decode(key, *found, member, rule);
@@ -200,21 +244,12 @@ class FieldDecoder {
 
   private:
     template <class T, class Rule>
-    static T Fallback(const Rule& rule) {
-        if constexpr (std::is_same_v<Rule, IntRule>) {
-            return rule.fallback;
-        } else {
-            return T{};
-        }
-    }
-
-    template <class T, class Rule>
     void Decode(std::string_view key, const json& value, T& member, const Rule& rule) {
         if (auto read = Read(value, rule)) {
             member = std::move(*read);
         } else {
             Skip(key, value, Expectation(rule));
-            member = Fallback<T>(rule);
+            member = T{};
         }
     }
 
@@ -227,7 +262,9 @@ class FieldDecoder {
             return;
         }
         for (const auto& [entryKey, entryValue] : value.items()) {
-            if (auto read = Read(entryValue, rule.entry)) {
+            if (!IsValidUtf8(entryKey)) {
+                skipped_.push_back(fmt::format("{}: an entry whose name is not UTF-8", key));
+            } else if (auto read = Read(entryValue, rule.entry)) {
                 member.emplace(entryKey, std::move(*read));
             } else {
                 Skip(fmt::format("{}[\"{}\"]", key, entryKey), entryValue, Expectation(rule.entry));
@@ -259,11 +296,12 @@ class FieldDecoder {
     std::vector<std::string>& skipped_;
 };
 
-// A SAX pass that only measures nesting and finds malformed bytes, so that the recursive document parser
-// runs only on input whose depth is known to be small.
-class NestingCheck {
+// A SAX pass that measures nesting, finds malformed bytes and refuses a map that names a key twice (the
+// document parser would silently keep the last), so that the recursive document parser runs only on
+// input whose depth is known to be small and whose every map is unambiguous.
+class StructureCheck {
   public:
-    explicit NestingCheck(int maxDepth) : maxDepth_(maxDepth) {}
+    explicit StructureCheck(int maxDepth) : maxDepth_(maxDepth) {}
 
     const std::string& Error() const { return error_; }
 
@@ -274,7 +312,13 @@ class NestingCheck {
     bool number_float(json::number_float_t, const json::string_t&) { return true; }
     bool string(json::string_t&) { return true; }
     bool binary(json::binary_t&) { return true; }
-    bool key(json::string_t&) { return true; }
+    bool key(json::string_t& name) {
+        if (!keysOfOpenMaps_.back().insert(name).second) {
+            error_ = "a map names the same key twice";
+            return false;
+        }
+        return true;
+    }
     bool start_object(std::size_t) { return Enter(); }
     bool start_array(std::size_t) { return Enter(); }
     bool end_object() { return Leave(); }
@@ -285,20 +329,22 @@ class NestingCheck {
     }
 
   private:
+    // Lists get an entry too, which keeps the stack in step with the nesting.
     bool Enter() {
-        if (++depth_ > maxDepth_) {
+        if (static_cast<int>(keysOfOpenMaps_.size()) >= maxDepth_) {
             error_ = fmt::format("nested deeper than {} levels", maxDepth_);
             return false;
         }
+        keysOfOpenMaps_.emplace_back();
         return true;
     }
     bool Leave() {
-        --depth_;
+        keysOfOpenMaps_.pop_back();
         return true;
     }
 
     int maxDepth_;
-    int depth_ = 0;
+    std::vector<std::set<std::string, std::less<>>> keysOfOpenMaps_;
     std::string error_;
 };
 
@@ -324,7 +370,7 @@ SaveDecodeResult DecodeSavedData(std::span<const std::uint8_t> bytes) {
     }
     json document;
     try {
-        NestingCheck check(kMaxSaveNesting);
+        StructureCheck check(kMaxSaveNesting);
         if (!json::sax_parse(bytes.begin(), bytes.end(), &check, json::input_format_t::cbor)) {
             return Refused(check.Error().empty() ? "not a CBOR document" : check.Error());
         }

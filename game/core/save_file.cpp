@@ -8,26 +8,12 @@
 #include "engine/core/atomic_file.h"
 #include "engine/core/log.h"
 #include "game/core/save_codec.h"
+#include "game/core/saved_data_repair.h"
 
 namespace sarvoli {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Lists at most this many of the fields that fell back to defaults in one warning.
-constexpr std::size_t kListedProblems = 8;
-
-std::string ListProblems(const std::vector<std::string>& problems) {
-    std::string listed;
-    for (std::size_t index = 0; index < problems.size() && index < kListedProblems; ++index) {
-        listed += index == 0 ? "" : "; ";
-        listed += problems[index];
-    }
-    if (problems.size() > kListedProblems) {
-        listed += fmt::format("; and {} more", problems.size() - kListedProblems);
-    }
-    return listed;
-}
 
 std::string Kept(const fs::path& aside) {
     return aside.empty() ? std::string("it could not be kept") : fmt::format("kept as {}", aside.string());
@@ -66,7 +52,7 @@ SaveFile::ReadOutcome SaveFile::Read(engine::DateTime now) const {
         outcome.keptAside = KeepAside(now, Keeping::Copy);
         engine::log::Warning(
             "The save file {} loaded with {} value(s) reset to their defaults ({}); the file is {}.",
-            path_.string(), decoded.skipped.size(), ListProblems(decoded.skipped), Kept(outcome.keptAside));
+            path_.string(), decoded.skipped.size(), ListForLog(decoded.skipped), Kept(outcome.keptAside));
     }
     return outcome;
 }

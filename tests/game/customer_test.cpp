@@ -162,7 +162,7 @@ TEST_F(CustomerTest, ACompleteOrderIsEatenThenPaidByTappingTheMoney) {
 // A save may hold the lifetime count at its largest value; a further customer leaves it there.
 TEST_F(CustomerTest, TheLifetimeCountOfPaidCustomersStopsAtItsLargestValue) {
     store().allTimeCustServe = std::numeric_limits<int>::max();
-    CustomerScript& customer = ShowCustomer(testing::OneKind(10, 3));
+    CustomerScript& customer = ShowCustomer(testkit::OneKind(10, 3));
     harness().Seconds(1);
     Deliver(customer, 7, false);
     harness().Seconds(1.1);

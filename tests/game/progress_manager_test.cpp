@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/log_capture.h"
 #include "engine/core/time_span.h"
 #include "game/core/level_manager.h"
+#include "game/core/save_file.h"
 #include "game/core/upgrade_mode.h"
 #include "tests/game/full_record.h"
 #include "tests/game/notice_probe.h"
@@ -276,7 +278,11 @@ TEST_F(ProgressManagerTest, DebugLinesAreWrittenOnlyInDebugMode) {
 // Save, quit, start again, load: every value of the record comes back, timer keys of running upgrades
 // and date-times to the tick included.
 TEST_F(ProgressManagerTest, EverythingSurvivesARestart) {
-    const SavedData original = testkit::FullRecord();
+    // A time after every purchase of the record began, and a refill within its period.
+    const DateTime now = *DateTime::FromComponents(2026, 3, 14, 16, 0, 0);
+    SavedData original = testkit::FullRecord();
+    original.nextLivesAdd = now + TimeSpan::FromMinutes(5);
+    harness().clock().Set(now);
     ProgressManager& first = store();
     first.savedData = original;
     first.GrabProgress();
@@ -285,6 +291,7 @@ TEST_F(ProgressManagerTest, EverythingSurvivesARestart) {
     const float playedWhenSaved = first.TotalTimePlayed();
 
     ProgressManager& second = Start("id");
+    harness().clock().Set(now);
     second.LoadData();
     harness().Frames(1);
     EXPECT_EQ(second.TotalTimePlayed(), playedWhenSaved);
@@ -338,6 +345,171 @@ TEST_F(ProgressManagerTest, FailedWriteIsLoggedAndTheGameGoesOn) {
         << "no temporary file is left";
     store().SaveData();
     harness().Frames(1);
+}
+
+// A clock set years ahead and then back would block the player for years; loading brings every wait
+// back to what the game itself could have set, and says so in the log. The file is the player's own, so
+// nothing is kept aside.
+TEST_F(ProgressManagerTest, WaitsSavedFarInTheFutureComeBackOnLoading) {
+    const DateTime now = harness().clock().Now();
+    const DateTime yearsAhead = now + TimeSpan::FromDays(5 * 365);
+    ProgressManager& first = store();
+    first.nextAdTime = yearsAhead;
+    first.nextLivesAdd = yearsAhead;
+    first.lastBuyTimer["Kerupuk_amount"] = yearsAhead;
+    first.nextBuyTimer["Kerupuk_amount"] = yearsAhead + TimeSpan::FromMinutes(20);
+    first.SaveData();
+
+    ProgressManager& second = Start();
+    second.OnConfigLoaded(RemoteConfig{{}, 30});
+    engine::LogCapture log;
+    second.LoadData();
+    EXPECT_EQ(second.nextAdTime, now + TimeSpan::FromMinutes(30)) << "the configuration's wait";
+    EXPECT_EQ(second.nextLivesAdd, now + TimeSpan::FromMinutes(second.minutesAddLives));
+    EXPECT_EQ(second.lastBuyTimer.at("Kerupuk_amount"), now);
+    EXPECT_EQ(second.nextBuyTimer.at("Kerupuk_amount"), now + TimeSpan::FromMinutes(20));
+    EXPECT_TRUE(log.Contains(engine::log::Level::Warning, "Kerupuk_amount"));
+    EXPECT_EQ(folder_.EntryNames(), (std::vector<std::string>{"savedata.dat"}));
+}
+
+// Before the configuration has arrived its default wait is the limit.
+TEST_F(ProgressManagerTest, AnAdWaitSavedFarAheadUsesTheDefaultWaitBeforeTheConfiguration) {
+    const DateTime now = harness().clock().Now();
+    store().nextAdTime = DateTime::MaxValue();
+    store().SaveData();
+    ProgressManager& next = Start();
+    next.LoadData();
+    EXPECT_EQ(next.nextAdTime, now + TimeSpan::FromMinutes(RemoteConfig{}.NextAdsTimer));
+}
+
+// A record from outside (an edited file, the cloud) with values no game reaches is made playable before
+// it is applied: here a language index past the table and no bowl on the counter.
+TEST_F(ProgressManagerTest, AppliedRecordIsMadePlayable) {
+    store().StoreProgress();
+    store().savedData->lang = 9;
+    store().savedData->maxBowl = -3;
+    store().savedData->currentAmountLevel["Cabe"] = 40;
+    engine::LogCapture log;
+    store().GrabProgress();
+    EXPECT_EQ(store().lang, 1);
+    EXPECT_EQ(store().maxBowl, 1);
+    EXPECT_EQ(store().currentAmountLevel.at("Cabe"), 5);
+    EXPECT_TRUE(log.Contains(engine::log::Level::Warning, "lang: 9 became 1"));
+}
+
+// Stands for a focus handler that changes the player's state as the focus goes (a pause, say), placed
+// after the store so that its handler runs after the store's.
+class ChangesMoneyOnFocusLoss : public engine::Component {
+  public:
+    explicit ChangesMoneyOnFocusLoss(ProgressManager& store) : store_(store) {}
+    void OnApplicationFocus(bool focused) override {
+        if (!focused) {
+            store_.money = 4321;
+        }
+    }
+
+  private:
+    ProgressManager& store_;
+};
+
+// The money a fresh run on the same folder finds, or nothing without a save file.
+class SavePointTest : public testkit::ProgressFixture {
+  protected:
+    std::optional<int> MoneyInTheFile() {
+        const SaveFile::ReadOutcome outcome = SaveFile(SavePath()).Read(harness().clock().Now());
+        return outcome.record ? std::optional<int>(outcome.record->money) : std::nullopt;
+    }
+};
+
+TEST_F(SavePointTest, LosingFocusSavesAtTheEndOfThatFrameAfterEveryFocusHandler) {
+    store().LoadData();
+    persistent().AddComponent<ChangesMoneyOnFocusLoss>(store());
+    store().money = 250;
+    harness().Focus(false);
+    harness().Frames(1);
+    EXPECT_EQ(MoneyInTheFile(), 4321);
+    store().money = 7;
+    harness().Focus(true);
+    harness().Frames(2);
+    EXPECT_EQ(MoneyInTheFile(), 4321) << "gaining focus saves nothing";
+}
+
+TEST_F(SavePointTest, ClosingTheWindowSaves) {
+    store().LoadData();
+    store().money = 612;
+    world().application().Quit();
+    world().NotifyQuit();
+    EXPECT_EQ(MoneyInTheFile(), 612);
+}
+
+// The automation driver's quit ends the run without the application asking to quit; like a frame limit it
+// saves nothing, so that a test of the save points sees only them.
+TEST_F(SavePointTest, ARunEndedByItsControllerSavesNothing) {
+    store().LoadData();
+    store().money = 612;
+    world().NotifyQuit();
+    EXPECT_EQ(MoneyInTheFile(), std::nullopt);
+}
+
+// A focus loss or a quit during start-up, before the save file has been read, must not replace the
+// player's file with a new player's values.
+TEST_F(SavePointTest, NothingIsSavedBeforeTheSaveHasBeenLoaded) {
+    store().money = 9000;
+    store().SaveData();
+    ProgressManager& next = Start();
+    next.money = 1;
+    harness().Focus(false);
+    harness().Frames(1);
+    world().application().Quit();
+    world().NotifyQuit();
+    EXPECT_EQ(MoneyInTheFile(), 9000);
+}
+
+TEST_F(SavePointTest, AfterTheSaveIsDeletedNeitherFocusNorQuitWritesItBack) {
+    store().LoadData();
+    store().SaveData();
+    store().DeleteSave();
+    harness().Focus(false);
+    harness().Frames(1);
+    world().application().Quit();
+    world().NotifyQuit();
+    EXPECT_FALSE(store().LocalSaveExists());
+}
+
+// A save that cannot be written (something that is not a file stands where the save goes) is told to the
+// player once; the save points go on trying, and once one has worked a new failure is told again.
+TEST_F(SavePointTest, AFailedSaveIsToldOnceUntilASaveWorks) {
+    testkit::NoticeProbe notices(world());
+    engine::LogCapture log;
+    std::filesystem::create_directory(SavePath());
+    store().SaveData();
+    harness().Frames(1);
+    EXPECT_TRUE(notices.Showing());
+    EXPECT_EQ(notices.Text(), testkit::ShippedTexts().saveFailed[1]);
+    notices.Dismiss();
+    store().SaveData();
+    harness().Frames(1);
+    EXPECT_FALSE(notices.Showing()) << "told once";
+
+    std::filesystem::remove(SavePath());
+    store().money = 55;
+    store().SaveData();
+    EXPECT_EQ(MoneyInTheFile(), 55) << "the next save point tried again";
+    std::filesystem::remove(SavePath());
+    std::filesystem::create_directory(SavePath());
+    store().SaveData();
+    harness().Frames(1);
+    EXPECT_TRUE(notices.Showing()) << "a new failure after a save that worked";
+}
+
+TEST_F(SavePointTest, AFailedSaveIsToldAsSoonAsTheNoticeManagerExists) {
+    std::filesystem::create_directory(SavePath());
+    engine::LogCapture log;
+    store().SaveData();
+    harness().Frames(1);
+    testkit::NoticeProbe notices(world());
+    harness().Frames(1);
+    EXPECT_EQ(notices.Text(), testkit::ShippedTexts().saveFailed[1]);
 }
 
 }  // namespace

@@ -124,12 +124,12 @@ TEST(SaveCodecTest, MistypedFieldFallsBackToItsDefaultAndTheRestLoads) {
     EXPECT_EQ(decoded.record->money, 0);
     EXPECT_FALSE(decoded.record->rated);
     EXPECT_TRUE(decoded.record->starsAchieved.empty());
-    EXPECT_EQ(decoded.record->maxBowl, 1) << "a counter always holds at least one bowl";
+    EXPECT_EQ(decoded.record->maxBowl, 0);
     EXPECT_EQ(decoded.record->token, 42);
     EXPECT_EQ(decoded.record->installedCP, testkit::FullRecord().installedCP);
     EXPECT_EQ(decoded.skipped,
               (std::vector<std::string>{"starsAchieved: array is not a map",
-                                        "money: string is not an integer in 0..2147483647",
+                                        "money: string is not an integer in -2147483648..2147483647",
                                         "maxBowl: missing", "rated: 1 is not true or false"}));
 }
 
@@ -156,8 +156,8 @@ struct OutOfRange {
 
 class SaveCodecRangeTest : public ::testing::TestWithParam<OutOfRange> {};
 
-// Every stored number is outside input: a value that would break the game (index a table out of range,
-// overflow a 32-bit counter, a date before year 1) is refused.
+// Every stored number is outside input: a value that no field's type can hold (a counter beyond 32 bits,
+// a fraction for a count, a date before year 1, a float that is not finite) is refused.
 TEST_P(SaveCodecRangeTest, RefusesTheValue) {
     const OutOfRange& bad = GetParam();
     const SavedData defaults = DecodeDocument(json::object()).record.value();
@@ -184,19 +184,20 @@ const double kInfinity = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, SaveCodecRangeTest,
-    ::testing::Values(OutOfRange{"money", nullptr, -5}, OutOfRange{"money", nullptr, 2'147'483'648LL},
-                      OutOfRange{"token", nullptr, std::numeric_limits<std::uint64_t>::max()},
-                      OutOfRange{"lives", nullptr, std::numeric_limits<std::int64_t>::min()},
-                      OutOfRange{"lang", nullptr, 2}, OutOfRange{"maxBowl", nullptr, 0},
-                      OutOfRange{"levelFinished", nullptr, -1}, OutOfRange{"money", nullptr, 12.5},
-                      OutOfRange{"totalTimePlayed", nullptr, kNaN},
-                      OutOfRange{"totalTimePlayed", nullptr, kInfinity},
-                      OutOfRange{"totalTimePlayed", nullptr, 1e300}, OutOfRange{"nextAdTime", nullptr, -1},
-                      OutOfRange{"nextAdTime", nullptr, engine::DateTime::kMaxTicks + 1},
-                      OutOfRange{"refillTime", "Mirot", -kInfinity}, OutOfRange{"amounts", "Mirot", -1},
-                      OutOfRange{"starsAchieved", "Level1", 4}, OutOfRange{"currentAmountLevel", "Cabe", 6},
-                      OutOfRange{"currentRefillTimeLevel", "Cabe", -1},
-                      OutOfRange{"nextBuyTimer", "Mangkok", -kInfinity}));
+    ::testing::Values(
+        OutOfRange{"money", nullptr, 2'147'483'648LL}, OutOfRange{"money", nullptr, -2'147'483'649LL},
+        OutOfRange{"token", nullptr, std::numeric_limits<std::uint64_t>::max()},
+        OutOfRange{"lives", nullptr, std::numeric_limits<std::int64_t>::min()},
+        OutOfRange{"money", nullptr, 12.5}, OutOfRange{"lang", nullptr, true},
+        OutOfRange{"totalTimePlayed", nullptr, kNaN}, OutOfRange{"totalTimePlayed", nullptr, kInfinity},
+        OutOfRange{"totalTimePlayed", nullptr, 1e300}, OutOfRange{"totalTimePlayed", nullptr, -1e300},
+        OutOfRange{"nextAdTime", nullptr, -1},
+        OutOfRange{"nextAdTime", nullptr, engine::DateTime::kMaxTicks + 1},
+        OutOfRange{"refillTime", "Mirot", -kInfinity}, OutOfRange{"amounts", "Mirot", 2'147'483'648LL},
+        OutOfRange{"starsAchieved", "Level1", 0.5},
+        OutOfRange{"currentAmountLevel", "Cabe", -2'147'483'649LL},
+        OutOfRange{"currentRefillTimeLevel", "Cabe", "1"},
+        OutOfRange{"nextBuyTimer", "Mangkok", -kInfinity}));
 
 TEST(SaveCodecTest, RefusesWhatIsNotARecord) {
     const std::vector<std::uint8_t> record = EncodeSavedData(testkit::FullRecord());
@@ -260,6 +261,137 @@ TEST(SaveCodecTest, EverySingleBitFlipDecodesSafely) {
         EXPECT_EQ(*again.record, *decoded.record);
     }
     EXPECT_GT(refusals, 0);
+}
+
+// A record with every field at one end of its type, as the store could hold it (a level that ends below
+// zero leaves a negative wallet; a saturated counter sits at the top).
+SavedData RecordAtExtremes(bool highest) {
+    const int whole = highest ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    const float real = highest ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
+    const engine::DateTime time = highest ? engine::DateTime::MaxValue() : engine::DateTime::MinValue();
+    const std::string name = highest ? "Kerupuk \xf0\x9f\x8d\x9c \xc3\xa9 \xe2\x82\xac" : "";
+    SavedData record;
+    record.toppings[name] = highest;
+    record.amounts[name] = whole;
+    record.refillTime[name] = real;
+    record.refillTime["tiny"] = highest ? std::numeric_limits<float>::denorm_min() : -0.0f;
+    record.lastBuyTimer[name] = time;
+    record.nextBuyTimer[name] = time;
+    record.upgradeStat[name] = highest;
+    record.starsAchieved[name] = whole;
+    record.money = whole;
+    record.token = whole;
+    record.lives = whole;
+    record.maxBowl = whole;
+    record.totalTimePlayed = real;
+    record.currentAmountLevel[name] = whole;
+    record.currentRefillTimeLevel[name] = whole;
+    record.lang = whole;
+    record.nextAdTime = time;
+    record.nextLivesAdd = time;
+    record.nextFBShareTime = time;
+    record.BonusToken = whole;
+    record.rated = highest;
+    record.menuTutsDone = highest;
+    record.gameTutsDone = highest;
+    record.comboExplain = highest;
+    record.googlePrefLogged = highest;
+    record.levelFinished = whole;
+    record.installedCP = {name, std::string(300, 'x')};
+    record.allTimeRevenue = whole;
+    record.allTimeCustServe = whole;
+    return record;
+}
+
+class SaveCodecExtremesTest : public ::testing::TestWithParam<bool> {};
+
+// Whatever the writer writes, the reader gives back exactly and without a complaint.
+TEST_P(SaveCodecExtremesTest, EveryFieldAtTheEndOfItsTypeComesBackExactly) {
+    const SavedData record = RecordAtExtremes(GetParam());
+    const std::vector<std::uint8_t> bytes = EncodeSavedData(record);
+    const SaveDecodeResult decoded = DecodeSavedData(bytes);
+    ASSERT_TRUE(decoded.record) << decoded.error;
+    EXPECT_TRUE(decoded.skipped.empty()) << decoded.skipped.front();
+    EXPECT_EQ(*decoded.record, record);
+    EXPECT_EQ(std::signbit(decoded.record->refillTime.at("tiny")),
+              std::signbit(record.refillTime.at("tiny")));
+    EXPECT_EQ(EncodeSavedData(*decoded.record), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, SaveCodecExtremesTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("Highest") : std::string("Lowest");
+                         });
+
+// Texts that are not UTF-8, each in a map key and in the list of package ids.
+const std::vector<std::string> kNotUtf8 = {
+    "\x80",              // a continuation byte alone
+    "\xc3",              // a lead byte without its continuation
+    "\xc0\xaf",          // an overlong "/"
+    "\xe0\x80\xaf",      // an overlong "/" in three bytes
+    "\xed\xa0\x80",      // a surrogate
+    "\xf4\x90\x80\x80",  // beyond U+10FFFF
+    "\xff",
+    "Level\xfe"
+    "1",
+};
+
+TEST(SaveCodecTest, TextsThatAreNotUtf8AreLeftOutOnReading) {
+    for (const std::string& bad : kNotUtf8) {
+        json document = DocumentOf(testkit::FullRecord());
+        document["starsAchieved"][bad] = 3;
+        document["installedCP"].push_back(bad);
+        const SaveDecodeResult decoded = DecodeDocument(document);
+        ASSERT_TRUE(decoded.record);
+        EXPECT_EQ(decoded.record->starsAchieved, testkit::FullRecord().starsAchieved);
+        EXPECT_EQ(decoded.record->installedCP, testkit::FullRecord().installedCP);
+        EXPECT_EQ(decoded.skipped.size(), 2u);
+    }
+}
+
+TEST(SaveCodecTest, TextsThatAreNotUtf8AreNeverWritten) {
+    SavedData record = testkit::FullRecord();
+    for (const std::string& bad : kNotUtf8) {
+        record.toppings[bad] = true;
+        record.installedCP.push_back(bad);
+    }
+    const SaveDecodeResult decoded = DecodeSavedData(EncodeSavedData(record));
+    ASSERT_TRUE(decoded.record);
+    EXPECT_TRUE(decoded.skipped.empty()) << decoded.skipped.front();
+    EXPECT_EQ(*decoded.record, testkit::FullRecord());
+}
+
+// The CBOR of a map with these entries in this order, repeated keys included (a json object cannot hold
+// them); at most 23 entries.
+std::vector<std::uint8_t> CborMap(
+    const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& entries) {
+    std::vector<std::uint8_t> bytes = {static_cast<std::uint8_t>(0xa0 + entries.size())};
+    for (const auto& [key, value] : entries) {
+        const std::vector<std::uint8_t> encodedKey = json::to_cbor(key);
+        bytes.insert(bytes.end(), encodedKey.begin(), encodedKey.end());
+        bytes.insert(bytes.end(), value.begin(), value.end());
+    }
+    return bytes;
+}
+
+// A map that names a key twice says two things; the record is refused rather than one of them guessed.
+TEST(SaveCodecTest, AMapNamingAKeyTwiceIsRefused) {
+    const auto one = json::to_cbor(1);
+    const auto three = json::to_cbor(3);
+    const std::vector<std::vector<std::uint8_t>> refused = {
+        CborMap({{"money", one}, {"money", three}}),
+        CborMap({{"starsAchieved", CborMap({{"Level01", one}, {"Level01", three}})}}),
+    };
+    for (const auto& bytes : refused) {
+        const SaveDecodeResult decoded = DecodeSavedData(bytes);
+        EXPECT_FALSE(decoded.record);
+        EXPECT_EQ(decoded.error, "a map names the same key twice");
+    }
+    const SaveDecodeResult decoded = DecodeSavedData(
+        CborMap({{"amounts", CborMap({{"Cabe", one}})}, {"starsAchieved", CborMap({{"Cabe", three}})}}));
+    ASSERT_TRUE(decoded.record) << "the same key in two maps is no repeat";
+    EXPECT_EQ(decoded.record->amounts.at("Cabe"), 1);
+    EXPECT_EQ(decoded.record->starsAchieved.at("Cabe"), 3);
 }
 
 }  // namespace

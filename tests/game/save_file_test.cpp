@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -97,6 +98,48 @@ TEST_F(CorruptSaveNoticeTest, PlayerIsToldAsSoonAsTheNoticeManagerExists) {
     EXPECT_EQ(notices.Text(), testkit::ShippedTexts().saveCorrupted[1]);
 }
 
+class OwnSaveTest : public testkit::ProgressFixture {};
+
+// What the game wrote itself is never damage: a level that ended below zero leaves a negative wallet and
+// counters may sit at their largest value, and the next start loads them as they were, keeps no copy
+// aside and tells the player nothing.
+TEST_F(OwnSaveTest, ANegativeWalletAndFullCountersLoadAsTheyWere) {
+    store().money = -250;
+    store().allTimeRevenue = std::numeric_limits<int>::max();
+    store().allTimeCustServe = std::numeric_limits<int>::max();
+    store().token = std::numeric_limits<int>::max();
+    store().SaveData();
+
+    ProgressManager& next = Start();
+    testkit::NoticeProbe notices(world());
+    engine::LogCapture log;
+    next.LoadData();
+    harness().Frames(2);
+    EXPECT_EQ(next.money, -250);
+    EXPECT_EQ(next.allTimeRevenue, std::numeric_limits<int>::max());
+    EXPECT_EQ(next.allTimeCustServe, std::numeric_limits<int>::max());
+    EXPECT_EQ(next.token, std::numeric_limits<int>::max());
+    EXPECT_THAT(folder_.EntryNames(), ElementsAre("savedata.dat"));
+    EXPECT_EQ(log.Count(engine::log::Level::Warning), 0) << log.Lines().front().text;
+    EXPECT_FALSE(notices.Showing());
+}
+
+TEST(SaveFileTest, AFileAtTheEndsOfEveryTypeIsLoadedWhole) {
+    ScratchFolder folder;
+    const SaveFile file(folder / "savedata.dat");
+    SavedData record = testkit::FullRecord();
+    record.money = std::numeric_limits<int>::min();
+    record.lives = std::numeric_limits<int>::max();
+    record.refillTime["Mirot"] = std::numeric_limits<float>::lowest();
+    record.nextAdTime = engine::DateTime::MinValue();
+    ASSERT_TRUE(file.Write(record));
+    engine::LogCapture log;
+    const SaveFile::ReadOutcome outcome = file.Read(engine::DateTime(2026, 1, 2));
+    EXPECT_EQ(outcome.status, SaveFile::Status::Loaded);
+    EXPECT_EQ(outcome.record, record);
+    EXPECT_THAT(folder.EntryNames(), ElementsAre("savedata.dat"));
+}
+
 TEST(SaveFileTest, EachBadFileGetsItsOwnName) {
     ScratchFolder folder;
     const SaveFile file(folder / "savedata.dat");
@@ -115,7 +158,7 @@ TEST(SaveFileTest, PartlyBadRecordLoadsAndACopyIsKept) {
     ScratchFolder folder;
     const SaveFile file(folder / "savedata.dat");
     nlohmann::json document = nlohmann::json::from_cbor(GoodRecordBytes());
-    document["money"] = -1;
+    document["money"] = "lots";
     const std::string bytes = BytesOf(nlohmann::json::to_cbor(document));
     ScratchFolder::WriteText(file.Path(), bytes);
     engine::LogCapture log;
@@ -127,7 +170,8 @@ TEST(SaveFileTest, PartlyBadRecordLoadsAndACopyIsKept) {
     EXPECT_EQ(outcome.keptAside, folder / "savedata.dat.corrupt-20260102T000000");
     EXPECT_EQ(ScratchFolder::ReadText(outcome.keptAside), bytes);
     EXPECT_EQ(ScratchFolder::ReadText(file.Path()), bytes);
-    EXPECT_TRUE(log.Contains(engine::log::Level::Warning, "money: -1 is not an integer in 0..2147483647"));
+    EXPECT_TRUE(log.Contains(engine::log::Level::Warning,
+                             "money: string is not an integer in -2147483648..2147483647"));
 }
 
 TEST(SaveFileTest, FileTooLargeToBeARecordIsSetAside) {
