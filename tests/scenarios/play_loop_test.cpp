@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/bot/level_bot.h"
 #include "app/bot/level_hands.h"
+#include "game/core/progress_manager.h"
 #include "game/level/game_states.h"
 #include "tests/scenarios/game_fixture.h"
 
@@ -103,6 +107,59 @@ TEST_F(PlayLoopTest, StarsAndMoneyEarnedInLevelsSurviveARestart) {
     Tap("//StartButton");
     EXPECT_EQ(ShownStars(level1), stars);
     EXPECT_FALSE(Find("/MenuScreen/Canvas/MenuTutorial")->ActiveInHierarchy()) << "the tour is shown once";
+}
+
+// The game loses focus on a level's result screen, as a phone sends it to the background, and is then
+// killed there without another word. The next start finds everything the level gave: its money, its
+// stars and gem, the next level and the tutorials done. A child process carries on the game from the
+// result screen, loses focus and is killed; this process then starts the game again on the same folder.
+TEST_F(PlayLoopTest, ALevelLeftInTheBackgroundOnItsResultAndKilledThereIsKept) {
+    Start();
+    Tap("//StartButton");
+    Tap("/MenuScreen/Canvas/MenuTutorial/Page0/SkipButton");
+    Tap(std::string(kGrid) + "Level01");
+    ASSERT_TRUE(game->RunUntil([this] { return State()["scene"] == "Gameplay"; }, 5));
+    const nlohmann::json beforeLevel = State();
+    PlayLevel();
+    const nlohmann::json onResult = State();
+    ASSERT_EQ(onResult["level"]["gameState"], "END");
+    ASSERT_EQ(onResult["stars"].value("Level01", 0), 3) << onResult.dump();
+    ASSERT_GT(onResult["wallet"]["money"], beforeLevel["wallet"]["money"]);
+    ASSERT_EQ(onResult["wallet"]["token"], beforeLevel["wallet"]["token"].get<int>() + 1) << "the gem";
+
+    int saved[2];
+    ASSERT_EQ(::pipe(saved), 0);
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        game->Focus(false);
+        game->Frames(2);
+        const char done = 1;
+        [[maybe_unused]] const ssize_t told = ::write(saved[1], &done, 1);
+        while (true) {
+            ::pause();
+        }
+    }
+    ::close(saved[1]);
+    char done = 0;
+    const ssize_t told = ::read(saved[0], &done, 1);
+    ::close(saved[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_EQ(told, 1) << "the child ended before it lost focus";
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    Start();
+    const nlohmann::json after = State();
+    EXPECT_EQ(after["wallet"]["money"], onResult["wallet"]["money"]);
+    EXPECT_EQ(after["wallet"]["token"], onResult["wallet"]["token"]);
+    EXPECT_EQ(after["wallet"]["levelFinished"], 2);
+    EXPECT_EQ(after["stars"], onResult["stars"]);
+    const ProgressManager* store = ProgressManager::progressManager;
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->menuTutsDone);
+    EXPECT_TRUE(store->gameTutsDone);
 }
 
 }  // namespace
