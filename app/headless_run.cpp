@@ -18,20 +18,34 @@
 namespace sarvoli::app {
 namespace {
 
-// Draws the current frame into a picture and saves it; SDL starts with the first screenshot, so runs
-// that take none never touch it.
-class OffscreenScreenshots {
+// The headless run's drawing: each frame's draw phase keeps the frame's draw list, and a screenshot
+// rasterises the list kept last, so it shows the frame as a window would have drawn it. SDL starts with
+// the first screenshot, so runs that take none never touch it.
+class OffscreenScreenshots : private engine::FrameDrawer {
   public:
-    std::string Take(engine::World& world, const std::string& file) {
+    explicit OffscreenScreenshots(engine::World& world) : world_(world) { world_.SetFrameDrawer(this); }
+    ~OffscreenScreenshots() override { world_.SetFrameDrawer(nullptr); }
+    OffscreenScreenshots(const OffscreenScreenshots&) = delete;
+    OffscreenScreenshots& operator=(const OffscreenScreenshots&) = delete;
+
+    std::string Take(const std::string& file) {
         std::string error;
         if (!drawer_ && !Start(error)) {
             return error;
         }
-        drawer_->Draw(world.Module<engine::Renderer>().BuildDrawList(kViewSize));
+        if (!drawn_) {
+            DrawFrame();  // no frame has run yet: the scene as it was booted
+        }
+        drawer_->Draw(list_);
         return drawer_->SavePng(file);
     }
 
   private:
+    void DrawFrame() override {
+        world_.Module<engine::Renderer>().BuildDrawList(kViewSize, list_);
+        drawn_ = true;
+    }
+
     bool Start(std::string& error) {
         session_ = engine::SdlSession::Start(engine::SdlSession::Video::Headless, &error);
         if (session_) {
@@ -41,6 +55,9 @@ class OffscreenScreenshots {
         return drawer_ != nullptr;
     }
 
+    engine::World& world_;
+    engine::DrawList list_;
+    bool drawn_ = false;
     std::unique_ptr<engine::SdlSession> session_;
     std::unique_ptr<engine::OffscreenDrawer> drawer_;
 };
@@ -49,7 +66,6 @@ class OffscreenScreenshots {
 
 int RunHeadless(const RunSetup& setup) {
     const Options& options = setup.options;
-    OffscreenScreenshots screenshots;
     auto clock = std::make_shared<engine::VirtualClock>();
     engine::World world(engine::WorldConfig{setup.buildList, setup.dataFolder, clock, setup.seed});
     engine::HeadlessLoop loop(world, *clock);
@@ -58,11 +74,12 @@ int RunHeadless(const RunSetup& setup) {
     world.Module<engine::UiSystem>().SetTextMeasurer(std::make_shared<engine::TtfTextMeasurer>());
     world.Boot();
     if (options.drive) {
+        OffscreenScreenshots screenshots(world);
         engine::DriverHooks hooks = CommonDriverHooks(world);
         hooks.runFrame = [&loop] { loop.RunFrame(); };
         hooks.setClock = [&clock](engine::DateTime time) { clock->Set(time); };
         hooks.advanceClock = [&clock](engine::TimeSpan span) { clock->Advance(span); };
-        hooks.screenshot = [&](const std::string& file) { return screenshots.Take(world, file); };
+        hooks.screenshot = [&screenshots](const std::string& file) { return screenshots.Take(file); };
         engine::Driver(world, std::move(hooks)).Run(std::cin, std::cout);
     } else {
         if (!options.frames) {

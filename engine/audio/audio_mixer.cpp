@@ -35,9 +35,9 @@ std::optional<AudioGroup> ExposedGroup(std::string_view parameter) {
 }  // namespace
 
 AudioMixer::AudioMixer(World& world) : world_(world), output_(std::make_unique<NullAudioOutput>()) {
-    // The Input phase opens the frame, so a sound started during frame N has been heard for exactly one
+    // The Sound phase opens the frame, so a sound started during frame N has been heard for exactly one
     // frame's time when frame N + 1 advances it.
-    frameHook_ = world_.AddHook(FramePhase::Input, [this] { RunFrame(); });
+    frameHook_ = world_.AddHook(FramePhase::Sound, [this] { RunFrame(); });
 }
 
 AudioMixer::~AudioMixer() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 
@@ -53,6 +54,10 @@ void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index) {
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) {
+        return;
+    }
+    if (parent && (parent->tornDown_ || parent->scene_->IsUnloading())) {
+        log::Error("cannot put '{}' under '{}': that object is being destroyed", name_, parent->name_);
         return;
     }
     const Vec2 worldPosition = transform_.Position();

@@ -322,7 +322,10 @@ void Lifecycle::VisitAwakeComponents(GameObject& root, Hook hook) {
         }
     }
     for (GameObject* child : ChildrenOf(root)) {
-        VisitAwakeComponents(*child, hook);
+        // A child that a hook moved elsewhere gets the message there, if at all.
+        if (child->parent_ == &root) {
+            VisitAwakeComponents(*child, hook);
+        }
     }
 }
 

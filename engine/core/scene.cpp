@@ -12,6 +12,10 @@ Scene::Scene(World& world, std::string name, int buildIndex)
 Scene::~Scene() = default;
 
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
+    if (unloading_) {
+        log::Error("cannot create '{}' in scene '{}': the scene is being unloaded", name, name_);
+        return nullptr;
+    }
     if (parent && parent->scene() != this) {
         log::Error("cannot create '{}' in scene '{}' under an object of another scene", name, name_);
         return nullptr;

@@ -40,8 +40,11 @@ class Scene {
     int BuildIndex() const { return buildIndex_; }
     // True once the load has completed and until the unload starts.
     bool IsLoaded() const { return loaded_; }
+    // True from the start of the unload: the scene's objects are being disabled and destroyed.
+    bool IsUnloading() const { return unloading_; }
 
-    // A new root object (or a child of `parent`, which must belong to this scene).
+    // A new root object (or a child of `parent`, which must belong to this scene). nullptr, and an error
+    // in the log, while the scene is being unloaded: nothing may join a scene that is going away.
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
     GameObject* Instantiate(const Template& source, GameObject* parent = nullptr);
     const std::vector<std::unique_ptr<GameObject>>& RootObjects() const { return roots_; }
@@ -57,6 +60,7 @@ class Scene {
     std::string name_;
     int buildIndex_;
     bool loaded_ = false;
+    bool unloading_ = false;
     std::vector<std::unique_ptr<GameObject>> roots_;
 };
 

@@ -7,8 +7,6 @@ namespace engine {
 
 namespace {
 
-World* currentWorld = nullptr;
-
 // At 30 frames per second a frame holds one or two fixed steps; a long stall must not turn into a burst
 // of physics catching up.
 constexpr int kMaxFixedStepsPerFrame = 8;
@@ -21,10 +19,7 @@ World::World(WorldConfig config)
       random_(config.seed),
       application_(std::move(config.dataFolder)),
       scheduler_(time_),
-      lifecycle_(scheduler_),
-      previousCurrent_(currentWorld) {
-    currentWorld = this;
-}
+      lifecycle_(scheduler_) {}
 
 World::~World() {
     while (!scenes_.empty()) {
@@ -34,11 +29,6 @@ World::~World() {
     while (!modules_.empty()) {
         modules_.pop_back();
     }
-    currentWorld = previousCurrent_;
-}
-
-World* World::Current() {
-    return currentWorld;
 }
 
 void World::Boot() {
@@ -50,31 +40,46 @@ void World::Boot() {
 }
 
 void World::Step(double unscaledDelta) {
+    AdvanceTime(unscaledDelta);
+    RunHooks(FramePhase::Sound);
+    ReadInput();
+    RunHooks(FramePhase::Input);
+    CompleteSceneOperations();
+    // Physics first, so Update sees where the bodies are this frame.
+    RunFixedSteps();
+    lifecycle_.RunStarts();
+    lifecycle_.RunUpdates();
+    scheduler_.RunDue();
+    RunHooks(FramePhase::Animation);
+    RunHooks(FramePhase::Tweens);
+    // LateUpdate follows everything that moves objects, so it can follow them in the same frame.
+    lifecycle_.RunLateUpdates();
+    RunHooks(FramePhase::Layout);
+    if (drawer_) {
+        drawer_->DrawFrame();
+    }
+    // End-of-frame routines see the frame as it was drawn; what anything destroyed is gone only after.
+    scheduler_.RunEndOfFrame();
+    lifecycle_.FlushDestroyed();
+}
+
+void World::AdvanceTime(double unscaledDelta) {
     time_.frameCount += 1;
     time_.unscaledDeltaTime = unscaledDelta;
     time_.unscaledTime += unscaledDelta;
     time_.deltaTime = unscaledDelta * time_.timeScale;
     time_.time += time_.deltaTime;
+}
 
-    if (const std::optional<bool> focus = input_.BeginFrame(unscaledDelta)) {
+void World::ReadInput() {
+    if (const std::optional<bool> focus = input_.BeginFrame(time_.unscaledDeltaTime)) {
         application_.SetFocused(*focus);
-        for (const auto& scene : scenes_) {
-            for (const auto& root : scene->RootObjects()) {
-                lifecycle_.DeliverFocus(*root, *focus);
+        for (const WeakRef<GameObject>& root : RootSnapshot()) {
+            if (GameObject* object = StillARoot(root)) {
+                lifecycle_.DeliverFocus(*object, *focus);
             }
         }
     }
-    RunHooks(FramePhase::Input);
-    CompleteSceneOperations();
-    lifecycle_.RunStarts();
-    lifecycle_.RunUpdates();
-    scheduler_.RunDue();
-    RunHooks(FramePhase::Tweens);
-    lifecycle_.RunLateUpdates();
-    RunFixedSteps();
-    RunHooks(FramePhase::Render);
-    scheduler_.RunEndOfFrame();
-    lifecycle_.FlushDestroyed();
 }
 
 void World::RunFixedSteps() {
@@ -97,11 +102,34 @@ void World::RunFixedSteps() {
 }
 
 void World::NotifyQuit() {
-    for (const auto& scene : scenes_) {
-        for (const auto& root : scene->RootObjects()) {
-            lifecycle_.DeliverQuit(*root);
+    for (const WeakRef<GameObject>& root : RootSnapshot()) {
+        if (GameObject* object = StillARoot(root)) {
+            lifecycle_.DeliverQuit(*object);
         }
     }
+}
+
+std::vector<WeakRef<GameObject>> World::RootSnapshot() const {
+    std::vector<WeakRef<GameObject>> roots;
+    for (const auto& scene : scenes_) {
+        const std::vector<WeakRef<GameObject>> ofScene = RootSnapshot(*scene);
+        roots.insert(roots.end(), ofScene.begin(), ofScene.end());
+    }
+    return roots;
+}
+
+std::vector<WeakRef<GameObject>> World::RootSnapshot(const Scene& scene) {
+    std::vector<WeakRef<GameObject>> roots;
+    for (const auto& root : scene.RootObjects()) {
+        roots.emplace_back(root.get());
+    }
+    return roots;
+}
+
+GameObject* World::StillARoot(const WeakRef<GameObject>& root) {
+    // An object a hook put under another one is reached through its new parent.
+    GameObject* object = root.Get();
+    return object && !object->Parent() ? object : nullptr;
 }
 
 void World::RunHooks(FramePhase phase) {
@@ -213,15 +241,10 @@ void World::LoadNow(int buildIndex, LoadSceneMode mode) {
         definition.build(scene);
     }
     scene.loaded_ = true;
-    for (GameObject* root : [&scene] {
-             std::vector<GameObject*> roots;
-             for (const auto& object : scene.RootObjects()) {
-                 roots.push_back(object.get());
-             }
-             return roots;
-         }()) {
-        if (root->scene_ == &scene && !root->destroyQueued_) {
-            lifecycle_.Refresh(*root);
+    for (const WeakRef<GameObject>& root : RootSnapshot(scene)) {
+        GameObject* object = StillARoot(root);
+        if (object && object->scene_ == &scene && !object->destroyQueued_) {
+            lifecycle_.Refresh(*object);
         }
     }
     sceneLoaded.Invoke(scene, mode);
@@ -229,8 +252,13 @@ void World::LoadNow(int buildIndex, LoadSceneMode mode) {
 
 void World::UnloadNow(Scene& scene) {
     scene.loaded_ = false;
-    for (const auto& root : scene.RootObjects()) {
-        lifecycle_.TearDown(*root);
+    scene.unloading_ = true;
+    // A root that a hook moved to another scene before its turn lives on there.
+    for (const WeakRef<GameObject>& root : RootSnapshot(scene)) {
+        GameObject* object = StillARoot(root);
+        if (object && object->scene_ == &scene) {
+            lifecycle_.TearDown(*object);
+        }
     }
     const std::string name = scene.Name();
     const auto it =
@@ -282,15 +310,20 @@ std::unique_ptr<GameObject> World::DetachFromScene(GameObject& object) {
     return owned;
 }
 
-void World::MoveToScene(GameObject& object, Scene& scene) {
+bool World::MoveToScene(GameObject& object, Scene& scene) {
+    if (object.tornDown_ || scene.unloading_) {
+        log::Error("cannot move '{}' into scene '{}': {} being unloaded or destroyed", object.Name(),
+                   scene.Name(), object.tornDown_ ? "the object is" : "the scene is");
+        return false;
+    }
     if (object.Parent()) {
         object.SetParent(nullptr);
     }
-    if (object.scene_ == &scene) {
-        return;
+    if (object.scene_ != &scene) {
+        AttachToScene(DetachFromScene(object), scene);
+        lifecycle_.Refresh(object);
     }
-    AttachToScene(DetachFromScene(object), scene);
-    lifecycle_.Refresh(object);
+    return true;
 }
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {

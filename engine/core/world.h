@@ -13,6 +13,7 @@
 #include "engine/core/async_operation.h"
 #include "engine/core/clock.h"
 #include "engine/core/event.h"
+#include "engine/core/frame_drawer.h"
 #include "engine/core/game_object.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/random.h"
@@ -30,17 +31,36 @@ struct WorldConfig {
     std::uint64_t seed = 0;
 };
 
-// Points in the frame where engine modules (interface, tweens, physics, drawing) hook in.
-enum class FramePhase { Input, Tweens, Render };
+// Points in the frame where engine modules hook in, in the order they run. Each engine module has a
+// phase of its own, so the order between modules never depends on which one was made first; hooks of one
+// phase run in the order they were added.
+enum class FramePhase {
+    Sound,      // first of all: playback advances by the frame's unscaled time
+    Input,      // after the touch phases, finger and key events and focus: interface pointer routing
+    Animation,  // after Update and routines: animators
+    Tweens,     // after the animators, before LateUpdate: tweens
+    Layout,     // after LateUpdate, before drawing: interface layout
+};
 
 // The engine instance: the loaded scenes and their objects, the frame loop, time, input, routines and the
 // modules. Everything the game touches hangs off one world; tests make a fresh one each.
 //
-// One frame, in this order: input (touch phases, finger and key events, focus) and the Input hooks; scene
-// loads and unloads that were asked for in an earlier frame; Start of components that became active;
-// Update; delayed calls and routines; the Tweens hooks; LateUpdate; fixed physics steps of 0.02 s of scaled
-// time (FixedUpdate, then the fixed-step hooks); the Render hooks; routines waiting for the end of the
-// frame; destruction of what was destroyed during the frame.
+// Step runs one whole frame, in this order:
+//  1. time: deltaTime and scaled time advance;
+//  2. the Sound hooks;
+//  3. input: touch phases, finger and key events, focus (delivered to every active component), then the
+//     Input hooks;
+//  4. scene loads and unloads that were asked for in an earlier frame;
+//  5. physics: as many fixed steps of 0.02 s of scaled time as are due, each FixedUpdate then the
+//     fixed-step hooks;
+//  6. Start of components that became active, then Update;
+//  7. delayed calls and routines;
+//  8. the Animation hooks, then the Tweens hooks;
+//  9. LateUpdate;
+// 10. the Layout hooks;
+// 11. drawing, through the FrameDrawer when the backend set one;
+// 12. routines waiting for the end of the frame;
+// 13. destruction of what was destroyed during the frame.
 class World {
   public:
     explicit World(WorldConfig config);
@@ -48,14 +68,14 @@ class World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The most recently created world that is still alive: lets long-lived game services reach the engine
-    // the way a static singleton would.
-    static World* Current();
-
     // Loads build index 0 at once, before the first frame.
     void Boot();
-    // Runs one frame of `unscaledDelta` seconds.
+    // Runs one frame of `unscaledDelta` seconds, drawing included.
     void Step(double unscaledDelta);
+    // The backend's drawing; nullptr (headless) draws nothing. The drawer must outlive the world or be
+    // taken away again before it dies.
+    void SetFrameDrawer(FrameDrawer* drawer) { drawer_ = drawer; }
+    FrameDrawer* Drawer() const { return drawer_; }
     // Delivers the quit notification to every active component.
     void NotifyQuit();
 
@@ -68,12 +88,13 @@ class World {
     Scene* GetSceneAt(std::size_t loadedIndex) const;
     std::size_t SceneCount() const { return scenes_.size(); }
     Scene* ActiveScene() const;
-    // Moves a root object (and its tree) into another loaded scene; it then dies with that scene.
-    void MoveToScene(GameObject& object, Scene& scene);
+    // Moves an object (and its tree) to the roots of another loaded scene; it then dies with that scene.
+    // Refused (false, and an error in the log) for a scene being unloaded or an object being destroyed.
+    bool MoveToScene(GameObject& object, Scene& scene);
     Event<Scene&, LoadSceneMode> sceneLoaded;
     Event<const std::string&> sceneUnloaded;
 
-    // Objects.
+    // Objects. Creating one in a scene that is being unloaded is refused: nullptr and an error in the log.
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
     GameObject* Instantiate(const Template& source, GameObject* parent = nullptr);
     // Destruction happens at the end of the frame.
@@ -163,6 +184,12 @@ class World {
     void CompleteSceneOperations();
     void LoadNow(int buildIndex, LoadSceneMode mode);
     void UnloadNow(Scene& scene);
+    // Hooks run while walking the roots may create, move or destroy objects: walks go over these.
+    std::vector<WeakRef<GameObject>> RootSnapshot() const;
+    static std::vector<WeakRef<GameObject>> RootSnapshot(const Scene& scene);
+    static GameObject* StillARoot(const WeakRef<GameObject>& root);
+    void AdvanceTime(double unscaledDelta);
+    void ReadInput();
     void RunFixedSteps();
     void VisitActive(const std::function<bool(GameObject&)>& visit) const;
     void AttachToScene(std::unique_ptr<GameObject> object, Scene& scene);
@@ -193,7 +220,7 @@ class World {
     std::vector<Hook> hooks_;
     SubscriptionId lastHookId_ = 0;
     std::vector<ModuleEntry> modules_;
-    World* previousCurrent_ = nullptr;
+    FrameDrawer* drawer_ = nullptr;
 };
 
 }  // namespace engine

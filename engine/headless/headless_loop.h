@@ -9,6 +9,7 @@ namespace engine {
 inline constexpr double kHeadlessFrameSeconds = 1.0 / 30.0;
 
 // Runs a world without a window: each frame advances the virtual clock by one frame and steps the world.
+// It sets no FrameDrawer, so the step draws nothing unless the run supplies one (for screenshots).
 // Nothing happens between calls, so a run is repeatable frame by frame.
 class HeadlessLoop {
   public:

@@ -8,7 +8,7 @@
 namespace engine {
 
 AnimatorSystem::AnimatorSystem(World& world)
-    : world_(world), hook_(world.AddHook(FramePhase::Tweens, [this] { AdvanceAll(); })) {}
+    : world_(world), hook_(world.AddHook(FramePhase::Animation, [this] { AdvanceAll(); })) {}
 
 AnimatorSystem::~AnimatorSystem() {
     world_.RemoveHook(hook_);

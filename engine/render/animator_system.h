@@ -9,8 +9,8 @@ namespace engine {
 class Animator;
 class World;
 
-// Advances every enabled Animator once per frame in the Tweens phase (after Update, before LateUpdate).
-// A world module: made on first use by an Animator.
+// Advances every enabled Animator once per frame in the Animation phase (after Update and routines, before
+// the tweens and LateUpdate). A world module: made on first use by an Animator.
 class AnimatorSystem {
   public:
     explicit AnimatorSystem(World& world);

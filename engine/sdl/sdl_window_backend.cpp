@@ -77,9 +77,13 @@ SdlWindowBackend::SdlWindowBackend(World& world, WindowSettings settings, SDL_Wi
       drawer_(std::make_unique<SdlDrawer>(renderer, fonts_)),
       input_(world) {
     world_.input().SetScreenSize(settings_.view);
+    world_.SetFrameDrawer(this);
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
+    if (world_.Drawer() == this) {
+        world_.SetFrameDrawer(nullptr);
+    }
     drawer_.reset();
     SDL_DestroyTexture(frame_);
     SDL_DestroyRenderer(renderer_);
@@ -94,8 +98,6 @@ void SdlWindowBackend::RunFrame() {
     if (world_.application().QuitRequested()) {
         return;
     }
-    DrawFrame();
-    Present();
     const double sleep = pacer_.SleepAfterFrame(SecondsNow());
     if (sleep > 0) {
         SDL_Delay(static_cast<Uint32>(sleep * 1000));
@@ -115,6 +117,14 @@ void SdlWindowBackend::PumpEvents() {
 }
 
 void SdlWindowBackend::DrawFrame() {
+    if (world_.application().QuitRequested()) {
+        return;
+    }
+    DrawView();
+    Present();
+}
+
+void SdlWindowBackend::DrawView() {
     world_.Module<Renderer>().BuildDrawList(settings_.view, list_);
     SDL_SetRenderTarget(renderer_, frame_);
     drawer_->Draw(list_, settings_.view);

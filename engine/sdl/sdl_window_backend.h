@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/frame_drawer.h"
 #include "engine/core/vec2.h"
 #include "engine/render/draw_list.h"
 #include "engine/sdl/font_set.h"
@@ -23,19 +24,21 @@ struct WindowSettings {
     Vec2 view{1280, 720};  // the screen the game sees, whatever the window's size
 };
 
-// The desktop window: events in, one world step per frame on real (capped) time, the frame drawn into a
-// texture of the game's view size and shown letterboxed in the window (black bars keep the view's
-// proportions), then a sleep for the rest of the frame budget. Needs a windowed SdlSession and a display.
-class SdlWindowBackend {
+// The desktop window: events in, one world step per frame on real (capped) time, then a sleep for the rest
+// of the frame budget. The window is the world's FrameDrawer: in the step's draw phase the frame is drawn
+// into a texture of the game's view size and shown letterboxed in the window (black bars keep the view's
+// proportions). Needs a windowed SdlSession and a display.
+class SdlWindowBackend : private FrameDrawer {
   public:
     // The open window, or nullptr with `error` naming what SDL refused.
     static std::unique_ptr<SdlWindowBackend> Open(World& world, WindowSettings settings = {},
                                                   std::string* error = nullptr);
-    ~SdlWindowBackend();
+    ~SdlWindowBackend() override;
     SdlWindowBackend(const SdlWindowBackend&) = delete;
     SdlWindowBackend& operator=(const SdlWindowBackend&) = delete;
 
-    // One frame: events, step, draw, present, sleep. Nothing is drawn once the game has asked to quit.
+    // One frame: events, the world's step (which draws and presents), sleep. Nothing is drawn once the game
+    // has asked to quit.
     void RunFrame();
     // Writes the frame last drawn (view size, as the game sees it) as a PNG; an error text, or empty.
     std::string Screenshot(const std::string& file);
@@ -48,7 +51,8 @@ class SdlWindowBackend {
                      SDL_Texture* frame);
 
     void PumpEvents();
-    void DrawFrame();
+    void DrawFrame() override;
+    void DrawView();
     void Present();
 
     World& world_;

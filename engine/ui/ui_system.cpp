@@ -27,7 +27,7 @@ UiSystem::UiSystem(World& world)
         kOverlayOrder, [this](DrawList& list, Vec2 screenSize) { AppendDrawCommands(list, screenSize); });
     inputHookId_ = world_.AddHook(FramePhase::Input, [this] { pointers_->Update(world_.input()); });
     // Headless runs never draw, but tools still read element rectangles: lay out every frame regardless.
-    renderHookId_ = world_.AddHook(FramePhase::Render, [this] { UpdateLayout(); });
+    renderHookId_ = world_.AddHook(FramePhase::Layout, [this] { UpdateLayout(); });
 }
 
 UiSystem::~UiSystem() {

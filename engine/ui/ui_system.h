@@ -25,7 +25,7 @@ class World;
 // - draws the canvases as an overlay of the Renderer, after the world sprites (see Canvas for the order);
 // - routes fingers to buttons, sliders and scroll views in the Input phase, through the topmost raycast
 //   target under the finger;
-// - lays out layout groups and content-size fitters once per frame, in the Render phase and before drawing,
+// - lays out layout groups and content-size fitters once per frame, in the Layout phase before drawing,
 //   when something they depend on changed (texts, sizes, settings, children, the screen size);
 // - measures texts through an ITextMeasurer (a deterministic approximation until the backend installs the
 //   real font).

@@ -129,7 +129,7 @@ TEST_F(LifecycleTest, FocusReachesActiveComponentsOnly) {
     EXPECT_FALSE(world.application().IsFocused());
 }
 
-// Records the frame order: input, Start, Update, routines, tweens, LateUpdate, fixed steps, drawing,
+// Records the frame order from a component's side: Start, Update, routines, LateUpdate, fixed steps,
 // end-of-frame routines, destruction.
 class FrameOrderProbe : public Component {
   public:
@@ -162,30 +162,48 @@ class FrameOrderProbe : public Component {
     std::vector<std::string>& journal_;
 };
 
+class JournalDrawer : public FrameDrawer {
+  public:
+    explicit JournalDrawer(std::vector<std::string>& journal) : journal_(journal) {}
+    void DrawFrame() override { journal_.push_back("Draw"); }
+
+  private:
+    std::vector<std::string>& journal_;
+};
+
 TEST_F(LifecycleTest, FrameOrderIsFixed) {
-    world.input().onFingerDown.Subscribe([this](const Finger&) { journal.push_back("FingerDown"); });
-    world.AddHook(FramePhase::Input, [this] { journal.push_back("InputHook"); });
+    // Hooks are added in the reverse of their order in the frame: the phase decides, not who came first.
+    JournalDrawer drawer(journal);
+    world.SetFrameDrawer(&drawer);
+    world.AddHook(FramePhase::Layout, [this] { journal.push_back("Layout"); });
     world.AddHook(FramePhase::Tweens, [this] { journal.push_back("Tweens"); });
+    world.AddHook(FramePhase::Animation, [this] { journal.push_back("Animation"); });
     world.AddFixedStepHook([this](double step) {
         EXPECT_DOUBLE_EQ(step, 0.02);
         journal.push_back("Physics");
     });
-    world.AddHook(FramePhase::Render, [this] { journal.push_back("Render"); });
+    world.AddHook(FramePhase::Input, [this] { journal.push_back("InputHook"); });
+    world.input().onFingerDown.Subscribe([this](const Finger&) { journal.push_back("FingerDown"); });
+    world.AddHook(FramePhase::Sound, [this] { journal.push_back("Sound"); });
     harness.Frames(1);
     journal.clear();
 
     world.CreateObject("Probe")->AddComponent<FrameOrderProbe>(journal);
     harness.Frames(1);
-    EXPECT_EQ(journal.front(), "InputHook");
-    EXPECT_EQ(journal.at(1), "Start");
+    // A component started this frame takes its first fixed step in the next one.
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"Sound", "InputHook", "Physics", "Physics", "Start", "Update",
+                                        "Animation", "Tweens", "LateUpdate", "Layout", "Draw"}));
     journal.clear();
 
     // Frame 3 holds two fixed steps: 3 × 1/30 s of scaled time covers six steps of 0.02 s.
     harness.FingerDown(0, {10, 10});
     harness.Frames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"FingerDown", "InputHook", "Update", "Routine", "Tweens",
-                                                 "LateUpdate", "FixedUpdate", "Physics", "FixedUpdate",
-                                                 "Physics", "Render", "EndOfFrame", "Destroy"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"Sound", "FingerDown", "InputHook", "FixedUpdate", "Physics",
+                                        "FixedUpdate", "Physics", "Update", "Routine", "Animation", "Tweens",
+                                        "LateUpdate", "Layout", "Draw", "EndOfFrame", "Destroy"}));
+    world.SetFrameDrawer(nullptr);
 }
 
 TEST_F(LifecycleTest, LookupsSeeActiveObjectsOnly) {
