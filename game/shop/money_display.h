@@ -1,28 +1,16 @@
 #pragma once
 
-#include <optional>
-
-#include "engine/core/component.h"
-#include "engine/core/life_token.h"
-
-namespace engine {
-class Text;
-}
+#include "game/shop/wallet_display.h"
 
 namespace sarvoli {
 
-// The menu's money, in thousands with " k" (250 k). The text is rewritten only when the money changes.
-class MoneyDisplay : public engine::Component {
+// The menu's money, in thousands with " k" (250 k).
+class MoneyDisplay : public WalletDisplay {
   public:
-    std::optional<int> money;  // the last value shown
-    engine::WeakRef<engine::Text> moneyText;
+    MoneyDisplay();
 
-  protected:
-    void Start() override;
-    void Update() override;
-
-  private:
-    void Refresh();
+    std::optional<int>& money = shownValue;  // the last value shown
+    engine::WeakRef<engine::Text>& moneyText = valueText;
 };
 
 }  // namespace sarvoli

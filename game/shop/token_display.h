@@ -1,28 +1,16 @@
 #pragma once
 
-#include <optional>
-
-#include "engine/core/component.h"
-#include "engine/core/life_token.h"
-
-namespace engine {
-class Text;
-}
+#include "game/shop/wallet_display.h"
 
 namespace sarvoli {
 
-// The menu's gems, with at least two digits (05, 120). The text is rewritten only when the count changes.
-class TokenDisplay : public engine::Component {
+// The menu's gems, with at least two digits (05, 120).
+class TokenDisplay : public WalletDisplay {
   public:
-    std::optional<int> token;  // the last value shown
-    engine::WeakRef<engine::Text> tokenText;
+    TokenDisplay();
 
-  protected:
-    void Start() override;
-    void Update() override;
-
-  private:
-    void Refresh();
+    std::optional<int>& token = shownValue;  // the last value shown
+    engine::WeakRef<engine::Text>& tokenText = valueText;
 };
 
 }  // namespace sarvoli
