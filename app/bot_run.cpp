@@ -36,6 +36,14 @@ std::optional<bot::Profile> ProfileOrReport(const Options& options) {
     return profile;
 }
 
+// Every answer is in, but a worker that crashed or (in a sanitizer build) leaked fails the run.
+bool WorkersEndedCleanly(const ParallelAnswers& run) {
+    if (run.failedWorkers > 0) {
+        fmt::print(stderr, "sarvoli: {} worker process(es) did not end cleanly\n", run.failedWorkers);
+    }
+    return run.failedWorkers == 0;
+}
+
 bool WriteReportFile(const std::filesystem::path& file, const std::string& text) {
     const engine::WriteResult written = engine::WriteFileAtomically(file, text);
     if (!written.ok) {
@@ -57,16 +65,16 @@ int RunBot(const RunSetup& setup) {
     if (!assets) {
         return profile ? 1 : 2;
     }
-    const std::vector<std::string> lines =
+    const ParallelAnswers played =
         RunInParallel(options.runs.value_or(1), AvailableProcessors(), [&](int run) {
             return bot::PlayLevel(assets, *options.level, setup.seed + static_cast<std::uint64_t>(run),
                                   *profile)
                 .ToJson();
         });
-    for (const std::string& line : lines) {
+    for (const std::string& line : played.answers) {
         fmt::print("{}\n", line);
     }
-    return 0;
+    return WorkersEndedCleanly(played) ? 0 : 1;
 }
 
 int RunBalance(const RunSetup& setup) {
@@ -91,13 +99,14 @@ int RunBalance(const RunSetup& setup) {
     // Every run of every level and profile is a job of its own; they share the processors.
     const int levelCount = options.levels->second - options.levels->first + 1;
     const int perLevel = runs * static_cast<int>(profiles.size());
-    const std::vector<std::string> lines =
+    const ParallelAnswers answered =
         RunInParallel(levelCount * perLevel, AvailableProcessors(), [&](int job) {
             const int level = options.levels->first + job / perLevel;
             const auto& profile = profiles[static_cast<std::size_t>(job % perLevel / runs)];
             const auto seed = setup.seed + static_cast<std::uint64_t>(job % runs);
             return bot::PlayLevel(assets, level, seed, profile).ToJson();
         });
+    const std::vector<std::string>& lines = answered.answers;
     std::vector<LevelBalance> levels;
     for (int offset = 0; offset < levelCount; ++offset) {
         const int level = options.levels->first + offset;
@@ -121,7 +130,7 @@ int RunBalance(const RunSetup& setup) {
     fmt::print("{}{} levels × {} runs × {} profiles in {:.1f} s on {} processors; wrote {}\n",
                BalanceSummary(levels), levels.size(), runs, profiles.size(), seconds, AvailableProcessors(),
                (*options.out / "balance.json").string());
-    return written ? 0 : 1;
+    return WorkersEndedCleanly(answered) && written ? 0 : 1;
 }
 
 }  // namespace sarvoli::app

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/leak_sanitizer.h"
+
 namespace sarvoli::app {
 namespace {
 
@@ -29,17 +31,26 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-// In the child: the jobs of this worker's share, one "index answer" line each, then exit without
-// running the parent's clean-up.
+// A worker leaves with _exit, so that the parent's exit handlers and static destructors do not run twice;
+// that also skips the sanitizer's leak check at exit, which a sanitizer build therefore runs here. A leak
+// ends the worker with the sanitizer's failure, which the parent reports.
+[[noreturn]] void EndWorker(int status) {
+#ifdef SARVOLI_LEAK_SANITIZER
+    __lsan_do_leak_check();
+#endif
+    ::_exit(status);
+}
+
+// In the child: the jobs of this worker's share, one "index answer" line each.
 [[noreturn]] void ServeShare(int worker, int workers, int count, const std::function<std::string(int)>& job,
                              int output) {
     for (int index = worker; index < count; index += workers) {
         if (!WriteAll(output, std::to_string(index) + " " + job(index) + "\n")) {
-            ::_exit(1);
+            EndWorker(1);
         }
     }
     ::close(output);
-    ::_exit(0);
+    EndWorker(0);
 }
 
 void TakeLines(Worker& worker, std::vector<std::string>& answers) {
@@ -66,8 +77,10 @@ int AvailableProcessors() {
     return std::max(1, CPU_COUNT(&set));
 }
 
-std::vector<std::string> RunInParallel(int count, int workers, const std::function<std::string(int)>& job) {
-    std::vector<std::string> answers(static_cast<std::size_t>(std::max(count, 0)));
+ParallelAnswers RunInParallel(int count, int workers, const std::function<std::string(int)>& job) {
+    ParallelAnswers run;
+    std::vector<std::string>& answers = run.answers;
+    answers.resize(static_cast<std::size_t>(std::max(count, 0)));
     workers = std::clamp(workers, 1, std::max(count, 1));
     std::vector<Worker> started;
     if (workers > 1) {
@@ -115,7 +128,10 @@ std::vector<std::string> RunInParallel(int count, int workers, const std::functi
     }
     for (const Worker& worker : started) {
         int status = 0;
-        ::waitpid(worker.pid, &status, 0);
+        const bool ended = ::waitpid(worker.pid, &status, 0) == worker.pid;
+        if (!ended || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            run.failedWorkers += 1;
+        }
     }
     // Whatever no child answered (none started, or one failed) is played here.
     for (int index = 0; index < count; ++index) {
@@ -123,7 +139,7 @@ std::vector<std::string> RunInParallel(int count, int workers, const std::functi
             answers[static_cast<std::size_t>(index)] = job(index);
         }
     }
-    return answers;
+    return run;
 }
 
 }  // namespace sarvoli::app
