@@ -34,10 +34,11 @@ void BackgroundHandler::Start() {
     const std::vector<engine::Template>& choices = SetFor(ForHour(hour));
     if (!choices.empty()) {
         index = world().random().Range(0, static_cast<int>(choices.size()));
-        engine::GameObject* picture = world().Instantiate(choices[index], &gameObject());
-        picture->transform().SetLocalRotation(0);
-        picture->transform().SetPosition({0, 0});
-        picture->transform().SetLocalScale({1, 1});
+        if (engine::GameObject* picture = world().Instantiate(choices[index], &gameObject())) {
+            picture->transform().SetLocalRotation(0);
+            picture->transform().SetPosition({0, 0});
+            picture->transform().SetLocalScale({1, 1});
+        }
     }
     const ProgressManager* store = ProgressManager::progressManager;
     if (store && store->debugMode) {

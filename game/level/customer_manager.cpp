@@ -73,7 +73,10 @@ void CustomerManager::FillPools() {
         engine::Template hidden = customerType[kind];
         hidden.hidden = true;
         for (int n = 0; n < poolNumber; ++n) {
-            customerPool[kind].push_back(gameObject().scene()->Instantiate(hidden));
+            // A scene that is being unloaded makes no copies.
+            if (engine::GameObject* copy = gameObject().scene()->Instantiate(hidden)) {
+                customerPool[kind].push_back(copy);
+            }
         }
     }
 }

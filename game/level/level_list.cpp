@@ -14,6 +14,9 @@ void LevelList::Start() {
     for (int level = 1; level <= totalLevel; ++level) {
         index = world().random().Range(0, static_cast<int>(buttonPrefabs.size()));
         engine::GameObject* button = world().Instantiate(buttonPrefabs[index], parent);
+        if (!button) {
+            return;  // the list's scene is going away
+        }
         button->transform().SetLocalScale({1, 1});
         if (auto* settings = button->GetComponent<LevelSettings>()) {
             settings->difficultyLevel = level;

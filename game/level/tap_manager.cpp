@@ -102,23 +102,25 @@ void TapManager::CountStocks(const GameplayStats* stats) {
 
 void TapManager::CreatePools() {
     for (int i = 0; i < mirotNum; ++i) {
-        mirotObj.push_back(MakePooled(mirotPrefabs));
+        AddPooled(mirotObj, mirotPrefabs);
     }
     for (std::size_t drink = 0; drink < drinkPrefabs.size(); ++drink) {
         for (int i = 0; i < drinkPoolNum; ++i) {
-            drinkPool[drink].push_back(MakePooled(drinkPrefabs[drink]));
+            AddPooled(drinkPool[drink], drinkPrefabs[drink]);
         }
     }
     for (int i = 0; i < kCoinPoolSize; ++i) {
-        coinTerbangPool.push_back(MakePooled(coinTerbang));
+        AddPooled(coinTerbangPool, coinTerbang);
     }
 }
 
-// Pooled objects belong to the level's scene, so they go away with it.
-engine::GameObject* TapManager::MakePooled(const engine::Template& source) {
-    engine::GameObject* object = gameObject().scene()->Instantiate(source);
-    object->SetActive(false);
-    return object;
+// Pooled objects belong to the level's scene, so they go away with it. A scene that is being unloaded
+// makes none: the pool stays short.
+void TapManager::AddPooled(std::vector<engine::GameObject*>& pool, const engine::Template& source) {
+    if (engine::GameObject* object = gameObject().scene()->Instantiate(source)) {
+        object->SetActive(false);
+        pool.push_back(object);
+    }
 }
 
 void TapManager::ShowStock(std::string_view name) {

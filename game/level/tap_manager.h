@@ -108,7 +108,7 @@ class TapManager : public engine::Component {
   private:
     void CountStocks(const GameplayStats* stats);
     void CreatePools();
-    engine::GameObject* MakePooled(const engine::Template& source);
+    void AddPooled(std::vector<engine::GameObject*>& pool, const engine::Template& source);
     void ShowStock(std::string_view name);
     // Takes one unit of `name`; the unit that empties the stock starts its refill.
     void UseStock(const std::string& name);
