@@ -1,7 +1,9 @@
 #include "app/automation_state.h"
 
+#include <algorithm>
 #include <string_view>
 
+#include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "game/core/level_manager.h"
 #include "game/core/progress_manager.h"
@@ -45,6 +47,16 @@ nlohmann::json DescribeLevel(const GameStates& level, const TapManager* counter)
             {"stocks", std::move(stocks)}};
 }
 
+// Every pending purchase or upgrade by timer key: when it falls due and the seconds left until then.
+nlohmann::json DescribeUpgrades(const ProgressManager& progress, engine::DateTime now) {
+    nlohmann::json upgrades = nlohmann::json::object();
+    for (const auto& [key, due] : progress.nextBuyTimer) {
+        upgrades[key] = {{"due", due.ToIsoString()},
+                         {"remaining", std::max(0.0, (due - now).TotalSeconds())}};
+    }
+    return upgrades;
+}
+
 }  // namespace
 
 nlohmann::json DescribeGameState(const engine::World& world) {
@@ -59,12 +71,14 @@ nlohmann::json DescribeGameState(const engine::World& world) {
     if (!progress) {
         state["wallet"] = nullptr;
         state["stars"] = nlohmann::json::object();
+        state["upgrades"] = nlohmann::json::object();
         return state;
     }
     state["wallet"] = {{"money", progress->money},     {"token", progress->token},
                        {"lives", progress->lives},     {"BonusToken", progress->BonusToken},
                        {"maxBowl", progress->maxBowl}, {"levelFinished", progress->levelFinished}};
     state["stars"] = progress->starsAchieved;
+    state["upgrades"] = DescribeUpgrades(*progress, world.clock().Now());
     return state;
 }
 

@@ -13,6 +13,7 @@
 #include "game/scenes/notice_panels.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/scene_builders.h"
+#include "game/scenes/shop_panels.h"
 
 namespace sarvoli {
 
@@ -73,6 +74,7 @@ void BuildPersistentScene(engine::Scene& scene, const GameAssets& assets, const 
     };
     services->AddComponent<LoadAtStart>(*progress, *levels, options.firstScene, std::move(handOver));
 
+    BuildShopPanels(scene, assets);
     BuildNoticeManager(scene, assets.screens);
     BuildAudioPlayer(scene);
 }

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/life_token.h"
+#include "engine/core/routine.h"
+#include "engine/core/time_span.h"
+#include "game/core/upgrade_mode.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace sarvoli {
+
+// Delivers what the shop sold once its real-time wait is over. The shop panels take the money and write a
+// due time under the upgrade's timer key into the progress store; while any key is pending the scheduler
+// polls every frame, in every scene: it reports each key's remaining time, and once a key is due it applies
+// the purchase to the item's record, drops the key and announces the completion. When nothing is pending
+// any more it saves the progress and goes idle, so an idle shop costs nothing.
+//
+// Due times are local date-times kept in the save, so waits run on while the game is closed: an upgrade
+// that fell due meanwhile completes on the first poll after the saved progress has been loaded.
+//
+// The scheduler also owns the interface layer of the shop panels, shown only on the menu screen.
+class UpgradeManager : public engine::Component {
+  public:
+    struct Wiring {
+        engine::GameObject* layer = nullptr;  // the shop panels' layer
+    };
+
+    static constexpr std::string_view BuySuffix = "_buy";
+    static constexpr std::string_view AmountUpgradeSuffix = "_amount";
+    static constexpr std::string_view RefillTimeUpgradeSuffix = "_refill";
+
+    explicit UpgradeManager(Wiring wiring) : layer_(wiring.layer) {}
+
+    static UpgradeManager* Instance;
+
+    // Starts polling unless it is already running. The first poll runs inside this call, later ones once
+    // per frame.
+    void StartUpgrade();
+    // The remaining-time text of a pending key ("05m : 03s") once it has been polled, or null.
+    const std::string* GetUpgradeText(std::string_view key) const;
+    bool Running() const { return running_; }
+
+    // Every poll, for every pending key, before it is tested for completion: (item name, due time minus
+    // now, mode). The bowl set reports "Mangkok" with BUY.
+    engine::Event<const std::string&, engine::TimeSpan, UpgradeMode> OnUpgradeProgress;
+    // Once per completed key, after the item's record has changed and the key is gone.
+    engine::Event<const std::string&, UpgradeMode> OnUpgradeComplete;
+
+    // The scene changer's OnChangeScene handler: the layer shows on the menu screen only.
+    void OnSceneChanged(const std::string& sceneName);
+    // The progress store's OnLoad handler.
+    void OnProgressLoaded();
+    // One look at every pending key: progress, completion of the due ones. The polling routine runs it
+    // once per frame.
+    void Poll();
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+  private:
+    engine::Routine CalculateUpgrade();
+    void CompleteKey(const std::string& item, const std::string& key, UpgradeMode mode);
+    void PlayCompletionSound() const;
+    void ClearKey(const std::string& key);
+    void SetLayerVisible(bool visible);
+
+    engine::WeakRef<engine::GameObject> layer_;
+    std::map<std::string, std::string, std::less<>> _upgradeTimeInProgress;
+    engine::RoutineHandle routine_;
+    bool running_ = false;
+};
+
+}  // namespace sarvoli
