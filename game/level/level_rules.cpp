@@ -59,6 +59,26 @@ float StarThreshold(float maxTurnover, float difficulty) {
     return std::ceil(product);
 }
 
+float MapRange(float val, float inputMin, float inputMax, float outMin, float outMax) {
+    return (val - inputMin) * (outMax - outMin) / (inputMax - inputMin) + outMin;
+}
+
+AutoLevelValues AutoLevelValuesFor(int level, const DifficultyScales& scales, float templateMinutes) {
+    const DifficultyCurve& curve = scales.curve;
+    AutoLevelValues values;
+    values.difficultyFloat = curve.Evaluate(static_cast<float>(level) / scales.maxLevel);
+    values.levelName = LevelNameOf(level);
+    values.waitingFactor = MapRange(values.difficultyFloat, curve.Evaluate(0), curve.Evaluate(2), 1.5f, 0.8f);
+    values.minutes = LevelMinutes(level, values.difficultyFloat, scales.maxMinutes, templateMinutes);
+    for (std::size_t i = 0; i < values.turnover.size(); ++i) {
+        values.turnover[i] = StarThreshold(scales.maxTurnover[i], values.difficultyFloat);
+    }
+    for (const float delay : scales.maxDelay) {
+        values.delayTimer.push_back(delay * ((1 - values.difficultyFloat) + 0.5f));
+    }
+    return values;
+}
+
 bool BowlMatchesOrder(std::span<const std::string_view> bowl, std::span<const std::string_view> order,
                       int need) {
     const auto count = static_cast<std::ptrdiff_t>(bowl.size());

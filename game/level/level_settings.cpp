@@ -11,10 +11,6 @@
 
 namespace sarvoli {
 
-float LevelSettings::mapRange(float val, float inputMin, float inputMax, float outMin, float outMax) {
-    return (val - inputMin) * (outMax - outMin) / (inputMax - inputMin) + outMin;
-}
-
 void LevelSettings::Start() {
     const ProgressManager* progress = ProgressManager::progressManager;
     if (engine::Button* button = thisButton.Get()) {
@@ -25,25 +21,9 @@ void LevelSettings::Start() {
     }
 }
 
-AutoLevelValues LevelSettings::AutoSettingsFor(int level) const {
-    AutoLevelValues values;
-    values.difficultyFloat = difficulyGraph.Evaluate(static_cast<float>(level) / maxLevel);
-    values.levelName = LevelNameOf(level);
-    values.waitingFactor =
-        mapRange(values.difficultyFloat, difficulyGraph.Evaluate(0), difficulyGraph.Evaluate(2), 1.5f, 0.8f);
-    values.minutes = LevelMinutes(level, values.difficultyFloat, maxMinutes, minutes);
-    for (std::size_t i = 0; i < values.turnover.size(); ++i) {
-        values.turnover[i] = StarThreshold(maxTurnover[i], values.difficultyFloat);
-    }
-    // Harder levels bring the next customer sooner.
-    for (const float delay : maxDelay) {
-        values.delayTimer.push_back(delay * ((1 - values.difficultyFloat) + 0.5f));
-    }
-    return values;
-}
-
 void LevelSettings::ApplyAutoSettings() {
-    AutoLevelValues values = AutoSettingsFor(difficultyLevel);
+    const DifficultyScales scales{difficulyGraph, maxLevel, maxMinutes, maxTurnover, maxDelay};
+    AutoLevelValues values = AutoLevelValuesFor(difficultyLevel, scales, minutes);
     difficultyFloat = values.difficultyFloat;
     levelName = std::move(values.levelName);
     gameObject().SetName(levelName);

@@ -7,7 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/life_token.h"
 #include "engine/core/scene.h"
-#include "game/level/difficulty_curve.h"
+#include "game/level/level_rules.h"
 
 namespace engine {
 class Button;
@@ -15,16 +15,6 @@ class Text;
 }  // namespace engine
 
 namespace sarvoli {
-
-// What the automatic settings make of a level number.
-struct AutoLevelValues {
-    std::string levelName;
-    float difficultyFloat = 0;
-    float waitingFactor = 1;
-    float minutes = 2;
-    std::array<float, 3> turnover{};
-    std::vector<float> delayTimer;
-};
 
 // The parameters of one level of the menu's list, on its button. With automatic settings they follow from
 // the level number: the difficulty curve read at level ÷ `maxLevel` sets the patience factor, the star
@@ -53,11 +43,6 @@ class LevelSettings : public engine::Component {
 
     // The button's action: hands the level over and opens it. Starting a level costs nothing.
     void SetLevelDiff();
-
-    // Maps `val` from the range (inputMin, inputMax) onto (outMin, outMax), straight, without clamping.
-    static float mapRange(float val, float inputMin, float inputMax, float outMin, float outMax);
-    // The automatic settings of level `level` with this button's curve, scales and template length.
-    AutoLevelValues AutoSettingsFor(int level) const;
 
   protected:
     void Start() override;

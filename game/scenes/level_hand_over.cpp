@@ -30,14 +30,15 @@ void ApplyLevelListValues(LevelSettings& settings, const LevelListAssets& levels
 }
 
 LevelDifficulty LevelHandOver(const GameAssets& assets, int level) {
-    LevelSettings settings;
-    ApplyLevelListValues(settings, assets.levels, *LevelCustomerKinds(assets));
-    AutoLevelValues values = settings.AutoSettingsFor(level);
+    const LevelListAssets& levels = assets.levels;
+    const DifficultyScales scales{levels.difficulty, levels.maxLevel, levels.maxMinutes, levels.maxTurnover,
+                                  levels.maxDelay};
+    AutoLevelValues values = AutoLevelValuesFor(level, scales, LevelSettings().minutes);
     LevelDifficulty record;
     record.levelName = std::move(values.levelName);
     record.currentLevel = level;
-    record.customerType = settings.customerType;
-    record.emitTimer = settings.emitTimer;
+    record.customerType = *LevelCustomerKinds(assets);
+    record.emitTimer = levels.emitTimer;
     record.delayTimer = std::move(values.delayTimer);
     record.waitingFactor = values.waitingFactor;
     record.minutes = values.minutes;

@@ -14,20 +14,6 @@ namespace {
 
 using engine::GameObject;
 
-TEST(LevelSettingsRulesTest, MapRangeIsAStraightMapWithoutClamping) {
-    struct Case {
-        float val, inMin, inMax, outMin, outMax, expected;
-    };
-    const Case cases[] = {
-        {0, 0, 1, 1.5f, 0.8f, 1.5f}, {1, 0, 1, 1.5f, 0.8f, 0.8f}, {0.5f, 0, 1, 1.5f, 0.8f, 1.15f},
-        {2, 0, 1, 0, 10, 20},        {-1, 0, 1, 0, 10, -10},      {5, 0, 10, 100, 200, 150},
-    };
-    for (const Case& c : cases) {
-        EXPECT_FLOAT_EQ(LevelSettings::mapRange(c.val, c.inMin, c.inMax, c.outMin, c.outMax), c.expected)
-            << c.val << " from (" << c.inMin << ", " << c.inMax << ")";
-    }
-}
-
 TEST(DifficultyCurveTest, StraightBetweenKeysAndFlatOutside) {
     const DifficultyCurve curve({{0, 0.1f}, {0.5f, 0.5f}, {1, 1}});
     EXPECT_FLOAT_EQ(curve.Evaluate(-1), 0.1f);

@@ -95,6 +95,54 @@ TEST(LevelRulesTest, ThresholdsRoundUpTheSinglePrecisionProduct) {
     }
 }
 
+TEST(LevelRulesTest, MapRangeIsAStraightMapWithoutClamping) {
+    struct Case {
+        float val, inMin, inMax, outMin, outMax, expected;
+    };
+    const Case cases[] = {
+        {0, 0, 1, 1.5f, 0.8f, 1.5f}, {1, 0, 1, 1.5f, 0.8f, 0.8f}, {0.5f, 0, 1, 1.5f, 0.8f, 1.15f},
+        {2, 0, 1, 0, 10, 20},        {-1, 0, 1, 0, 10, -10},      {5, 0, 10, 100, 200, 150},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(MapRange(c.val, c.inMin, c.inMax, c.outMin, c.outMax), c.expected)
+            << c.val << " from (" << c.inMin << ", " << c.inMax << ")";
+    }
+}
+
+TEST(LevelRulesTest, AutomaticSettingsFollowTheCurve) {
+    DifficultyScales scales;  // thresholds 300, 400, 500 and delays 2, 3 s at the top
+    scales.curve = DifficultyCurve({{0, 0}, {1, 1}});  // straight over the hundred levels, flat beyond
+    struct Case {
+        int level;
+        float difficulty;
+        std::array<float, 3> turnover;
+        std::vector<float> delays;
+        float minutes;
+        float waitingFactor;
+    };
+    const Case cases[] = {
+        {50, 0.5f, {150, 200, 250}, {2, 3}, 2.66f, 1.15f},
+        {30, 0.3f, {90, 121, 150}, {2.4f, 3.6f}, 2.25f, 1.29f},  // 400 × 0.3f lies a little above 120
+        {100, 1, {300, 400, 500}, {1, 1.5f}, 4, 0.8f},
+        {150, 1, {300, 400, 500}, {1, 1.5f}, 5.5f, 0.8f},  // beyond the table: 4 × 1 + 1.5 minutes
+        {0, 0, {0, 0, 0}, {3, 4.5f}, 9, 1.5f},             // outside the list: the template's 9 minutes
+    };
+    for (const Case& c : cases) {
+        const AutoLevelValues values = AutoLevelValuesFor(c.level, scales, 9);
+        EXPECT_EQ(values.levelName, LevelNameOf(c.level));
+        EXPECT_FLOAT_EQ(values.difficultyFloat, c.difficulty) << "level " << c.level;
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_FLOAT_EQ(values.turnover[k], c.turnover[k]) << "level " << c.level << ", star " << k + 1;
+        }
+        ASSERT_EQ(values.delayTimer.size(), c.delays.size());
+        for (std::size_t k = 0; k < c.delays.size(); ++k) {
+            EXPECT_FLOAT_EQ(values.delayTimer[k], c.delays[k]) << "level " << c.level;
+        }
+        EXPECT_FLOAT_EQ(values.minutes, c.minutes) << "level " << c.level;
+        EXPECT_FLOAT_EQ(values.waitingFactor, c.waitingFactor) << "level " << c.level;
+    }
+}
+
 TEST(LevelRulesTest, ABowlMatchesAnOrderWithExactlyItsItems) {
     using Items = std::vector<std::string_view>;
     struct Case {
