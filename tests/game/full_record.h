@@ -31,7 +31,7 @@ inline SavedData FullRecord() {
         record.nextBuyTimer[key] = base.AddTicks(index * 7'654'321 + 3) + engine::TimeSpan::FromMinutes(15);
     }
     for (int level = 1; level <= 200; ++level) {
-        record.starsAchieved[fmt::format("Level{}", level)] = level % 4;
+        record.starsAchieved[fmt::format("Level{:02}", level)] = level % 4;
     }
     record.money = 123'456;
     record.token = 42;

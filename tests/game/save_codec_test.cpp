@@ -98,7 +98,7 @@ TEST(SaveCodecTest, DocumentedExampleDecodes) {
                           {"nextLivesAdd", 639028587000000000},
                           {"rated", false},
                           {"refillTime", {{"Cabe", 12.0f}, {"Kerupuk", 12.0f}, {"Mirot", 11.0f}}},
-                          {"starsAchieved", {{"Level1", 3}}},
+                          {"starsAchieved", {{"Level01", 3}}},
                           {"token", 6},
                           {"toppings", {{"Cabe", false}, {"Kerupuk", true}, {"Mirot", true}}},
                           {"totalTimePlayed", 412.5f},
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutOfRange{"nextAdTime", nullptr, -1},
         OutOfRange{"nextAdTime", nullptr, engine::DateTime::kMaxTicks + 1},
         OutOfRange{"refillTime", "Mirot", -kInfinity}, OutOfRange{"amounts", "Mirot", 2'147'483'648LL},
-        OutOfRange{"starsAchieved", "Level1", 0.5},
+        OutOfRange{"starsAchieved", "Level01", 0.5},
         OutOfRange{"currentAmountLevel", "Cabe", -2'147'483'649LL},
         OutOfRange{"currentRefillTimeLevel", "Cabe", "1"},
         OutOfRange{"nextBuyTimer", "Mangkok", -kInfinity}));
@@ -240,7 +240,7 @@ TEST(SaveCodecTest, NestingAtTheLimitStillDecodes) {
 TEST(SaveCodecTest, EverySingleBitFlipDecodesSafely) {
     // Every kind of field, with few map entries so that each byte can be tried.
     SavedData sample = testkit::FullRecord();
-    std::erase_if(sample.starsAchieved, [](const auto& entry) { return entry.first != "Level1"; });
+    std::erase_if(sample.starsAchieved, [](const auto& entry) { return entry.first != "Level01"; });
     std::erase_if(sample.lastBuyTimer, [](const auto& entry) { return entry.first != "Cabe_amount"; });
     std::erase_if(sample.nextBuyTimer, [](const auto& entry) { return entry.first != "Mangkok"; });
     std::erase_if(sample.amounts, [](const auto& entry) { return entry.first != "Mirot"; });
