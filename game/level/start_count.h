@@ -10,7 +10,7 @@ class GameStates;
 // On the result screen: lets the level's result count begin once the screen has finished appearing.
 class StartCount : public engine::Component {
   public:
-    explicit StartCount(GameStates* gameStateScript = nullptr) : gameStateScript(gameStateScript) {}
+    explicit StartCount(GameStates* gameStateScript = nullptr);
 
     engine::WeakRef<GameStates> gameStateScript;
 
