@@ -18,6 +18,9 @@ namespace sarvoli {
 
 UpgradeManager* UpgradeManager::Instance = nullptr;
 
+// Out of line: a weak reference needs the whole class to take its target's token.
+UpgradeManager::UpgradeManager(Wiring wiring) : layer_(wiring.layer) {}
+
 namespace {
 
 struct PolledKey {

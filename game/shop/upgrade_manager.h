@@ -37,7 +37,7 @@ class UpgradeManager : public engine::Component {
     static constexpr std::string_view AmountUpgradeSuffix = "_amount";
     static constexpr std::string_view RefillTimeUpgradeSuffix = "_refill";
 
-    explicit UpgradeManager(Wiring wiring) : layer_(wiring.layer) {}
+    explicit UpgradeManager(Wiring wiring);
 
     static UpgradeManager* Instance;
 
