@@ -24,7 +24,7 @@ bool IsTopping(std::string_view name) {
 }
 
 bool Delivered(const GameObject* checklist) {
-    return checklist && checklist->ActiveSelf();
+    return ShownSelf(checklist);
 }
 
 // True when `part` holds every topping of `whole` (both sorted).

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween_manager.h"
+#include "game/core/shown.h"
 #include "game/level/customer_script.h"
 #include "game/level/drink_script.h"
 #include "game/level/tap_manager.h"
@@ -45,7 +46,7 @@ bool DrinkDrag::TryDeliver(engine::GameObject& customer) {
     drinkOrder = nullptr;
     if (engine::GameObject* group = customer.Find(CustomerScript::kDrinkGroupPath)) {
         for (const auto& child : group->Children()) {
-            if (child->ActiveInHierarchy()) {
+            if (ShownInHierarchy(child.get())) {
                 drinkOrder = child.get();
             }
         }
@@ -57,7 +58,7 @@ bool DrinkDrag::TryDeliver(engine::GameObject& customer) {
     }
     auto* drinks = wanted->GetComponentInParent<DrinkScript>();
     // A drink that is already ticked has been served.
-    if (drinks && drinks->checklist && drinks->checklist->ActiveSelf()) {
+    if (drinks && ShownSelf(drinks->checklist)) {
         return false;
     }
     script->orderDone += 1;

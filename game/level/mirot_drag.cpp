@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/game_object.h"
+#include "game/core/shown.h"
 #include "game/level/customer_script.h"
 #include "game/level/mirot_script.h"
 #include "game/level/tap_manager.h"
@@ -43,7 +44,7 @@ bool MirotDrag::TryDeliver(engine::GameObject& customer) {
     custOrder = order;
     auto* wanted = order ? order->GetComponent<MirotScript>() : nullptr;
     // A bowl part that is already ticked has been served; a second bowl would pay for a missing drink.
-    const bool served = wanted && wanted->checklist && wanted->checklist->ActiveSelf();
+    const bool served = wanted && ShownSelf(wanted->checklist);
     if (!script || !wanted || served || !tapManager->CheckOrder(gameObject(), *order)) {
         return false;
     }
