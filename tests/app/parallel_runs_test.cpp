@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/leak_sanitizer.h"
@@ -65,6 +67,10 @@ int* volatile lastBlock = nullptr;
 
 // Workers leave without the usual exit, so a sanitizer build checks them for leaks before they go.
 TEST(ParallelRunsTest, ALeakInAWorkerFailsTheWorker) {
+    if (const char* options = std::getenv("ASAN_OPTIONS");
+        options != nullptr && std::string_view(options).find("detect_leaks=0") != std::string_view::npos) {
+        GTEST_SKIP() << "leak detection is switched off";
+    }
     const pid_t parent = ::getpid();
     const ParallelAnswers run = RunInParallel(2, 2, [parent](int job) {
         if (job == 1 && ::getpid() != parent) {
