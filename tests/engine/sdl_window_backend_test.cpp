@@ -65,6 +65,43 @@ TEST_F(SdlWindowBackendTest, ClosingTheWindowQuitsAndStopsDrawing) {
     EXPECT_EQ(window_->Stats().frames, drawn);
 }
 
+// The red value at the centre of the window's last frame, read through a screenshot.
+int RedAtTheCentre(SdlWindowBackend& window) {
+    const std::string file = ::testing::TempDir() + "sdl_window_backend_centre.png";
+    EXPECT_EQ(window.Screenshot(file), "");
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    std::remove(file.c_str());
+    if (loaded == nullptr) {
+        ADD_FAILURE() << IMG_GetError();
+        return -1;
+    }
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+    SDL_FreeSurface(loaded);
+    Uint32 value = 0;
+    SDL_memcpy(&value, static_cast<const Uint8*>(shot->pixels) + shot->h / 2 * shot->pitch + shot->w / 2 * 4,
+               4);
+    SDL_Color color{};
+    SDL_GetRGB(value, shot->format, &color.r, &color.g, &color.b);
+    SDL_FreeSurface(shot);
+    return color.r;
+}
+
+TEST_F(SdlWindowBackendTest, TheWorldsStepDrawsTheFrameBeforeItsDestruction) {
+    World& world = harness_.world();
+    world.CreateObject("Camera")->AddComponent<Camera>()->backgroundColor = Color::FromRgba8(20, 40, 60);
+    GameObject* block = world.CreateObject("Block");
+    block->AddComponent<SpriteRenderer>(MakeShapeSprite(ShapeKind::Rectangle, Color::FromRgba8(200, 30, 90)));
+    const std::uint64_t drawn = window_->Stats().frames;
+    harness_.Frames(1);
+    EXPECT_EQ(window_->Stats().frames, drawn + 1) << "a step of the world alone draws through the window";
+
+    world.Destroy(block);
+    harness_.Frames(1);
+    EXPECT_EQ(RedAtTheCentre(*window_), 200) << "the frame that destroys the block still shows it";
+    harness_.Frames(1);
+    EXPECT_EQ(RedAtTheCentre(*window_), 20);
+}
+
 TEST_F(SdlWindowBackendTest, AScreenshotIsTheFrameTheGameSees) {
     World& world = harness_.world();
     world.CreateObject("Camera")->AddComponent<Camera>()->backgroundColor = Color::FromRgba8(20, 40, 60);
