@@ -9,6 +9,7 @@
 #include "app/driver_hooks.h"
 #include "app/line_reader.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/clip_render_worker.h"
 #include "engine/core/world.h"
 #include "engine/sdl/adjustable_clock.h"
 #include "engine/sdl/sdl_audio_output.h"
@@ -61,6 +62,8 @@ int RunWindowed(const RunSetup& setup) {
     // The world (and the sound output its mixer owns) goes before the SDL session.
     engine::World world(engine::WorldConfig{setup.buildList, setup.dataFolder, clock, setup.seed});
     world.Module<engine::AudioMixer>().SetOutput(engine::SdlAudioOutput::Open());
+    // Sounds are heard here: make the generated music on a worker while the first frames run.
+    engine::SetClipRendering(engine::ClipRendering::InBackground);
     // Layout measures texts with the fonts they are drawn in.
     world.Module<engine::UiSystem>().SetTextMeasurer(std::make_shared<engine::TtfTextMeasurer>());
     const auto window = engine::SdlWindowBackend::Open(world, {}, &error);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <optional>
 
@@ -44,25 +43,28 @@ float PeakLevel(float amplitude) {
     return std::isfinite(amplitude) ? std::clamp(amplitude, 0.0f, 1.0f) : 0.0f;
 }
 
-// Adds a wave whose frequency may change over time (seconds → Hz) into `samples`, at `level`.
-void AddWave(std::vector<float>& samples, Waveform waveform, const std::function<double(double)>& frequencyAt,
+// Adds a wave into `samples` at `level`; `nextStep(step)` gives each sample's phase step (frequency /
+// kRate) from the one before, starting at `firstStep`.
+template <class NextStep>
+void AddWave(std::vector<float>& samples, Waveform waveform, double firstStep, NextStep nextStep,
              float level) {
     double phase = 0;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const double step = frequencyAt(static_cast<double>(i) / kRate) / kRate;
-        samples[i] += level * WaveSample(waveform, phase, step);
-        phase = std::fmod(phase + step, 1.0);
+    double step = firstStep;
+    for (float& sample : samples) {
+        sample += level * WaveSample(waveform, phase, step);
+        phase = AdvancedPhase(phase, step);
+        step = nextStep(step);
     }
 }
 
 void AddSteadyWave(std::vector<float>& samples, Waveform waveform, double frequency, float level) {
     AddWave(
-        samples, waveform, [frequency](double) { return frequency; }, level);
+        samples, waveform, frequency / kRate, [](double step) { return step; }, level);
 }
 
-AudioClipPtr Shaped(std::string name, std::vector<float> samples, const Envelope& envelope) {
+std::vector<float> Shaped(std::vector<float> samples, const Envelope& envelope) {
     ApplyEnvelope(samples, envelope, kRate);
-    return MakeAudioClip(std::move(name), std::move(samples), kRate);
+    return samples;
 }
 
 float Loudest(const std::vector<float>& samples) {
@@ -82,17 +84,21 @@ void ScaleToPeak(std::vector<float>& samples, float peak) {
     }
 }
 
-// Linear interpolation through `samples`, reading `step` input samples per output sample. The result is cut
-// at the longest clip a generator makes, however odd the clip's own sample rate.
+// How many samples reading `step` input samples per output sample makes of `count`: cut at the longest
+// clip a generator makes, however odd the clip's own sample rate.
+std::size_t ResampledCount(std::size_t count, double step) {
+    const double wanted = std::ceil(static_cast<double>(count) / step);
+    return static_cast<std::size_t>(std::min(wanted, kMaxClipSeconds * kRate));
+}
+
+// Linear interpolation through `samples`, reading `step` input samples per output sample.
 std::vector<float> Resample(const std::vector<float>& samples, double step) {
     if (samples.empty()) {
         return {};
     }
-    const double wanted = std::ceil(static_cast<double>(samples.size()) / step);
-    const auto count = static_cast<std::size_t>(std::min(wanted, kMaxClipSeconds * kRate));
-    std::vector<float> resampled(count);
+    std::vector<float> resampled(ResampledCount(samples.size(), step));
     const std::size_t last = samples.size() - 1;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < resampled.size(); ++i) {
         const double position = static_cast<double>(i) * step;
         const auto index = std::min(static_cast<std::size_t>(position), last);
         const auto fraction = static_cast<float>(position - static_cast<double>(index));
@@ -102,32 +108,55 @@ std::vector<float> Resample(const std::vector<float>& samples, double step) {
     return resampled;
 }
 
+double ResampleStep(const AudioClip& clip, int sampleRate) {
+    return static_cast<double>(clip.SampleRate()) / sampleRate;
+}
+
+std::size_t SampleCountAtRate(const AudioClip& clip, int sampleRate) {
+    if (clip.SampleRate() == sampleRate || clip.Empty()) {
+        return clip.SampleCount();
+    }
+    return ResampledCount(clip.SampleCount(), ResampleStep(clip, sampleRate));
+}
+
 std::vector<float> SamplesAtRate(const AudioClip& clip, int sampleRate) {
     if (clip.SampleRate() == sampleRate) {
         return clip.Samples();
     }
-    return Resample(clip.Samples(), static_cast<double>(clip.SampleRate()) / sampleRate);
+    return Resample(clip.Samples(), ResampleStep(clip, sampleRate));
 }
 
-std::vector<float> RenderNote(const std::string& clipName, const std::string& pitch, std::size_t count,
-                              const MelodySettings& settings) {
-    std::vector<float> samples(count, 0.0f);
+// A note of a melody, read and checked when the melody is asked for: its frequency (none for a rest) and
+// how many samples it lasts.
+struct PlannedNote {
+    std::optional<double> frequency;
+    std::size_t count = 0;
+};
+
+std::optional<double> NoteFrequency(const std::string& clipName, const std::string& pitch) {
     if (pitch == "-") {
-        return samples;
+        return std::nullopt;
     }
     const std::optional<int> midi = ParseMidiNote(pitch);
     if (!midi) {
         log::Warning("audio clip '{}': note '{}' is neither a note name nor a MIDI number, playing a rest",
                      clipName, pitch);
+        return std::nullopt;
+    }
+    return MidiNoteFrequency(*midi);
+}
+
+std::vector<float> RenderNote(const PlannedNote& note, const MelodySettings& settings) {
+    std::vector<float> samples(note.count, 0.0f);
+    if (!note.frequency) {
         return samples;
     }
-    const double frequency = MidiNoteFrequency(*midi);
     float total = 0;
     for (float harmonic : settings.instrument.harmonics) {
         total += std::abs(harmonic);
     }
     for (std::size_t k = 0; k < settings.instrument.harmonics.size(); ++k) {
-        const double overtone = frequency * static_cast<double>(k + 1);
+        const double overtone = *note.frequency * static_cast<double>(k + 1);
         if (overtone < kNyquist && total > 0) {
             const float level = PeakLevel(settings.amplitude) * settings.instrument.harmonics[k] / total;
             AddSteadyWave(samples, Waveform::Sine, overtone, level);
@@ -149,14 +178,24 @@ double SecondsPerBeat(const std::string& clipName, double tempo) {
 }  // namespace
 
 AudioClipPtr MakeChord(std::string name, const ChordSettings& settings) {
-    std::vector<float> samples(SampleCountFor(name, settings.seconds), 0.0f);
+    const std::size_t count = SampleCountFor(name, settings.seconds);
     const auto voices = static_cast<float>(std::max<std::size_t>(settings.frequencies.size(), 1));
+    std::vector<double> audible;
     for (double requested : settings.frequencies) {
         if (const auto frequency = AudibleFrequency(name, requested)) {
-            AddSteadyWave(samples, settings.waveform, *frequency, PeakLevel(settings.amplitude) / voices);
+            audible.push_back(*frequency);
         }
     }
-    return Shaped(std::move(name), std::move(samples), settings.envelope);
+    const float level = PeakLevel(settings.amplitude) / voices;
+    return MakeAudioClipLater(
+        std::move(name), count, kRate,
+        [count, audible, level, waveform = settings.waveform, envelope = settings.envelope] {
+            std::vector<float> samples(count, 0.0f);
+            for (double frequency : audible) {
+                AddSteadyWave(samples, waveform, frequency, level);
+            }
+            return Shaped(std::move(samples), envelope);
+        });
 }
 
 AudioClipPtr MakeTone(std::string name, const ToneSettings& settings) {
@@ -168,34 +207,40 @@ AudioClipPtr MakeTone(std::string name, const ToneSettings& settings) {
 }
 
 AudioClipPtr MakeNoise(std::string name, const NoiseSettings& settings) {
-    std::vector<float> samples(SampleCountFor(name, settings.seconds));
-    Random random(settings.seed);
-    // A one-pole low-pass: each sample moves a fixed fraction of the way toward the new noise value.
-    const double smoothing =
-        settings.lowPass > 0 ? 1.0 - std::exp(-2.0 * std::numbers::pi * settings.lowPass / kRate) : 1.0;
-    double filtered = 0;
-    for (float& sample : samples) {
-        filtered += smoothing * (random.Range(-1.0f, 1.0f) - filtered);
-        sample = static_cast<float>(filtered);
-    }
-    ApplyEnvelope(samples, settings.envelope, kRate);
-    ScaleToPeak(samples, PeakLevel(settings.amplitude));
-    return MakeAudioClip(std::move(name), std::move(samples), kRate);
+    const std::size_t count = SampleCountFor(name, settings.seconds);
+    return MakeAudioClipLater(std::move(name), count, kRate, [count, settings] {
+        std::vector<float> samples(count);
+        Random random(settings.seed);
+        // A one-pole low-pass: each sample moves a fixed fraction of the way toward the new noise value.
+        const double smoothing =
+            settings.lowPass > 0 ? 1.0 - std::exp(-2.0 * std::numbers::pi * settings.lowPass / kRate) : 1.0;
+        double filtered = 0;
+        for (float& sample : samples) {
+            filtered += smoothing * (random.Range(-1.0f, 1.0f) - filtered);
+            sample = static_cast<float>(filtered);
+        }
+        ApplyEnvelope(samples, settings.envelope, kRate);
+        ScaleToPeak(samples, PeakLevel(settings.amplitude));
+        return samples;
+    });
 }
 
 AudioClipPtr MakeSweep(std::string name, const SweepSettings& settings) {
-    std::vector<float> samples(SampleCountFor(name, settings.seconds), 0.0f);
+    const std::size_t count = SampleCountFor(name, settings.seconds);
     const auto start = AudibleFrequency(name, settings.startFrequency);
     const auto end = AudibleFrequency(name, settings.endFrequency);
-    if (start && end && !samples.empty()) {
-        const double length = static_cast<double>(samples.size()) / kRate;
-        const double ratio = *end / *start;
-        AddWave(
-            samples, settings.waveform,
-            [from = *start, ratio, length](double t) { return from * std::pow(ratio, t / length); },
-            PeakLevel(settings.amplitude));
-    }
-    return Shaped(std::move(name), std::move(samples), settings.envelope);
+    const bool sounds = start && end && count > 0;
+    return MakeAudioClipLater(std::move(name), count, kRate, [count, sounds, start, end, settings] {
+        std::vector<float> samples(count, 0.0f);
+        if (sounds) {
+            // Equal musical steps per second: the frequency grows by the same factor every sample.
+            const double growth = std::pow(*end / *start, 1.0 / static_cast<double>(count));
+            AddWave(
+                samples, settings.waveform, *start / kRate, [growth](double step) { return step * growth; },
+                PeakLevel(settings.amplitude));
+        }
+        return Shaped(std::move(samples), settings.envelope);
+    });
 }
 
 AudioClipPtr MakeSilence(std::string name, double seconds) {
@@ -206,7 +251,8 @@ AudioClipPtr MakeSilence(std::string name, double seconds) {
 AudioClipPtr MakeMelody(std::string name, const std::vector<MelodyNote>& notes,
                         const MelodySettings& settings) {
     const double secondsPerBeat = SecondsPerBeat(name, settings.tempo);
-    std::vector<float> samples;
+    std::vector<PlannedNote> planned;
+    std::size_t count = 0;
     double elapsedBeats = 0;
     for (const MelodyNote& note : notes) {
         const double beats = note.beats > 0 ? note.beats : 0;
@@ -217,50 +263,79 @@ AudioClipPtr MakeMelody(std::string name, const std::vector<MelodyNote>& notes,
         elapsedBeats += beats;
         // Note boundaries come from the running total, so rounding never lets the melody drift.
         const std::size_t end = SampleCountFor(name, elapsedBeats * secondsPerBeat);
-        const std::size_t count = end > samples.size() ? end - samples.size() : 0;
-        const std::vector<float> rendered = RenderNote(name, note.pitch, count, settings);
-        samples.insert(samples.end(), rendered.begin(), rendered.end());
+        const std::size_t noteCount = end > count ? end - count : 0;
+        planned.push_back({NoteFrequency(name, note.pitch), noteCount});
+        count += noteCount;
     }
-    return MakeAudioClip(std::move(name), std::move(samples), kRate);
+    return MakeAudioClipLater(std::move(name), count, kRate, [count, planned, settings] {
+        std::vector<float> samples;
+        samples.reserve(count);
+        for (const PlannedNote& note : planned) {
+            const std::vector<float> rendered = RenderNote(note, settings);
+            samples.insert(samples.end(), rendered.begin(), rendered.end());
+        }
+        return samples;
+    });
 }
 
 AudioClipPtr MixClips(std::string name, const std::vector<ClipLayer>& layers) {
     const auto first =
         std::find_if(layers.begin(), layers.end(), [](const ClipLayer& layer) { return layer.clip; });
     const int sampleRate = first != layers.end() ? first->clip->SampleRate() : kRate;
-    std::vector<float> mixed;
+    struct Placed {
+        AudioClipPtr clip;
+        float gain;
+        std::size_t start;
+    };
+    std::vector<Placed> placed;
+    std::size_t count = 0;
     for (const ClipLayer& layer : layers) {
         if (!layer.clip) {
             log::Warning("audio clip '{}': a layer has no clip, leaving it out", name);
             continue;
         }
-        const std::vector<float> samples = SamplesAtRate(*layer.clip, sampleRate);
         const auto start = static_cast<std::size_t>(std::lround(std::max(layer.offset, 0.0) * sampleRate));
-        mixed.resize(std::max(mixed.size(), start + samples.size()), 0.0f);
-        for (std::size_t i = 0; i < samples.size(); ++i) {
-            mixed[start + i] += layer.gain * samples[i];
+        count = std::max(count, start + SampleCountAtRate(*layer.clip, sampleRate));
+        placed.push_back({layer.clip, layer.gain, start});
+    }
+    return MakeAudioClipLater(std::move(name), count, sampleRate, [count, placed, sampleRate] {
+        std::vector<float> mixed(count, 0.0f);
+        for (const Placed& layer : placed) {
+            const std::vector<float> samples = SamplesAtRate(*layer.clip, sampleRate);
+            for (std::size_t i = 0; i < samples.size(); ++i) {
+                mixed[layer.start + i] += layer.gain * samples[i];
+            }
         }
-    }
-    if (Loudest(mixed) > 1.0f) {
-        ScaleToPeak(mixed, 1.0f);
-    }
-    return MakeAudioClip(std::move(name), std::move(mixed), sampleRate);
+        if (Loudest(mixed) > 1.0f) {
+            ScaleToPeak(mixed, 1.0f);
+        }
+        return mixed;
+    });
 }
 
 AudioClipPtr ConcatenateClips(std::string name, const std::vector<AudioClipPtr>& clips) {
     const auto first =
         std::find_if(clips.begin(), clips.end(), [](const AudioClipPtr& clip) { return clip; });
     const int sampleRate = first != clips.end() ? (*first)->SampleRate() : kRate;
-    std::vector<float> joined;
+    std::vector<AudioClipPtr> parts;
+    std::size_t count = 0;
     for (const AudioClipPtr& clip : clips) {
         if (!clip) {
             log::Warning("audio clip '{}': one of the parts has no clip, leaving it out", name);
             continue;
         }
-        const std::vector<float> samples = SamplesAtRate(*clip, sampleRate);
-        joined.insert(joined.end(), samples.begin(), samples.end());
+        count += SampleCountAtRate(*clip, sampleRate);
+        parts.push_back(clip);
     }
-    return MakeAudioClip(std::move(name), std::move(joined), sampleRate);
+    return MakeAudioClipLater(std::move(name), count, sampleRate, [count, parts, sampleRate] {
+        std::vector<float> joined;
+        joined.reserve(count);
+        for (const AudioClipPtr& clip : parts) {
+            const std::vector<float> samples = SamplesAtRate(*clip, sampleRate);
+            joined.insert(joined.end(), samples.begin(), samples.end());
+        }
+        return joined;
+    });
 }
 
 AudioClipPtr ChangePitch(const AudioClipPtr& clip, double pitch) {
@@ -272,7 +347,9 @@ AudioClipPtr ChangePitch(const AudioClipPtr& clip, double pitch) {
                      pitch, kMinPitch, kMaxPitch);
         return clip;
     }
-    return MakeAudioClip(clip->Name(), Resample(clip->Samples(), pitch), clip->SampleRate());
+    const std::size_t count = clip->Empty() ? 0 : ResampledCount(clip->SampleCount(), pitch);
+    return MakeAudioClipLater(clip->Name(), count, clip->SampleRate(),
+                              [clip, pitch] { return Resample(clip->Samples(), pitch); });
 }
 
 }  // namespace engine

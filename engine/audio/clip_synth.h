@@ -8,10 +8,12 @@
 #include "engine/audio/envelope.h"
 #include "engine/audio/oscillator.h"
 
-// Sound generators: every sound of the game is made here at start-up. All of them are deterministic (noise
-// comes from a seeded generator), produce clips at AudioClip::kDefaultSampleRate, and never fail: a bad
-// setting is logged with the clip's name and replaced by the nearest sensible value. Lengths are in
-// seconds, frequencies in Hz, amplitudes are peak levels in 0..1.
+// Sound generators: every sound of the game is made here. All of them are deterministic (noise comes from a
+// seeded generator), produce clips at AudioClip::kDefaultSampleRate, and never fail: a bad setting is
+// logged with the clip's name, when the clip is asked for, and replaced by the nearest sensible value. The
+// clips know their length at once and make their samples when first read (see AudioClip), so mixing,
+// joining and re-pitching clips costs nothing until someone listens. Lengths are in seconds, frequencies
+// in Hz, amplitudes are peak levels in 0..1.
 namespace engine {
 
 // Longer requests are cut to this, so a typo cannot ask for gigabytes.

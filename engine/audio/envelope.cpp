@@ -22,10 +22,12 @@ void ApplyEnvelope(std::vector<float>& samples, const Envelope& envelope, int sa
         attack *= fit;
         release *= fit;
     }
-    const double decay = NonNegative(envelope.decay);
-    for (std::size_t i = 0; i < samples.size(); ++i) {
+    // exp(−decay × t), carried from sample to sample by one factor instead of an exp per sample.
+    const double fallPerSample = std::exp(-NonNegative(envelope.decay) / sampleRate);
+    double level = 1;
+    for (std::size_t i = 0; i < samples.size(); ++i, level *= fallPerSample) {
         const double t = static_cast<double>(i) / sampleRate;
-        double gain = std::exp(-decay * t);
+        double gain = level;
         if (t < attack) {
             gain *= t / attack;
         }
