@@ -1,5 +1,6 @@
 #include "engine/physics/physics_world.h"
 
+#include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
 
 #include <algorithm>
@@ -109,8 +110,24 @@ void PhysicsWorld::Unregister(Collider2D& collider) {
     std::erase(colliders_, &collider);
 }
 
+bool PhysicsWorld::AnyBodyAwake() const {
+    // Static bodies never count as awake in Box2D.
+    for (const b2Body* body = box2d_->GetBodyList(); body; body = body->GetNext()) {
+        if (body->IsAwake()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void PhysicsWorld::Step(double seconds) {
     SyncFromTransforms();
+    // A step of a world whose bodies all sleep moves nothing, and Box2D times every step it takes. Moving a
+    // body's transform, a force, a torque or a velocity wakes the body first, so stepping resumes in the
+    // very step that follows.
+    if (!AnyBodyAwake()) {
+        return;
+    }
     // Box2D locks its world during the step; no game code runs inside it (there are no contact callbacks),
     // so components never make or destroy bodies while it is locked.
     box2d_->Step(static_cast<float>(seconds), kVelocityIterations, kPositionIterations);

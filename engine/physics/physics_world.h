@@ -19,10 +19,10 @@ class Rigidbody2D;
 class World;
 
 // The 2D physics of a world: `world.Module<PhysicsWorld>()`. Box2D steps once per fixed step of the world
-// (0.02 s of scaled time, so nothing moves while the time scale is 0), after FixedUpdate. Before each step
-// the transforms that game code moved teleport their bodies; after it the moving bodies write their
-// position and z rotation (degrees) back to their transforms. World units are metres. The same inputs give
-// the same steps, bit for bit.
+// (0.02 s of scaled time, so nothing moves while the time scale is 0), after FixedUpdate, unless every body
+// is asleep: then nothing would move, and the step is left out. Before each step the transforms that game
+// code moved teleport their bodies; after it the moving bodies write their position and z rotation (degrees)
+// back to their transforms. World units are metres. The same inputs give the same steps, bit for bit.
 //
 // Queries see every enabled collider on an active object, triggers included, where its transform is now
 // (no step needed after a move). A layer mask selects object layers (bit n for layer n).
@@ -53,7 +53,7 @@ class PhysicsWorld {
     std::vector<Collider2D*> OverlapCircleAll(Vec2 centre, float radius,
                                               std::uint32_t layerMask = kAllLayers);
 
-    // Box2D steps taken so far.
+    // Box2D steps taken so far (fixed steps while every body slept are not taken).
     std::int64_t StepCount() const { return stepCount_; }
     // The underlying Box2D world, for what this interface does not cover. Bodies made here directly are not
     // synced with any transform.
@@ -70,6 +70,7 @@ class PhysicsWorld {
     std::uint64_t NextEnableOrder() { return ++lastEnableOrder_; }
 
     void Step(double seconds);
+    bool AnyBodyAwake() const;
     void SyncFromTransforms();
     void SyncToTransforms();
 

@@ -88,6 +88,30 @@ TEST(PhysicsRigidbodyTest, WithoutSleepingADampedSpinNeverReachesZero) {
     EXPECT_NE(spin.angularVelocityLater, 0.0f);
 }
 
+TEST(PhysicsRigidbodyTest, AWorldAsleepIsNotSteppedUntilATorqueWakesItAndTurnsItInThatFrame) {
+    Harness harness;
+    World& world = harness.world();
+    PhysicsWorld& physics = world.Module<PhysicsWorld>();
+    GameObject* wheel = world.CreateObject("Wheel");
+    wheel->AddComponent<CircleCollider2D>(1.0f);
+    auto* body = wheel->AddComponent<Rigidbody2D>();
+    body->SetGravityScale(0);
+    body->SetAngularDrag(0.8f);
+    body->AddTorque(-200);
+    ASSERT_TRUE(harness.RunUntil([&] { return body->IsSleeping(); }, 20));
+
+    const std::int64_t restingSteps = physics.StepCount();
+    const float restingAngle = wheel->transform().Rotation();
+    harness.Seconds(1);
+    EXPECT_EQ(physics.StepCount(), restingSteps);
+
+    body->AddTorque(-200);
+    harness.Frames(1);
+    EXPECT_GT(physics.StepCount(), restingSteps);
+    EXPECT_FALSE(body->IsSleeping());
+    EXPECT_LT(wheel->transform().Rotation(), restingAngle);
+}
+
 class PhysicsBodyTest : public ::testing::Test {
   protected:
     Rigidbody2D* AddBody(Vec2 position, RigidbodyType2D type = RigidbodyType2D::Dynamic) {
