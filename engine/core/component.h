@@ -30,6 +30,8 @@ class Component : public Object {
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and awakened.
     bool IsActiveAndEnabled() const { return activeAndEnabled_; }
+    // Destroy was called; the component goes at the end of the frame, and lookups no longer find it.
+    bool DestroyQueued() const { return destroyQueued_; }
 
     // Starts a routine owned by this component: its body runs at once up to its first suspension. Fails
     // (with a warning, returning an empty handle) when the object is not active in the hierarchy.

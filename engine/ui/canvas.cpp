@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_parts.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ float Canvas::ScaleFactor() const {
 
 Vec2 Canvas::Size() const {
     if (renderMode == CanvasRenderMode::WorldSpace) {
-        const auto* rect = gameObject().GetComponent<RectTransform>();
+        const RectTransform* rect = UiParts::Of(gameObject()).rectTransform;
         return rect ? rect->SizeDelta() : Vec2{};
     }
     return world().input().ScreenSize() / ScaleFactor();

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/layout_utility.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_parts.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ std::optional<float> ContentSizeFitter::FittedSize(const GameObject& object, int
 }
 
 void ContentSizeFitter::Fit(int axis, FitMode mode) {
-    auto* rect = gameObject().GetComponent<RectTransform>();
+    RectTransform* rect = UiParts::Of(gameObject()).rectTransform;
     if (!rect || mode == FitMode::Unconstrained) {
         return;
     }

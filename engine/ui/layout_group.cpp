@@ -5,6 +5,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_math.h"
+#include "engine/ui/ui_parts.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_tree.h"
 
@@ -16,8 +17,9 @@ std::vector<RectTransform*> LayoutGroup::CurrentRectChildren() const {
         if (!child->ActiveInHierarchy()) {
             continue;
         }
-        auto* rect = child->GetComponent<RectTransform>();
-        const auto* element = child->GetComponent<LayoutElement>();
+        const UiParts& parts = UiParts::Of(*child);
+        RectTransform* rect = parts.rectTransform;
+        const LayoutElement* element = parts.layoutElement;
         if (rect && !(element && element->IsActiveAndEnabled() && element->ignoreLayout)) {
             children.push_back(rect);
         }

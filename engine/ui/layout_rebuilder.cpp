@@ -7,6 +7,7 @@
 #include "engine/ui/layout_controller.h"
 #include "engine/ui/layout_input.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_parts.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -24,11 +25,10 @@ void CollectActive(const GameObject& object, std::vector<const GameObject*>& ord
 }
 
 template <class Interface, class Action>
-void ForEachEnabled(const GameObject& object, Action action) {
-    for (const auto& component : object.Components()) {
-        if (auto* match = dynamic_cast<Interface*>(component.get());
-            match && component->IsActiveAndEnabled()) {
-            action(*match);
+void ForEachEnabled(const std::vector<UiParts::Implementer<Interface>>& implementers, Action action) {
+    for (const auto& implementer : implementers) {
+        if (implementer.component->IsActiveAndEnabled()) {
+            action(*implementer.as);
         }
     }
 }
@@ -37,7 +37,7 @@ void ForEachEnabled(const GameObject& object, Action action) {
 template <class Action>
 void GatherInputs(const std::vector<const GameObject*>& order, Action action) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        ForEachEnabled<ILayoutInput>(**it, action);
+        ForEachEnabled(UiParts::Of(**it).layoutInputs, action);
     }
 }
 
@@ -47,7 +47,7 @@ template <class Action>
 void RunControllers(const std::vector<const GameObject*>& order, Action action) {
     for (const GameObject* object : order) {
         for (const bool sizesItself : {true, false}) {
-            ForEachEnabled<ILayoutController>(*object, [&](ILayoutController& controller) {
+            ForEachEnabled(UiParts::Of(*object).layoutControllers, [&](ILayoutController& controller) {
                 if (controller.SizesItself() == sizesItself) {
                     action(controller);
                 }

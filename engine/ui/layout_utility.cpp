@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/layout_input.h"
+#include "engine/ui/ui_parts.h"
 
 namespace engine {
 
@@ -27,9 +28,8 @@ float ValueOf(const ILayoutInput& input, Property property, int axis) {
 float LayoutProperty(const GameObject& object, Property property, int axis) {
     float best = 0;
     int bestPriority = std::numeric_limits<int>::min();
-    for (const auto& component : object.Components()) {
-        const auto* input = dynamic_cast<const ILayoutInput*>(component.get());
-        if (!input || !component->IsActiveAndEnabled()) {
+    for (const auto& [component, input] : UiParts::Of(object).layoutInputs) {
+        if (!component->IsActiveAndEnabled()) {
             continue;
         }
         const float value = ValueOf(*input, property, axis);

@@ -8,6 +8,7 @@
 #include "engine/ui/drag_handler.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_parts.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_tree.h"
 
@@ -139,7 +140,7 @@ ScrollRect* PointerRouter::WheelTarget() {
     if (lastPointer_) {
         if (const GameObject* hit = ui_.RaycastTopmost(*lastPointer_)) {
             for (const GameObject* object = hit; object; object = object->Parent()) {
-                if (auto* scroll = object->GetComponent<ScrollRect>();
+                if (ScrollRect* scroll = UiParts::Of(*object).scrollRect;
                     scroll && scroll->IsActiveAndEnabled()) {
                     return scroll;
                 }
@@ -151,7 +152,7 @@ ScrollRect* PointerRouter::WheelTarget() {
     const ScreenProjection projection = ui_.Projection();
     for (Canvas* canvas : ui_.Canvases()) {
         UiTree::Walk(*canvas, projection, [&topmost](const UiNode& node) {
-            if (auto* scroll = node.object->GetComponent<ScrollRect>();
+            if (ScrollRect* scroll = UiParts::Of(*node.object).scrollRect;
                 scroll && scroll->IsActiveAndEnabled()) {
                 topmost = scroll;
             }
@@ -167,7 +168,7 @@ Selectable* PointerRouter::SelectableAt(Vec2 screenPosition) {
 
 Selectable* PointerRouter::SelectableAbove(const GameObject& hit) {
     for (const GameObject* object = &hit; object; object = object->Parent()) {
-        for (Selectable* selectable : object->GetComponents<Selectable>()) {
+        for (Selectable* selectable : UiParts::Of(*object).selectables) {
             if (selectable->IsActiveAndEnabled()) {
                 return selectable;
             }
@@ -178,9 +179,9 @@ Selectable* PointerRouter::SelectableAbove(const GameObject& hit) {
 
 Component* PointerRouter::DragHandlerAbove(const GameObject& hit) {
     for (const GameObject* object = &hit; object; object = object->Parent()) {
-        for (const auto& component : object->Components()) {
-            if (dynamic_cast<IDragHandler*>(component.get()) && component->IsActiveAndEnabled()) {
-                return component.get();
+        for (const auto& [component, handler] : UiParts::Of(*object).dragHandlers) {
+            if (component->IsActiveAndEnabled()) {
+                return component;
             }
         }
     }
@@ -188,7 +189,15 @@ Component* PointerRouter::DragHandlerAbove(const GameObject& hit) {
 }
 
 IDragHandler* PointerRouter::AsDragHandler(Component* component) {
-    return dynamic_cast<IDragHandler*>(component);
+    if (!component) {
+        return nullptr;
+    }
+    for (const auto& [implementer, handler] : UiParts::Of(component->gameObject()).dragHandlers) {
+        if (implementer == component) {
+            return handler;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_parts.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ bool Selectable::IsInteractable() const {
         return false;
     }
     for (const GameObject* object = &gameObject(); object; object = object->Parent()) {
-        const auto* group = object->GetComponent<CanvasGroup>();
+        const CanvasGroup* group = UiParts::Of(*object).canvasGroup;
         if (group && group->IsActiveAndEnabled() && !group->interactable) {
             return false;
         }
@@ -38,10 +39,11 @@ Graphic* Selectable::TargetGraphic() const {
     if (Graphic* target = targetGraphic.Get()) {
         return target;
     }
-    if (auto* image = gameObject().GetComponent<Image>()) {
-        return image;
+    const UiParts& parts = UiParts::Of(gameObject());
+    if (parts.image) {
+        return parts.image;
     }
-    return gameObject().GetComponent<Graphic>();
+    return parts.graphics.empty() ? nullptr : parts.graphics.front();
 }
 
 void Selectable::ApplyStateTint() const {

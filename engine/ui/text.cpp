@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_node.h"
+#include "engine/ui/ui_parts.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -56,7 +57,7 @@ float Text::PreferredWidth() const {
 }
 
 float Text::PreferredHeight() const {
-    const auto* rect = gameObject().GetComponent<RectTransform>();
+    const RectTransform* rect = UiParts::Of(gameObject()).rectTransform;
     if (!wrap_ || !rect) {
         return Measure(0, unwrapped_).y;
     }

@@ -14,6 +14,7 @@
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_parts.h"
 #include "engine/ui/ui_tree.h"
 
 namespace engine {
@@ -69,7 +70,7 @@ void UiSystem::AppendDrawCommands(DrawList& list, Vec2 screenSize) {
             if (node.clip && !node.VisibleBounds()) {
                 return;  // scrolled out of its viewport
             }
-            for (const Graphic* graphic : node.object->GetComponents<Graphic>()) {
+            for (const Graphic* graphic : UiParts::Of(*node.object).graphics) {
                 if (graphic->IsActiveAndEnabled()) {
                     graphic->AppendDrawCommands(node, list.commands);
                 }
@@ -79,7 +80,7 @@ void UiSystem::AppendDrawCommands(DrawList& list, Vec2 screenSize) {
 }
 
 std::optional<ScreenRect> UiSystem::ScreenRectOf(const GameObject& object) {
-    if (!object.ActiveInHierarchy() || !object.GetComponent<RectTransform>()) {
+    if (!object.ActiveInHierarchy() || !UiParts::Of(object).rectTransform) {
         return std::nullopt;
     }
     const Canvas* canvas = UiTree::RootCanvasOf(object);
@@ -99,7 +100,7 @@ const GameObject* UiSystem::RaycastTopmost(Vec2 screenPoint) {
             if (!node.blocksRaycasts) {
                 return;
             }
-            for (const Graphic* graphic : node.object->GetComponents<Graphic>()) {
+            for (const Graphic* graphic : UiParts::Of(*node.object).graphics) {
                 if (graphic->raycastTarget && graphic->IsActiveAndEnabled() && node.Contains(screenPoint)) {
                     topmost = node.object;  // later in the walk is drawn on top
                     return;

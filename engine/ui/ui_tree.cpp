@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_parts.h"
 
 namespace engine {
 
@@ -50,7 +51,7 @@ void UiTree::Visit(const UiNode& node, const Visitor& visit) {
         if (!child->ActiveInHierarchy()) {
             continue;
         }
-        if (const auto* nested = child->GetComponent<Canvas>(); nested && !nested->Enabled()) {
+        if (const Canvas* nested = UiParts::Of(*child).canvas; nested && !nested->Enabled()) {
             continue;
         }
         Visit(ChildNode(node, *child), visit);
@@ -58,8 +59,9 @@ void UiTree::Visit(const UiNode& node, const Visitor& visit) {
 }
 
 UiNode UiTree::RootNode(const GameObject& root, const ScreenProjection& projection) {
-    auto* canvas = root.GetComponent<Canvas>();
-    const auto* rect = root.GetComponent<RectTransform>();
+    const UiParts& parts = UiParts::Of(root);
+    Canvas* canvas = parts.canvas;
+    const RectTransform* rect = parts.rectTransform;
     const Vec2 pivot = rect ? rect->Pivot() : Vec2{0.5f, 0.5f};
     UiNode node;
     if (canvas && canvas->renderMode == CanvasRenderMode::WorldSpace) {
@@ -71,15 +73,16 @@ UiNode UiTree::RootNode(const GameObject& root, const ScreenProjection& projecti
         node = ScreenSpaceRoot(root, projection.screenSize, scale, pivot);
     }
     node.canvas = canvas;
-    node.rectTransform = root.GetComponent<RectTransform>();
-    InheritFromComponents(node);
+    node.rectTransform = parts.rectTransform;
+    InheritFromComponents(node, parts);
     return node;
 }
 
 UiNode UiTree::ChildNode(const UiNode& parent, const GameObject& child) {
     UiNode node = parent;
     node.object = &child;
-    node.rectTransform = child.GetComponent<RectTransform>();
+    const UiParts& parts = UiParts::Of(child);
+    node.rectTransform = parts.rectTransform;
     if (node.rectTransform) {
         const Transform& transform = child.transform();
         node.rect = node.rectTransform->RectIn(parent.rect);
@@ -87,18 +90,17 @@ UiNode UiTree::ChildNode(const UiNode& parent, const GameObject& child) {
                         Affine2::TranslationRotationScale(node.rectTransform->PivotPositionIn(parent.rect),
                                                           transform.LocalRotation(), transform.LocalScale());
     }
-    InheritFromComponents(node);
+    InheritFromComponents(node, parts);
     return node;
 }
 
-void UiTree::InheritFromComponents(UiNode& node) {
-    if (const auto* group = node.object->GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled()) {
+void UiTree::InheritFromComponents(UiNode& node, const UiParts& parts) {
+    if (const CanvasGroup* group = parts.canvasGroup; group && group->IsActiveAndEnabled()) {
         node.alpha *= group->Alpha();
         node.interactable = node.interactable && group->interactable;
         node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
     }
-    if (const auto* scroll = node.object->GetComponent<ScrollRect>();
-        scroll && scroll->IsActiveAndEnabled()) {
+    if (const ScrollRect* scroll = parts.scrollRect; scroll && scroll->IsActiveAndEnabled()) {
         node.pendingViewport = &scroll->ViewportObject();
     }
     if (node.object == node.pendingViewport) {
@@ -127,7 +129,7 @@ UiNode UiTree::NodeOf(const GameObject& object, const ScreenProjection& projecti
 Canvas* UiTree::RootCanvasOf(const GameObject& object) {
     Canvas* outermost = nullptr;
     for (const GameObject* current = &object; current; current = current->Parent()) {
-        if (auto* canvas = current->GetComponent<Canvas>()) {
+        if (Canvas* canvas = UiParts::Of(*current).canvas) {
             outermost = canvas;
         }
     }
@@ -136,7 +138,7 @@ Canvas* UiTree::RootCanvasOf(const GameObject& object) {
 
 bool UiTree::CanvasesEnabled(const GameObject& object) {
     for (const GameObject* current = &object; current; current = current->Parent()) {
-        if (const auto* canvas = current->GetComponent<Canvas>(); canvas && !canvas->Enabled()) {
+        if (const Canvas* canvas = UiParts::Of(*current).canvas; canvas && !canvas->Enabled()) {
             return false;
         }
     }

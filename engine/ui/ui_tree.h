@@ -9,6 +9,7 @@ namespace engine {
 
 class Canvas;
 class GameObject;
+struct UiParts;
 
 // Places the elements of canvases for a screen. The walk goes in drawing order (parents before children,
 // siblings in order) over objects active in the hierarchy; a nested Canvas whose component is disabled
@@ -33,7 +34,7 @@ class UiTree {
 
   private:
     static void Visit(const UiNode& node, const Visitor& visit);
-    static void InheritFromComponents(UiNode& node);
+    static void InheritFromComponents(UiNode& node, const UiParts& parts);
 };
 
 }  // namespace engine
