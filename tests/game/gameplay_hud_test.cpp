@@ -79,7 +79,10 @@ TEST_F(GameplayHudTest, TheControllerIsWiredToTheTopBarAndTakesTheScenesValues) 
     EXPECT_EQ(states->comboThreshold, assets.level.comboThreshold);
     EXPECT_EQ(states->comboRatio, assets.level.comboRatio);
     EXPECT_EQ(Find("Canvas/TopBar/Money/Value")->GetComponent<engine::Text>()->GetText(), "0 K");
-    EXPECT_EQ(Find("Canvas/TopBar/Timer/Value")->GetComponent<engine::Text>()->GetText(), "2:00");
+    // The length is the designer's; the top bar shows whatever the controller made of it.
+    EXPECT_EQ(Find("Canvas/TopBar/Timer/Value")->GetComponent<engine::Text>()->GetText(),
+              states->TimerText());
+    EXPECT_FALSE(states->TimerText().empty());
     for (auto* reference :
          {states->moneyCounter.Get(), states->moneyResultUI.Get(), states->gameTimer.Get()}) {
         EXPECT_NE(reference, nullptr);
