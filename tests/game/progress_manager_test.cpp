@@ -434,6 +434,16 @@ TEST_F(SavePointTest, LosingFocusSavesAtTheEndOfThatFrameAfterEveryFocusHandler)
     EXPECT_EQ(MoneyInTheFile(), 4321) << "gaining focus saves nothing";
 }
 
+// A paused level has stopped scaled time; the save on losing focus does not wait for it.
+TEST_F(SavePointTest, LosingFocusWhilePausedSavesAsWell) {
+    store().LoadData();
+    world().time().timeScale = 0;
+    store().money = 31;
+    harness().Focus(false);
+    harness().Frames(1);
+    EXPECT_EQ(MoneyInTheFile(), 31);
+}
+
 TEST_F(SavePointTest, ClosingTheWindowSaves) {
     store().LoadData();
     store().money = 612;
