@@ -19,6 +19,7 @@
 #include "game/presentation/audio_trigger.h"
 #include "game/presentation/localized_widgets.h"
 #include "game/scenes/audio_player.h"
+#include "game/scenes/bonus_panel.h"
 #include "game/scenes/level_hand_over.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/scene_builders.h"
@@ -44,7 +45,9 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 kLevelCell{104, 118};
-constexpr int kLevelColumns = 9;
+// The level list takes the left of the screen; the shop's card and row take the right.
+constexpr int kLevelColumns = 6;
+constexpr Vec2 kLevelPanelSize{700, 440};
 
 // A level button in one look: the number on a coloured tile, the look's picture, and three stars below
 // that show the best result. Locked buttons are drawn greyed by the button itself.
@@ -78,12 +81,13 @@ engine::Template LevelButtonTemplate(const LevelButtonLook& look, const LevelLis
 }
 
 void BuildLevelList(GameObject& canvas, const GameAssets& assets) {
-    GameObject* frame = ui::Anchored(canvas, "LevelPanel", {0.5f, 0.5f}, {0, 0}, {1000, 400});
+    GameObject* frame = ui::Anchored(canvas, "LevelPanel", {0, 0.5f}, {20, 20}, kLevelPanelSize);
     frame->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.04f), palette::kPaper);
-    GameObject* heading = ui::Element(*frame, "Heading", {0, 8}, {1000, 44});
+    GameObject* heading = ui::Element(*frame, "Heading", {0, 8}, {kLevelPanelSize.x, 44});
     localized::AddLabel(*heading, assets.screens.Get("menu.levels"), 30, palette::kWoodDark)->SetBold(true);
 
-    GameObject* view = ui::Element(*frame, "LevelScroll", {16, 56}, {968, 332});
+    GameObject* view =
+        ui::Element(*frame, "LevelScroll", {16, 56}, {kLevelPanelSize.x - 32, kLevelPanelSize.y - 68});
     view->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.03f), palette::kCream);
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
@@ -232,6 +236,7 @@ void BuildMenuScene(engine::Scene& scene, const GameAssets& assets) {
     navigation->SetActive(false);
 
     BuildMenuTutorial(*canvas, texts, *navigation);
+    BuildBonusMenu(scene, texts);
 }
 
 }  // namespace sarvoli

@@ -12,14 +12,17 @@
 #include "game/core/progress_manager.h"
 #include "game/core/topping.h"
 #include "game/presentation/audio_static.h"
+#include "game/shop/upgrade_bowl_set.h"
 #include "game/shop/upgrade_ladder.h"
+#include "game/shop/upgrade_panel.h"
 
 namespace sarvoli {
 
 UpgradeManager* UpgradeManager::Instance = nullptr;
 
 // Out of line: a weak reference needs the whole class to take its target's token.
-UpgradeManager::UpgradeManager(Wiring wiring) : layer_(wiring.layer) {}
+UpgradeManager::UpgradeManager(Wiring wiring)
+    : upgradePanel(wiring.upgradePanel), upgradeBowl(wiring.upgradeBowl), layer_(wiring.layer) {}
 
 namespace {
 
@@ -100,8 +103,23 @@ void UpgradeManager::OnDestroy() {
     }
 }
 
+static bool MenuTourDone() {
+    const ProgressManager* store = ProgressManager::progressManager;
+    return store == nullptr || store->menuTutsDone;
+}
+
 void UpgradeManager::OnSceneChanged(const std::string& sceneName) {
-    SetLayerVisible(sceneName == Constants::MenuScreen);
+    StopCoroutine(layerWait_);
+    const bool menu = sceneName == Constants::MenuScreen;
+    SetLayerVisible(menu && MenuTourDone());
+    if (menu && !MenuTourDone()) {
+        layerWait_ = StartCoroutine(ShowLayerAfterTour());
+    }
+}
+
+engine::Routine UpgradeManager::ShowLayerAfterTour() {
+    co_await engine::WaitUntil(&MenuTourDone);
+    SetLayerVisible(true);
 }
 
 void UpgradeManager::OnProgressLoaded() {
@@ -127,6 +145,30 @@ void UpgradeManager::StartUpgrade() {
     // listener of that poll must not start a second routine.
     running_ = true;
     routine_ = StartCoroutine(CalculateUpgrade());
+}
+
+void UpgradeManager::ShowMenu(const std::string& name) {
+    if (UpgradeBowlSet* bowls = upgradeBowl.Get()) {
+        bowls->HidePanel();
+    }
+    if (UpgradePanel* panel = upgradePanel.Get()) {
+        panel->ShowUpgrade(name);
+    }
+}
+
+void UpgradeManager::ShowBowlMenu() {
+    if (UpgradePanel* panel = upgradePanel.Get()) {
+        panel->HidePanel();
+    }
+    if (UpgradeBowlSet* bowls = upgradeBowl.Get()) {
+        bowls->ShowPanel();
+    }
+}
+
+void UpgradeManager::PurchaseTopping(UpgradeMode mode) {
+    if (UpgradePanel* panel = upgradePanel.Get()) {
+        panel->Purchase(mode);
+    }
 }
 
 const std::string* UpgradeManager::GetUpgradeText(std::string_view key) const {

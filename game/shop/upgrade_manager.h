@@ -17,6 +17,9 @@ class GameObject;
 
 namespace sarvoli {
 
+class UpgradeBowlSet;
+class UpgradePanel;
+
 // Delivers what the shop sold once its real-time wait is over. The shop panels take the money and write a
 // due time under the upgrade's timer key into the progress store; while any key is pending the scheduler
 // polls every frame, in every scene: it reports each key's remaining time, and once a key is due it applies
@@ -31,6 +34,8 @@ class UpgradeManager : public engine::Component {
   public:
     struct Wiring {
         engine::GameObject* layer = nullptr;  // the shop panels' layer
+        UpgradePanel* upgradePanel = nullptr;
+        UpgradeBowlSet* upgradeBowl = nullptr;
     };
 
     static constexpr std::string_view BuySuffix = "_buy";
@@ -41,6 +46,9 @@ class UpgradeManager : public engine::Component {
 
     static UpgradeManager* Instance;
 
+    engine::WeakRef<UpgradePanel> upgradePanel;
+    engine::WeakRef<UpgradeBowlSet> upgradeBowl;
+
     // Starts polling unless it is already running. The first poll runs inside this call, later ones once
     // per frame.
     void StartUpgrade();
@@ -48,13 +56,21 @@ class UpgradeManager : public engine::Component {
     const std::string* GetUpgradeText(std::string_view key) const;
     bool Running() const { return running_; }
 
+    // The shop row's buttons: the topping panel for the named item, in place of the bowl-set panel.
+    void ShowMenu(const std::string& name);
+    // The bowl-set panel, in place of the topping panel.
+    void ShowBowlMenu();
+    // The purchase flow of the item the topping panel shows.
+    void PurchaseTopping(UpgradeMode mode);
+
     // Every poll, for every pending key, before it is tested for completion: (item name, due time minus
     // now, mode). The bowl set reports "Mangkok" with BUY.
     engine::Event<const std::string&, engine::TimeSpan, UpgradeMode> OnUpgradeProgress;
     // Once per completed key, after the item's record has changed and the key is gone.
     engine::Event<const std::string&, UpgradeMode> OnUpgradeComplete;
 
-    // The scene changer's OnChangeScene handler: the layer shows on the menu screen only.
+    // The scene changer's OnChangeScene handler: the layer shows on the menu screen only, and there not
+    // before the first-time tour of the menu is over, which it would cover.
     void OnSceneChanged(const std::string& sceneName);
     // The progress store's OnLoad handler.
     void OnProgressLoaded();
@@ -70,6 +86,7 @@ class UpgradeManager : public engine::Component {
 
   private:
     engine::Routine CalculateUpgrade();
+    engine::Routine ShowLayerAfterTour();
     void CompleteKey(const std::string& item, const std::string& key, UpgradeMode mode);
     void PlayCompletionSound() const;
     void ClearKey(const std::string& key);
@@ -78,6 +95,7 @@ class UpgradeManager : public engine::Component {
     engine::WeakRef<engine::GameObject> layer_;
     std::map<std::string, std::string, std::less<>> _upgradeTimeInProgress;
     engine::RoutineHandle routine_;
+    engine::RoutineHandle layerWait_;
     bool running_ = false;
 };
 

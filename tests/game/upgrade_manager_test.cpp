@@ -191,12 +191,17 @@ TEST_F(UpgradeManagerTest, TheCompletionSoundPlaysOnlyOnAScreenOtherThanALevel) 
     EXPECT_TRUE(CompletionSoundPlaying());
 }
 
-TEST_F(UpgradeManagerTest, ThePanelLayerShowsOnTheMenuScreenOnly) {
+TEST_F(UpgradeManagerTest, ThePanelLayerShowsOnTheMenuScreenOnlyAndAfterTheMenuTour) {
     EXPECT_FALSE(layer->ActiveSelf());
     ShowScene("MenuScreen");
+    EXPECT_FALSE(layer->ActiveSelf()) << "the first-time tour is on screen";
+    store->menuTutsDone = true;
+    harness->Frames(1);
     EXPECT_TRUE(layer->ActiveSelf());
     ShowScene("Gameplay");
     EXPECT_FALSE(layer->ActiveSelf());
+    ShowScene("MenuScreen");
+    EXPECT_TRUE(layer->ActiveSelf());
 }
 
 TEST_F(UpgradeManagerTest, APurchaseMadeByAListenerOfThePollDoesNotStartASecondPoll) {

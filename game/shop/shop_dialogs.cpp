@@ -1,0 +1,83 @@
+#include "game/shop/shop_dialogs.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/text.h"
+#include "game/core/constants.h"
+#include "game/core/language.h"
+#include "game/core/notice_manager.h"
+#include "game/core/progress_manager.h"
+#include "game/shop/bonus_menu.h"
+#include "game/shop/upgrade_manager.h"
+
+namespace sarvoli {
+
+std::string PriceLabel(int price) {
+    return fmt::format("{} K", price);
+}
+
+std::string WaitLabel(const ShopTexts& texts, int minutes) {
+    return ReplaceAll(Localized(texts.wait), Constants::ReplaceSymbol, std::to_string(minutes));
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    if (from.empty()) {
+        return text;
+    }
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::string Message(LocalizedText MessageTexts::*field) {
+    const Language* table = Language::messageLang;
+    return table ? Localized(table->*field) : std::string();
+}
+
+bool PayAndStartWait(const std::string& key, int price, int minutes, engine::DateTime now,
+                     const ShopTexts& texts) {
+    ProgressManager& store = *ProgressManager::progressManager;
+    if (store.money <= price) {
+        ShowNotEnough(Message(&MessageTexts::notEnoughMoney), texts);
+        return false;
+    }
+    store.lastBuyTimer[key] = now;
+    store.nextBuyTimer[key] = now.AddMinutes(minutes);
+    store.money -= price;
+    if (UpgradeManager* scheduler = UpgradeManager::Instance) {
+        scheduler->StartUpgrade();
+    }
+    return true;
+}
+
+engine::GameObject* ChildNamed(const engine::GameObject& object, std::string_view name) {
+    for (const auto& child : object.Children()) {
+        if (child->Name() == name) {
+            return child.get();
+        }
+    }
+    return nullptr;
+}
+
+void SetText(engine::Text* text, const std::string& value) {
+    if (text) {
+        text->SetText(value);
+    }
+}
+
+void AskYesNo(const std::string& question, std::function<void()> onYes, const ShopTexts& texts) {
+    if (NoticeManager* notices = NoticeManager::instance) {
+        notices->ShowDialog(question, std::move(onYes), {}, Localized(texts.yes), Localized(texts.no));
+    }
+}
+
+void ShowNotEnough(const std::string& text, const ShopTexts& texts) {
+    if (NoticeManager* notices = NoticeManager::instance) {
+        notices->ShowDialog(
+            text, [] { BonusMenu::OpenBonusPanel(); }, {}, Localized(texts.getBonus), Localized(texts.no));
+    }
+}
+
+}  // namespace sarvoli

@@ -1,0 +1,199 @@
+#include "game/shop/upgrade_bowl_set.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/core/constants.h"
+#include "game/core/level_manager.h"
+#include "game/core/notice_manager.h"
+#include "game/core/progress_manager.h"
+#include "game/core/shown.h"
+#include "game/shop/shop_listener.h"
+#include "game/shop/upgrade_manager.h"
+
+namespace sarvoli {
+namespace {
+
+void SetLabel(const engine::Button& button, const std::string& label) {
+    if (auto* text = button.gameObject().GetComponentInChildren<engine::Text>(true)) {
+        text->SetText(label);
+    }
+}
+
+}  // namespace
+
+void UpgradeBowlSet::Start() {
+    if (const ProgressManager* store = ProgressManager::progressManager) {
+        ShowCount(store->maxBowl);
+    }
+    HidePanel();
+    wiring_.waitPanel.SetInstantButtonListener([this] { OfferGems(); });
+    ListenToShop(this);
+}
+
+void UpgradeBowlSet::OnDestroy() {
+    StopListeningToShop(this);
+}
+
+void UpgradeBowlSet::ShowPanel() {
+    Show(wiring_.panel, true);
+    if (!StepPending()) {
+        wiring_.waitPanel.HidePanel();
+    }
+    if (const ProgressManager* store = ProgressManager::progressManager) {
+        ShowCount(store->maxBowl);
+    }
+}
+
+void UpgradeBowlSet::HidePanel() {
+    Show(wiring_.panel, false);
+}
+
+bool UpgradeBowlSet::Showing() const {
+    return ShownSelf(wiring_.panel);
+}
+
+bool UpgradeBowlSet::StepPending() const {
+    const ProgressManager* store = ProgressManager::progressManager;
+    return store && store->nextBuyTimer.contains(itemName);
+}
+
+void UpgradeBowlSet::ShowCount(int count) {
+    const ProgressManager* store = ProgressManager::progressManager;
+    SetText(wiring_.description, Message(&MessageTexts::bowlSet));
+    SetText(wiring_.bowlInfo, ReplaceAll(Message(&MessageTexts::bowlAmount), "N", std::to_string(count)));
+    if (!store || count >= maxBowl) {
+        ShowMaxedOut();
+        return;
+    }
+    engine::Button* add = wiring_.addButton;
+    if (!add) {
+        return;
+    }
+    const int index = count - 1;
+    const BowlData& table = store->bowlData;
+    if (Indexes(table.UnlockPrice(), index)) {
+        SetLabel(*add, PriceLabel(table.UnlockPrice()[static_cast<std::size_t>(index)]));
+    }
+    if (Indexes(table.WaitTimer(), index)) {
+        SetText(wiring_.waitText,
+                WaitLabel(wiring_.texts, table.WaitTimer()[static_cast<std::size_t>(index)]));
+    }
+    Show(wiring_.waitText ? &wiring_.waitText->gameObject() : nullptr, true);
+    Show(ChildNamed(add->gameObject(), "coin"), true);
+    add->onClick.RemoveAllListeners();
+    add->onClick.AddListener([this] { AddBowl(); });
+    // While a bowl is on its way, a second purchase would pay again and restart the wait.
+    add->SetInteractable(!StepPending());
+}
+
+void UpgradeBowlSet::ShowMaxedOut() {
+    SetText(wiring_.description, Localized(maxedOutString));
+    Show(wiring_.waitText ? &wiring_.waitText->gameObject() : nullptr, false);
+    engine::Button* add = wiring_.addButton;
+    if (!add) {
+        return;
+    }
+    add->onClick.RemoveAllListeners();
+    add->SetInteractable(false);
+    Show(ChildNamed(add->gameObject(), "coin"), false);
+    SetLabel(*add, "Max");
+}
+
+void UpgradeBowlSet::AddBowl() {
+    ProgressManager* store = ProgressManager::progressManager;
+    if (!store || StepPending() || store->maxBowl >= maxBowl) {
+        return;
+    }
+    currentBowlIndex = store->maxBowl - 1;
+    const BowlData& table = store->bowlData;
+    if (!Indexes(table.UnlockPrice(), currentBowlIndex) || !Indexes(table.WaitTimer(), currentBowlIndex)) {
+        return;
+    }
+    const int price = table.UnlockPrice()[static_cast<std::size_t>(currentBowlIndex)];
+    const int wait = table.WaitTimer()[static_cast<std::size_t>(currentBowlIndex)];
+    if (store->money <= price) {
+        ShowNotEnough(Message(&MessageTexts::notEnoughMoney), wiring_.texts);
+        return;
+    }
+    const auto buy = [this, price, wait] {
+        if (!StepPending() && PayAndStartWait(itemName, price, wait, world().clock().Now(), wiring_.texts) &&
+            wiring_.addButton) {
+            wiring_.addButton->SetInteractable(false);
+        }
+    };
+    AskYesNo(Message(&MessageTexts::confirmLang) + " " + table.GetString() + "?", buy, wiring_.texts);
+}
+
+void UpgradeBowlSet::OfferGems() {
+    const ProgressManager* store = ProgressManager::progressManager;
+    // The pending step's own gem price: the count rises only when the step is delivered.
+    const int index = store ? store->maxBowl - 1 : -1;
+    if (!store || !Indexes(store->bowlData.InstantCost(), index)) {
+        return;
+    }
+    const int price = store->bowlData.InstantCost()[static_cast<std::size_t>(index)];
+    AskYesNo(
+        ReplaceAll(Message(&MessageTexts::tokenConfirmLang), "N", std::to_string(price)),
+        [this, price] { UseToken(price); }, wiring_.texts);
+}
+
+void UpgradeBowlSet::UseToken(int price) {
+    ProgressManager& store = *ProgressManager::progressManager;
+    if (store.token < price) {
+        if (NoticeManager* notices = NoticeManager::instance) {
+            notices->ShowMessage(Message(&MessageTexts::notEnoughToken));
+        }
+        return;
+    }
+    // A bowl delivered while the question was open is not paid for, nor started again.
+    const auto due = store.nextBuyTimer.find(itemName);
+    if (due == store.nextBuyTimer.end()) {
+        return;
+    }
+    due->second = world().clock().Now();
+    store.token -= price;
+    FinishStep();
+}
+
+void UpgradeBowlSet::FinishStep() {
+    const ProgressManager& store = *ProgressManager::progressManager;
+    wiring_.waitPanel.HidePanel();
+    ShowCount(std::clamp(store.maxBowl + 1, 0, maxBowl));
+}
+
+void UpgradeBowlSet::OnUpgradeProgress(const std::string& topping, engine::TimeSpan time, UpgradeMode) {
+    if (topping != itemName) {
+        return;
+    }
+    wiring_.waitPanel.UpdateText(Message(&MessageTexts::upgradeWait) + "\n" +
+                                 engine::FormatMinutesSeconds(time));
+    if (wiring_.addButton) {
+        wiring_.addButton->SetInteractable(false);
+    }
+}
+
+void UpgradeBowlSet::OnUpgradeComplete(const std::string& topping, UpgradeMode) {
+    ProgressManager* store = ProgressManager::progressManager;
+    if (topping != itemName || !store || store->maxBowl == maxBowl) {
+        return;
+    }
+    if (NoticeManager* notices = NoticeManager::instance) {
+        notices->ShowPooledMessage(Message(&MessageTexts::upgradeBowlDone));
+    }
+    FinishStep();
+    store->maxBowl += 1;
+}
+
+void UpgradeBowlSet::OnSceneChanged(const std::string& sceneName) {
+    if (sceneName == Constants::MenuScreen) {
+        ShowPanel();
+    } else {
+        HidePanel();
+    }
+}
+
+}  // namespace sarvoli

@@ -1,0 +1,377 @@
+#include "game/shop/upgrade_panel.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/constants.h"
+#include "game/core/level_manager.h"
+#include "game/core/notice_manager.h"
+#include "game/core/progress_manager.h"
+#include "game/core/shown.h"
+#include "game/presentation/move_ui.h"
+#include "game/shop/shop_listener.h"
+#include "game/shop/upgrade_manager.h"
+
+namespace sarvoli {
+namespace {
+
+void ShowButton(engine::Button* button, bool shown) {
+    if (button) {
+        button->gameObject().SetActive(shown);
+    }
+}
+
+int LevelOf(const std::map<std::string, int>& levels, const std::string& name) {
+    const auto found = levels.find(name);
+    return found == levels.end() ? 0 : found->second;
+}
+
+std::string_view ModeName(UpgradeMode mode) {
+    switch (mode) {
+        case UpgradeMode::BUY:
+            return "BUY";
+        case UpgradeMode::AMOUNT:
+            return "AMOUNT";
+        case UpgradeMode::REFILL:
+            return "REFILL";
+    }
+    return "";
+}
+
+}  // namespace
+
+void UpgradePanel::Start() {
+    if (wiring_.extendedPanel) {
+        slideIn_ = wiring_.extendedPanel->GetComponent<MoveUI>();
+    }
+    HidePanel();
+    ShowButton(wiring_.amountAccelerate, false);
+    ShowButton(wiring_.refillAccelerate, false);
+    const auto wire = [](engine::Button* button, std::function<void()> action) {
+        if (button) {
+            button->onClick.AddPersistentListener(std::move(action));
+        }
+    };
+    wire(wiring_.buyButton, [this] { Purchase(UpgradeMode::BUY); });
+    wire(wiring_.amountUpgrade, [this] { Purchase(UpgradeMode::AMOUNT); });
+    wire(wiring_.refillUpgrade, [this] { Purchase(UpgradeMode::REFILL); });
+    wire(wiring_.waitPanel.instantButton.Get(), [this] { SetTokenOption(UpgradeMode::BUY); });
+    wire(wiring_.amountAccelerate, [this] { SetTokenOption(UpgradeMode::AMOUNT); });
+    wire(wiring_.refillAccelerate, [this] { SetTokenOption(UpgradeMode::REFILL); });
+    ListenToShop(this);
+}
+
+void UpgradePanel::OnDestroy() {
+    StopListeningToShop(this);
+}
+
+const Toppings* UpgradePanel::CurrentTopping() const {
+    ProgressManager* store = ProgressManager::progressManager;
+    return store && !currentName_.empty() ? store->GetTopping(currentName_) : nullptr;
+}
+
+bool UpgradePanel::Showing() const {
+    return ShownSelf(wiring_.panel);
+}
+
+bool UpgradePanel::ShowsItem(const std::string& name) const {
+    return !currentName_.empty() && currentName_ == name;
+}
+
+void UpgradePanel::HidePanel() {
+    Show(wiring_.panel, false);
+}
+
+void UpgradePanel::ShowUpgrade(const std::string& name) {
+    ProgressManager* store = ProgressManager::progressManager;
+    const Toppings* record = store ? store->GetTopping(name) : nullptr;
+    if (!record) {
+        return;
+    }
+    ShowButton(wiring_.amountAccelerate, false);
+    ShowButton(wiring_.refillAccelerate, false);
+    currentName_ = std::string(record->Name());
+    if (wiring_.toppingImage) {
+        wiring_.toppingImage->sprite = record->Image();
+    }
+    amountPriceIndex = LevelOf(store->currentAmountLevel, currentName_);
+    refillPriceIndex = LevelOf(store->currentRefillTimeLevel, currentName_);
+    ShowPriceAndWait(wiring_.amountPriceText, wiring_.amountWaitText, amountPriceIndex);
+    ShowPriceAndWait(wiring_.refillPriceText, wiring_.refillWaitText, refillPriceIndex);
+    SetText(wiring_.buyPriceText, PriceLabel(record->UnlockPrice()));
+    if (Indexes(record->WaitTimer(), static_cast<int>(Toppings::kFirstPurchaseIndex))) {
+        SetText(wiring_.buyWaitText,
+                WaitLabel(wiring_.texts, record->WaitTimer()[Toppings::kFirstPurchaseIndex]));
+    }
+
+    const std::string buyKey = TimerKey(currentName_, UpgradeMode::BUY);
+    const std::string amountKey = TimerKey(currentName_, UpgradeMode::AMOUNT);
+    const std::string refillKey = TimerKey(currentName_, UpgradeMode::REFILL);
+    const UpgradeManager* scheduler = UpgradeManager::Instance;
+    const std::string* amountCountdown = scheduler ? scheduler->GetUpgradeText(amountKey) : nullptr;
+    const std::string* refillCountdown = scheduler ? scheduler->GetUpgradeText(refillKey) : nullptr;
+    SetText(wiring_.amountText,
+            amountCountdown ? *amountCountdown
+                            : fmt::format("{} : {}", Message(&MessageTexts::amountLang), record->amount));
+    SetText(wiring_.refillText,
+            refillCountdown ? *refillCountdown
+                            : fmt::format("{} : {}", Message(&MessageTexts::refillLang), record->refillTime));
+    lastAmount = record->amount;
+    lastRefill = record->refillTime;
+
+    const engine::DateTime now = world().clock().Now();
+    const auto buyDue = store->nextBuyTimer.find(buyKey);
+    if (buyDue == store->nextBuyTimer.end() || buyDue->second <= now) {
+        wiring_.waitPanel.HidePanel();
+    } else if (const std::string* countdown = scheduler ? scheduler->GetUpgradeText(buyKey) : nullptr) {
+        wiring_.waitPanel.UpdateText(Message(&MessageTexts::upgradeWait) + "\n" + *countdown);
+    }
+    ShowRunningUpgrade(wiring_.amountUpgrade, wiring_.amountAccelerate, amountKey);
+    ShowRunningUpgrade(wiring_.refillUpgrade, wiring_.refillAccelerate, refillKey);
+
+    ShowButton(wiring_.buyButton, !record->owned);
+    SetText(wiring_.descriptionDisplay, record->owned ? currentName_
+                                                      : ReplaceAll(Message(&MessageTexts::description),
+                                                                   Constants::ReplaceSymbol, currentName_));
+    Show(wiring_.extendedPanel, record->owned);
+    UpdatePanel();
+    Show(wiring_.panel, true);
+}
+
+void UpgradePanel::ShowPriceAndWait(engine::Text* price, engine::Text* wait, int index) const {
+    const Toppings* record = CurrentTopping();
+    if (Indexes(record->RefillAmountPrices(), index)) {
+        SetText(price, PriceLabel(record->RefillAmountPrices()[static_cast<std::size_t>(index)]));
+    }
+    if (Indexes(record->WaitTimer(), index)) {
+        SetText(wait, WaitLabel(wiring_.texts, record->WaitTimer()[static_cast<std::size_t>(index)]));
+    }
+}
+
+void UpgradePanel::ShowRunningUpgrade(engine::Button* upgrade, engine::Button* accelerate,
+                                      const std::string& key) const {
+    const ProgressManager& store = *ProgressManager::progressManager;
+    const auto due = store.nextBuyTimer.find(key);
+    const bool running = due != store.nextBuyTimer.end() && world().clock().Now() < due->second;
+    ShowButton(accelerate, running);
+    ShowButton(upgrade, !running);
+}
+
+void UpgradePanel::UpdatePanel() {
+    const Toppings* record = CurrentTopping();
+    const ProgressManager* store = ProgressManager::progressManager;
+    if (!record || !store) {
+        return;
+    }
+    if (record->owned) {
+        SetText(wiring_.descriptionDisplay, record->GetLang());
+        Show(wiring_.extendedPanel, true);
+        if (MoveUI* slide = slideIn_.Get()) {
+            slide->StartMove();
+        }
+        RevertButton(wiring_.amountUpgrade);
+        RevertButton(wiring_.refillUpgrade);
+    }
+    if (lastAmount == store->amountUpgrade.back()) {
+        MaxOutButton(wiring_.amountUpgrade);
+    }
+    if (lastRefill == store->refillTimeUpgrade.back()) {
+        MaxOutButton(wiring_.refillUpgrade);
+    }
+}
+
+void UpgradePanel::MaxOutButton(engine::Button* button) {
+    if (!button) {
+        return;
+    }
+    Show(ChildNamed(button->gameObject(), "coinIcon"), false);
+    if (auto* label = button->gameObject().GetComponentInChildren<engine::Text>(true)) {
+        label->SetText("Max");
+    }
+    button->SetInteractable(false);
+}
+
+void UpgradePanel::RevertButton(engine::Button* button) {
+    if (!button) {
+        return;
+    }
+    Show(ChildNamed(button->gameObject(), "coinIcon"), true);
+    button->SetInteractable(true);
+}
+
+void UpgradePanel::ContinueUpgrade() {
+    if (UpgradeManager* scheduler = UpgradeManager::Instance) {
+        scheduler->StartUpgrade();
+    }
+}
+
+int UpgradePanel::TrackLevel(UpgradeMode mode) const {
+    const ProgressManager& store = *ProgressManager::progressManager;
+    const auto& levels =
+        mode == UpgradeMode::AMOUNT ? store.currentAmountLevel : store.currentRefillTimeLevel;
+    const auto found = levels.find(currentName_);
+    if (found != levels.end()) {
+        return found->second;
+    }
+    return mode == UpgradeMode::AMOUNT ? amountPriceIndex : refillPriceIndex;
+}
+
+void UpgradePanel::Purchase(UpgradeMode mode) {
+    const Toppings* record = CurrentTopping();
+    ProgressManager* store = ProgressManager::progressManager;
+    if (!record || !store) {
+        if (engine::log::DebugMode()) {
+            engine::log::Warning("Can't Purchase, Current Topping is null");
+        }
+        return;
+    }
+    Offer offer{currentName_, TimerKey(currentName_, mode), 0, 0};
+    const std::string question =
+        [&] {
+            if (mode == UpgradeMode::BUY) {
+                return Message(&MessageTexts::confirmLang);
+            }
+            return Message(&MessageTexts::upgradeLang);
+        }() +
+        " " + record->GetLang() + "?";
+    if (mode == UpgradeMode::BUY) {
+        offer.price = record->UnlockPrice();
+        offer.wait = record->WaitTimer().at(Toppings::kFirstPurchaseIndex);
+    } else {
+        const int level = TrackLevel(mode);
+        (mode == UpgradeMode::AMOUNT ? amountPriceIndex : refillPriceIndex) = level;
+        // A track at the top of its ladder has nothing more to sell.
+        const bool atTop = mode == UpgradeMode::AMOUNT ? lastAmount == store->amountUpgrade.back()
+                                                       : lastRefill == store->refillTimeUpgrade.back();
+        if (atTop || !Indexes(record->RefillAmountPrices(), level) || !Indexes(record->WaitTimer(), level)) {
+            return;
+        }
+        offer.price = record->RefillAmountPrices()[static_cast<std::size_t>(level)];
+        offer.wait = record->WaitTimer()[static_cast<std::size_t>(level)];
+    }
+    if (store->money <= offer.price) {
+        ShowNotEnough(Message(&MessageTexts::notEnoughMoney), wiring_.texts);
+        return;
+    }
+    AskYesNo(
+        question,
+        [this, offer, mode] {
+            if (mode == UpgradeMode::BUY) {
+                Buy(offer);
+            } else {
+                Upgrade(offer, mode);
+            }
+        },
+        wiring_.texts);
+}
+
+void UpgradePanel::Buy(const Offer& offer) {
+    ProgressManager& store = *ProgressManager::progressManager;
+    // A buy already running is not paid twice.
+    if (!store.lastBuyTimer.contains(offer.key)) {
+        PayAndStartWait(offer.key, offer.price, offer.wait, world().clock().Now(), wiring_.texts);
+    }
+    store.SaveData();
+}
+
+void UpgradePanel::Upgrade(const Offer& offer, UpgradeMode mode) {
+    if (!PayAndStartWait(offer.key, offer.price, offer.wait, world().clock().Now(), wiring_.texts)) {
+        return;
+    }
+    if (ShowsItem(offer.item)) {
+        const bool amount = mode == UpgradeMode::AMOUNT;
+        ShowButton(amount ? wiring_.amountUpgrade : wiring_.refillUpgrade, false);
+        ShowButton(amount ? wiring_.amountAccelerate : wiring_.refillAccelerate, true);
+    }
+    ProgressManager::progressManager->SaveData();
+}
+
+void UpgradePanel::SetTokenOption(UpgradeMode mode) {
+    const Toppings* record = CurrentTopping();
+    if (!record) {
+        return;
+    }
+    const int index = mode == UpgradeMode::BUY      ? static_cast<int>(Toppings::kFirstPurchaseIndex)
+                      : mode == UpgradeMode::AMOUNT ? amountPriceIndex
+                                                    : refillPriceIndex;
+    if (!Indexes(record->InstantCost(), index)) {
+        return;
+    }
+    const Offer offer{currentName_, TimerKey(currentName_, mode),
+                      record->InstantCost()[static_cast<std::size_t>(index)], 0};
+    AskYesNo(
+        ReplaceAll(Message(&MessageTexts::tokenConfirmLang), "N", std::to_string(offer.price)),
+        [this, offer] { UseToken(offer); }, wiring_.texts);
+}
+
+void UpgradePanel::UseToken(const Offer& offer) {
+    ProgressManager& store = *ProgressManager::progressManager;
+    if (store.token < offer.price) {
+        ShowNotEnough(Message(&MessageTexts::notEnoughToken), wiring_.texts);
+        return;
+    }
+    // A wait that ended while the question was open is not paid for, nor started again.
+    const auto due = store.nextBuyTimer.find(offer.key);
+    if (due == store.nextBuyTimer.end()) {
+        return;
+    }
+    due->second = world().clock().Now();
+    store.token -= offer.price;
+}
+
+void UpgradePanel::OnUpgradeProgress(const std::string& topping, engine::TimeSpan time, UpgradeMode mode) {
+    if (currentName_.empty() || currentName_.find(topping) == std::string::npos) {
+        return;
+    }
+    const std::string text = engine::FormatMinutesSeconds(time);
+    switch (mode) {
+        case UpgradeMode::BUY:
+            wiring_.waitPanel.UpdateText(Message(&MessageTexts::upgradeWait) + "\n" + text);
+            break;
+        case UpgradeMode::AMOUNT:
+            SetText(wiring_.amountText, text);
+            break;
+        case UpgradeMode::REFILL:
+            SetText(wiring_.refillText, text);
+            break;
+    }
+}
+
+void UpgradePanel::OnUpgradeComplete(const std::string& topping, UpgradeMode mode) {
+    if (topping.find(kBowlSetTimerKey) != std::string::npos) {
+        return;
+    }
+    engine::log::Debug("Upgrade {} completed, mode: {}", topping, ModeName(mode));
+    ProgressManager* store = ProgressManager::progressManager;
+    const Toppings* record = store ? store->GetTopping(topping) : nullptr;
+    const std::string name = record ? record->GetLang() : topping;
+    LocalizedText MessageTexts::*notice = &MessageTexts::upgradeDone;
+    if (mode == UpgradeMode::BUY) {
+        wiring_.waitPanel.HidePanel();
+    } else {
+        notice =
+            mode == UpgradeMode::AMOUNT ? &MessageTexts::upgradeAmountDone : &MessageTexts::upgradeRefillDone;
+    }
+    if (NoticeManager* notices = NoticeManager::instance) {
+        notices->ShowPooledMessage(ReplaceAll(Message(notice), Constants::ReplaceSymbol, name));
+    }
+    // Through the scheduler, so that the bowl-set panel gives way to the item just delivered.
+    if (UpgradeManager* scheduler = UpgradeManager::Instance) {
+        scheduler->ShowMenu(topping);
+    } else {
+        ShowUpgrade(topping);
+    }
+}
+
+void UpgradePanel::OnSceneChanged(const std::string& sceneName) {
+    if (sceneName == Constants::MenuScreen && !currentName_.empty()) {
+        ShowUpgrade(currentName_);
+    }
+}
+
+}  // namespace sarvoli
