@@ -163,6 +163,32 @@ TEST_F(ShopTest, AnItemDeliveredDuringALevelJoinsTheNextLevelAndItsNoticeWaitsFo
     EXPECT_TRUE(OnScreen("Button_Emping"));
 }
 
+TEST_F(ShopTest, ALargerStockAndASecondBowlAreOnTheCounterOfTheNextLevel) {
+    PrepareSave(1000);
+    Boot();
+    OpenMenu();
+    ShowItem("Kerupuk");
+    Run("tap //AmountUpgrade");
+    Run("tap //DialogBox/Panel/Yes");
+    Scheduler().ShowBowlMenu();
+    Run("tap //UpgradeBowlSet/AddButton");
+    Run("tap //DialogBox/Panel/Yes");
+    EXPECT_EQ(Run("state")["wallet"]["money"], 1000 - 30 - 200);
+    Run("clock advance 6");
+    Run("frames 2");
+    EXPECT_TRUE(Upgrades().empty());
+    EXPECT_EQ(Run("state")["wallet"]["maxBowl"], 2);
+
+    Run("tap //Notice/Panel/MsgBox");
+    Run("tap //Notice/Panel/MsgBox");
+    Run("tap /MenuScreen/Canvas/LevelPanel/LevelScroll/LevelGrid/Level01");
+    ASSERT_TRUE(game->RunUntil([this] { return Run("state").contains("level"); }, 5));
+    Run("frames 2");
+    EXPECT_EQ(Run("state")["level"]["stocks"]["Kerupuk"], 8);
+    EXPECT_TRUE(OnScreen("Stand2"));
+    EXPECT_FALSE(OnScreen("Stand3"));
+}
+
 TEST_F(ShopTest, MoneyEqualToThePriceIsNotEnoughAndGetBonusOpensTheBonusPanel) {
     PrepareSave(150);
     Boot();
