@@ -240,6 +240,10 @@ void UpgradePanel::Purchase(UpgradeMode mode) {
         }() +
         " " + record->GetLang() + "?";
     if (mode == UpgradeMode::BUY) {
+        // An item owned already has nothing to buy.
+        if (record->owned) {
+            return;
+        }
         offer.price = record->UnlockPrice();
         offer.wait = record->WaitTimer().at(Toppings::kFirstPurchaseIndex);
     } else {

@@ -257,6 +257,11 @@ TEST_F(ShopTest, AnItemAtTheTopOfItsLadderShowsMax) {
     EXPECT_EQ(TextOf("//AmountUpgrade/Label"), "Max");
     EXPECT_EQ(Run("get //AmountUpgrade")["interactable"], false);
     EXPECT_EQ(Run("get //RefillUpgrade")["interactable"], true);
+
+    Scheduler().PurchaseTopping(UpgradeMode::AMOUNT);
+    Scheduler().PurchaseTopping(UpgradeMode::BUY);
+    Run("frames 1");
+    EXPECT_FALSE(OnScreen("DialogBox")) << "neither the top of a ladder nor an owned item is for sale";
 }
 
 TEST_F(ShopTest, TheBowlSetSellsOneBowlAtATimeAndOffersTheNextOnceItArrives) {
