@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "app/gallery.h"
+#include "game/assets/game_assets.h"
 #include "game/core/constants.h"
 #include "game/scenes/build_list.h"
-#include "game/scenes/game_assets.h"
 
 namespace sarvoli::app {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "app/command_line.h"
 #include "engine/core/scene.h"
-#include "game/scenes/game_assets.h"
+#include "game/assets/game_assets.h"
 
 namespace sarvoli::app {
 

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/headless/harness.h"
-#include "game/core/asset_loader.h"
+#include "game/assets/asset_loader.h"
 #include "game/core/progress_manager.h"
 #include "game/core/upgrade_mode.h"
 #include "game/shop/upgrade_manager.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "game/scenes/game_assets.h"
+#include "game/assets/game_assets.h"
 
 namespace sarvoli {
 class ProgressManager;

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -138,46 +137,6 @@ void TreatFileSizeLimitAsWriteError() {
 
 WriteResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
     return WriteFileAtomically(target, std::as_bytes(std::span(bytes.data(), bytes.size())));
-}
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::string* error,
-                                         std::uintmax_t maxBytes) {
-    const auto fail = [&](std::string reason) -> std::optional<std::string> {
-        if (error) {
-            *error = fmt::format("cannot read {}: {}", file.string(), reason);
-        }
-        return std::nullopt;
-    };
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat status {};
-    if (!fd.Valid() || ::fstat(fd.Get(), &status) != 0) {
-        return fail(Reason(errno));
-    }
-    if (!S_ISREG(status.st_mode)) {
-        return fail("not a regular file");
-    }
-    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
-        return fail(fmt::format("it is {} bytes, more than the limit of {}", status.st_size, maxBytes));
-    }
-    std::string content;
-    char buffer[64 * 1024];
-    while (true) {
-        const ssize_t count = ::read(fd.Get(), buffer, sizeof buffer);
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return fail(Reason(errno));
-        }
-        if (count == 0) {
-            return content;
-        }
-        content.append(buffer, static_cast<std::size_t>(count));
-        // The file may grow while it is read.
-        if (content.size() > maxBytes) {
-            return fail(fmt::format("it grew past the limit of {} bytes", maxBytes));
-        }
-    }
 }
 
 }  // namespace engine

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,12 +24,5 @@ WriteResult WriteFileAtomically(const std::filesystem::path& target, std::string
 // the signal ignored the write fails with EFBIG instead, and WriteFileAtomically reports it like a full
 // disk. A program calls this once at start; the setting is process-wide.
 void TreatFileSizeLimitAsWriteError();
-
-inline constexpr std::uintmax_t kDefaultReadLimitBytes = 16 * 1024 * 1024;
-
-// The whole content of a regular file, or nullopt with a reason naming the path in `error` when it cannot
-// be opened or read, is not a regular file, or is larger than `maxBytes`.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::string* error = nullptr,
-                                         std::uintmax_t maxBytes = kDefaultReadLimitBytes);
 
 }  // namespace engine

@@ -8,7 +8,9 @@
 #include <system_error>
 
 #include "engine/core/atomic_file.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 
 namespace engine {
 namespace {
@@ -18,22 +20,17 @@ using nlohmann::json;
 constexpr const char* kIntField = "int";
 constexpr const char* kStringField = "string";
 
-// The number as an int, or nullopt when it is not an integer in the int range. The parser keeps
-// non-negative integers as unsigned and negative ones as signed.
+// A settings file is a few hundred bytes; a larger one is not ours.
+constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
+// A file of many bad entries gets a warning for the first few and a count of the rest.
+constexpr std::size_t kListedBadEntries = 8;
+
+// The number as an int, or nullopt when it is not an integer in the int range.
 std::optional<int> ReadInt(const json& number) {
-    if (number.is_number_unsigned()) {
-        const auto value = number.get<std::uint64_t>();
-        return value <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                   ? std::optional<int>(static_cast<int>(value))
-                   : std::nullopt;
-    }
-    if (number.is_number_integer()) {
-        const auto value = number.get<std::int64_t>();
-        return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()
-                   ? std::optional<int>(static_cast<int>(value))
-                   : std::nullopt;
-    }
-    return std::nullopt;
+    const std::optional<std::int64_t> value = JsonInteger(number);
+    return value && *value >= std::numeric_limits<int>::min() && *value <= std::numeric_limits<int>::max()
+               ? std::optional<int>(static_cast<int>(*value))
+               : std::nullopt;
 }
 
 // The value of one entry, or nullopt when it is not {"int": <int>} or {"string": <text>}.
@@ -50,28 +47,36 @@ std::optional<std::variant<int, std::string>> ReadEntry(const json& entry) {
     return std::nullopt;
 }
 
-// The file's top-level object, or nullopt with the reason in `error`.
+// The file's top-level object, or nullopt with the reason in `error`. Nothing in the file is ever shown
+// whole: a reason quotes only the start of a value.
 std::optional<json> ReadDocument(const std::filesystem::path& file, std::string& error) {
-    const auto text = ReadWholeFile(file, &error);
+    const auto text = ReadRegularFile(file, &error, kMaxFileBytes);
     if (!text) {
         return std::nullopt;
     }
-    try {
-        json document = json::parse(*text);
-        if (document.is_object()) {
-            return document;
-        }
-        error =
-            fmt::format("{} holds a JSON {}, not an object of settings", file.string(), document.type_name());
-    } catch (const json::parse_error& failure) {
-        error = fmt::format("{} is not valid JSON: {}", file.string(), failure.what());
+    JsonReadResult read = ReadJson(*text);
+    if (!read.Ok()) {
+        error = fmt::format("{}:{}:{}: not valid JSON: {}", file.string(), read.problem.line,
+                            read.problem.column, read.problem.reason);
+        return std::nullopt;
     }
-    return std::nullopt;
+    if (!read.document->is_object()) {
+        error = fmt::format("{} holds {}, not an object of settings", file.string(),
+                            DescribeJson(*read.document));
+        return std::nullopt;
+    }
+    return std::move(read.document);
 }
 
-std::filesystem::path CorruptCopyPath(const std::filesystem::path& file) {
+// "<name>.corrupt", or "<name>.corrupt-2" and so on when an earlier bad file already has that name.
+std::filesystem::path UnusedAsideName(const std::filesystem::path& file) {
     std::filesystem::path aside = file;
     aside += ".corrupt";
+    std::error_code ignored;
+    for (int repeat = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ignored)); ++repeat) {
+        aside = file;
+        aside += fmt::format(".corrupt-{}", repeat);
+    }
     return aside;
 }
 
@@ -81,6 +86,8 @@ SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)
 
 bool SettingsStore::Load() {
     values_.clear();
+    keptAside_.clear();
+    damaged_ = false;
     std::error_code failure;
     if (!std::filesystem::exists(std::filesystem::symlink_status(file_, failure))) {
         return true;
@@ -92,27 +99,31 @@ bool SettingsStore::Load() {
         KeepCorruptFile(false);
         return false;
     }
-    bool allUsable = true;
+    std::size_t badEntries = 0;
     for (const auto& [key, entry] : document->items()) {
         if (auto value = ReadEntry(entry)) {
             values_.emplace(key, std::move(*value));
-        } else {
-            log::Warning("settings: {}: ignoring key \"{}\" with unusable value {}", file_.string(), key,
-                         entry.dump(-1, ' ', false, json::error_handler_t::replace));
-            allUsable = false;
+        } else if (++badEntries <= kListedBadEntries) {
+            log::Warning("settings: {}: ignoring key {} with unusable value {}", file_.string(),
+                         JsonStart(json(key)), DescribeJson(entry));
         }
     }
-    if (!allUsable) {
+    if (badEntries > kListedBadEntries) {
+        log::Warning("settings: {}: ignoring {} more keys with unusable values", file_.string(),
+                     badEntries - kListedBadEntries);
+    }
+    if (badEntries > 0) {
         KeepCorruptFile(true);
     }
-    return allUsable;
+    return badEntries == 0;
 }
 
-void SettingsStore::KeepCorruptFile(bool keepOriginal) const {
-    const std::filesystem::path aside = CorruptCopyPath(file_);
+void SettingsStore::KeepCorruptFile(bool keepOriginal) {
+    damaged_ = true;
+    const std::filesystem::path aside = UnusedAsideName(file_);
     std::error_code failure;
     if (keepOriginal) {
-        std::filesystem::copy_file(file_, aside, std::filesystem::copy_options::overwrite_existing, failure);
+        std::filesystem::copy_file(file_, aside, failure);
     } else {
         std::filesystem::rename(file_, aside, failure);
     }
@@ -120,6 +131,7 @@ void SettingsStore::KeepCorruptFile(bool keepOriginal) const {
         log::Error("settings: cannot keep the unusable file {} as {}: {}", file_.string(), aside.string(),
                    failure.message());
     } else {
+        keptAside_ = aside;
         log::Warning("settings: kept the unusable file as {}", aside.string());
     }
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace engine {
@@ -21,10 +22,16 @@ class SettingsStore {
     const std::filesystem::path& File() const { return file_; }
 
     // Replaces the values in memory with the file's. A missing file gives an empty store. A file that
-    // cannot be used at all is moved aside to "<name>.corrupt" with a warning and the store starts empty;
-    // a file with some unusable entries keeps the usable ones, warns about each bad one and leaves a copy
-    // of itself as "<name>.corrupt". Returns false when anything was unusable.
+    // cannot be used at all (not a regular file, over 1 MB, not a JSON object, nested too deep) is moved
+    // aside with a warning and the store starts empty; a file with some unusable entries keeps the usable
+    // ones, warns about the bad ones and leaves a copy of itself aside. The name aside is "<name>.corrupt",
+    // or "<name>.corrupt-2" and on when an earlier one is there, so no kept file is ever replaced. Returns
+    // false when anything was unusable.
     bool Load();
+    // Whether the last Load found anything unusable: true once, for whoever tells the player, then false.
+    bool TakeFoundDamage() { return std::exchange(damaged_, false); }
+    // Where the last Load kept the unusable file (or its copy); empty when nothing was kept.
+    const std::filesystem::path& KeptAside() const { return keptAside_; }
     // Writes every value to the file atomically. A failure is logged with the path and the reason, the old
     // file is kept, and the values stay in memory.
     bool Save() const;
@@ -47,9 +54,11 @@ class SettingsStore {
     template <typename T>
     const T* Find(std::string_view key) const;
     // Moves the unusable file aside (or copies it, when `keepOriginal`) so the player's data survives.
-    void KeepCorruptFile(bool keepOriginal) const;
+    void KeepCorruptFile(bool keepOriginal);
 
     std::filesystem::path file_;
+    std::filesystem::path keptAside_;
+    bool damaged_ = false;
     std::map<std::string, Value, std::less<>> values_;
 };
 

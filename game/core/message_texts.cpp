@@ -8,7 +8,7 @@ namespace {
 using P = MessageTexts::Placeholder;
 using M = MessageTexts;
 
-constexpr std::array<MessageTexts::Field, 28> kFields = {{
+constexpr std::array kFields = std::to_array<MessageTexts::Field>({
     {"description", &M::description, P::ReplaceSymbol},
     {"bowlSet", &M::bowlSet, P::None},
     {"bowlAmount", &M::bowlAmount, P::LetterN},
@@ -37,7 +37,8 @@ constexpr std::array<MessageTexts::Field, 28> kFields = {{
     {"upgradeRefillDone", &M::upgradeRefillDone, P::ReplaceSymbol},
     {"saveCorrupted", &M::saveCorrupted, P::None},
     {"saveFailed", &M::saveFailed, P::None},
-}};
+    {"settingsCorrupted", &M::settingsCorrupted, P::None},
+});
 
 }  // namespace
 

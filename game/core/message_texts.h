@@ -54,6 +54,8 @@ struct MessageTexts {
     LocalizedText saveCorrupted;
     // A save could not be written (a full disk, a read-only folder); the game keeps trying at every save.
     LocalizedText saveFailed;
+    // The stored settings could not be read and start from their defaults (the file is kept aside).
+    LocalizedText settingsCorrupted;
 
     // Every field above, in order, with its name in texts.json and the placeholder its readers replace.
     static std::span<const Field> Fields();

@@ -303,6 +303,9 @@ void ProgressManager::TellPendingNotices() {
 
 void ProgressManager::LoadData() {
     progressLoaded_ = true;
+    if (world().application().Settings().TakeFoundDamage()) {
+        TellPlayer(&MessageTexts::settingsCorrupted);
+    }
     savedData = LoadLocal();
     if (debugMode) {
         engine::log::Debug("Savedata found: {}", savedData.has_value());

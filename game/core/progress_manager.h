@@ -120,7 +120,8 @@ class ProgressManager : public engine::Component {
     // the save, a warning is logged and the player is told once).
     std::optional<SavedData> LoadLocal();
     // Loads the save file into `savedData` and applies it when there was one. Until it has run, losing
-    // focus and quitting save nothing, so a start-up cut short never replaces the player's file.
+    // focus and quitting save nothing, so a start-up cut short never replaces the player's file. Stored
+    // settings that the engine found damaged (and kept aside) are told to the player here too, once.
     void LoadData();
     // Asks the cloud save for its record (applied when it arrives) and re-applies `savedData` at once; when
     // not signed in only tells the player so.

@@ -10,7 +10,7 @@
 #include <set>
 #include <string_view>
 
-#include "game/core/json_field_reader.h"
+#include "engine/core/json_reader.h"
 
 namespace sarvoli {
 namespace {
@@ -178,7 +178,7 @@ std::string Expectation(TextRule) {
 }
 
 std::optional<std::int64_t> IntegerIn(const json& value, std::int64_t min, std::int64_t max) {
-    const std::optional<std::int64_t> number = JsonFieldReader::IntegerOf(value);
+    const std::optional<std::int64_t> number = engine::JsonInteger(value);
     if (number && *number >= min && *number <= max) {
         return number;
     }

@@ -7,6 +7,7 @@
 
 #include "engine/core/atomic_file.h"
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 #include "game/core/save_codec.h"
 #include "game/core/saved_data_repair.h"
 
@@ -33,7 +34,7 @@ SaveFile::ReadOutcome SaveFile::Read(engine::DateTime now) const {
         return outcome;
     }
     std::string readError;
-    const std::optional<std::string> bytes = engine::ReadWholeFile(path_, &readError, kMaxBytes);
+    const std::optional<std::string> bytes = engine::ReadRegularFile(path_, &readError, kMaxBytes);
     SaveDecodeResult decoded;
     if (bytes) {
         decoded = DecodeSavedData({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()});

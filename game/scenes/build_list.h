@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/scene.h"
+#include "game/assets/game_assets.h"
 #include "game/core/constants.h"
-#include "game/scenes/game_assets.h"
 
 namespace sarvoli {
 

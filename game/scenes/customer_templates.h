@@ -4,8 +4,8 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/scene.h"
+#include "game/assets/customer_assets.h"
 #include "game/core/catalogue.h"
-#include "game/scenes/customer_assets.h"
 
 namespace sarvoli {
 

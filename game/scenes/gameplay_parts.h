@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "game/scenes/game_assets.h"
+#include "game/assets/game_assets.h"
 
 namespace sarvoli {
 

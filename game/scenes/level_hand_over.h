@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/scene.h"
+#include "game/assets/game_assets.h"
 #include "game/core/level_difficulty.h"
 #include "game/level/level_settings.h"
-#include "game/scenes/game_assets.h"
 
 namespace sarvoli {
 

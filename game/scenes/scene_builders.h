@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/scene.h"
+#include "game/assets/game_assets.h"
 #include "game/scenes/build_list.h"
-#include "game/scenes/game_assets.h"
 
 namespace sarvoli {
 

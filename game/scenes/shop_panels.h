@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/scene.h"
-#include "game/scenes/game_assets.h"
+#include "game/assets/game_assets.h"
 
 namespace sarvoli {
 

@@ -148,36 +148,5 @@ TEST_F(AtomicFileTest, AReadOnlyFolderIsAWriteErrorAndTheOldFileStays) {
     EXPECT_EQ(code, 0);
 }
 
-TEST_F(AtomicFileTest, ReadWholeFileReturnsTheContent) {
-    const auto file = folder_ / "data.txt";
-    ScratchFolder::WriteText(file, std::string("line\0two\n", 9));
-    std::string error;
-    EXPECT_EQ(ReadWholeFile(file, &error), std::string("line\0two\n", 9));
-    EXPECT_TRUE(error.empty());
-    ScratchFolder::WriteText(file, "");
-    EXPECT_EQ(ReadWholeFile(file), "");
-}
-
-TEST_F(AtomicFileTest, ReadWholeFileRefusesWhatItCannotOrShouldNotRead) {
-    ScratchFolder::WriteText(folder_ / "eleven.txt", "01234567890");
-    const struct {
-        std::filesystem::path file;
-        std::uintmax_t limit;
-        const char* reason;
-    } cases[] = {
-        {folder_ / "missing.txt", kDefaultReadLimitBytes, "No such file or directory"},
-        {folder_.Path(), kDefaultReadLimitBytes, "not a regular file"},
-        {folder_ / "eleven.txt", 10, "11 bytes, more than the limit of 10"},
-    };
-    for (const auto& c : cases) {
-        std::string error;
-        EXPECT_FALSE(ReadWholeFile(c.file, &error, c.limit).has_value()) << c.file;
-        EXPECT_NE(error.find(c.file.string()), std::string::npos) << error;
-        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
-        EXPECT_FALSE(ReadWholeFile(c.file, nullptr, c.limit).has_value());
-    }
-    EXPECT_EQ(ReadWholeFile(folder_ / "eleven.txt", nullptr, 11), "01234567890");
-}
-
 }  // namespace
 }  // namespace engine

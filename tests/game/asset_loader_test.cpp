@@ -1,4 +1,4 @@
-#include "game/core/asset_loader.h"
+#include "game/assets/asset_loader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/core/atomic_file.h"
+#include "engine/core/regular_file.h"
 #include "game/core/lives_refill.h"
 #include "tests/engine/scratch_folder.h"
 
@@ -21,7 +21,7 @@ using ::testing::HasSubstr;
 const AssetLoader kShipped{SARVOLI_ASSET_DIR};
 
 json ShippedDocument(const char* name) {
-    return json::parse(*engine::ReadWholeFile(kShipped.Folder() / name));
+    return json::parse(*engine::ReadRegularFile(kShipped.Folder() / name));
 }
 
 // Writes `document` as the catalogue of a scratch asset folder and loads it.
@@ -88,7 +88,7 @@ TEST_F(AssetLoaderTest, ShippedTextsAreRealInBothLanguages) {
         EXPECT_NE(text[0], text[1]) << field.name << " is not translated";
     }
     EXPECT_EQ(loaded.value->notEnoughMoney, (LocalizedText{"Uang tidak cukup!", "Not enough money!"}));
-    EXPECT_EQ(MessageTexts::Fields().size(), 28u);
+    EXPECT_EQ(MessageTexts::Fields().size(), 29u);
 }
 
 TEST_F(AssetLoaderTest, NamesTheFileTheFieldAndTheValue) {
@@ -134,8 +134,8 @@ TEST_F(AssetLoaderTest, ReportsUnreadableAndMalformedFiles) {
     ScratchFolder::WriteText(folder_ / "texts.json", "{\"bowlFull\": [\"a\", ");
     const AssetResult<MessageTexts> malformed = AssetLoader(folder_.Path()).LoadTexts();
     ASSERT_EQ(malformed.errors.size(), 1u);
-    EXPECT_THAT(malformed.errors[0], HasSubstr(File("texts.json") + ": document is not valid JSON"));
-    EXPECT_THAT(malformed.errors[0], HasSubstr("line 1"));
+    EXPECT_THAT(malformed.errors[0], HasSubstr(File("texts.json") + ":1:20: not valid JSON: "));
+    EXPECT_THAT(malformed.errors[0], HasSubstr("unexpected end of input"));
 
     EXPECT_THAT(LoadTexts(json::array()).errors,
                 ElementsAre(File("texts.json") + ": document is a JSON array, needs an object"));

@@ -1,11 +1,11 @@
-#include "game/scenes/counter_assets.h"
+#include "game/assets/counter_assets.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/core/atomic_file.h"
+#include "engine/core/regular_file.h"
 #include "tests/game/progress_fixture.h"
 
 namespace sarvoli {
@@ -16,7 +16,7 @@ using json = nlohmann::json;
 json Shipped() {
     std::string error;
     return json::parse(
-        *engine::ReadWholeFile(std::string(SARVOLI_ASSET_DIR) + "/counter.json", &error, 1 << 20));
+        *engine::ReadRegularFile(std::string(SARVOLI_ASSET_DIR) + "/counter.json", &error, 1 << 20));
 }
 
 // What a designer may change freely (how many slots, where, which pictures) is not pinned; what the game
@@ -76,12 +76,6 @@ TEST(CounterAssetsTest, EveryBadValueIsNamedWithItsField) {
         EXPECT_TRUE(named) << test.pointer << ": "
                            << (parsed.errors.empty() ? "no error" : parsed.errors.front());
     }
-}
-
-TEST(CounterAssetsTest, AFileThatIsNotAnObjectSaysSo) {
-    const AssetResult<CounterAssets> parsed = ParseCounterAssets("[1, 2]", "counter.json");
-    ASSERT_FALSE(parsed.Ok());
-    EXPECT_NE(parsed.errors.front().find("not a JSON object"), std::string::npos);
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_builder.h"
+#include "game/assets/game_assets.h"
 #include "game/level/background_handler.h"
 #include "game/level/customer_manager.h"
 #include "game/level/customer_script.h"
 #include "game/level/mirot_script.h"
 #include "game/level/order_layout.h"
-#include "game/scenes/game_assets.h"
 #include "game/scenes/gameplay_parts.h"
 #include "tests/game/level_people_fixture.h"
 
@@ -166,7 +166,6 @@ TEST(CustomerAssetsTest, BadValuesAreNamedWithTheirFieldAndValue) {
         {"\"voicePitch\": 1", "\"voicePitch\": \"high\"", "customers.json: kinds[0].voicePitch is"},
         {"\"face\": \"F\", ", "", "customers.json: kinds[0].face"},
         {"\"kinds\": [{", "\"kinds\": [], \"x\": [{", "customers.json: kinds is empty"},
-        {"{\"poolNumber\"", "[{\"poolNumber\"", "customers.json: document"},
     };
     for (const Case& c : cases) {
         std::string broken = good;

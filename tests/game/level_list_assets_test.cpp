@@ -1,8 +1,8 @@
-#include "game/scenes/level_list_assets.h"
+#include "game/assets/level_list_assets.h"
 
 #include <gtest/gtest.h>
 
-#include "game/scenes/game_assets.h"
+#include "game/assets/game_assets.h"
 
 namespace sarvoli {
 namespace {

@@ -8,12 +8,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/headless/harness.h"
+#include "game/assets/customer_assets.h"
 #include "game/core/language.h"
 #include "game/core/progress_manager.h"
 #include "game/level/customer_script.h"
 #include "game/level/game_states.h"
 #include "game/level/gameplay_stats.h"
-#include "game/scenes/customer_assets.h"
 #include "game/scenes/customer_templates.h"
 #include "tests/game/progress_fixture.h"
 

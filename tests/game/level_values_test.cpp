@@ -1,4 +1,4 @@
-#include "game/level/level_values.h"
+#include "game/assets/level_values.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"\"comboRatio\": 1.5", "\"comboRatio\": -1", "comboRatio"},
                       BadCase{"[40, 150, 60]", "[40, 300, 60]", "gainColour[1]"},
                       BadCase{"[{\"pictures\": \"🥣\", \"text\": \"tutorial.bowl\"}]", "[]", "tutorial"},
-                      BadCase{"\"text\": \"tutorial.bowl\"", "\"text\": \"\"", "tutorial[0].text"},
-                      BadCase{"{\"minutes\"", "[{\"minutes\"", "document"}));
+                      BadCase{"\"text\": \"tutorial.bowl\"", "\"text\": \"\"", "tutorial[0].text"}));
 
 }  // namespace
 }  // namespace sarvoli

@@ -8,7 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/headless/harness.h"
-#include "game/core/asset_loader.h"
+#include "game/assets/asset_loader.h"
 #include "game/core/language.h"
 #include "game/core/progress_manager.h"
 #include "tests/engine/scratch_folder.h"

@@ -1,25 +1,25 @@
-#include "game/core/json_field_reader.h"
+#include "game/assets/json_field_reader.h"
 
 #include <fmt/format.h>
 
 #include <cmath>
 
+#include "engine/core/json_reader.h"
+
 namespace sarvoli {
-namespace {
-
-// Long values are cut in messages; the path already says where to look.
-constexpr std::size_t kShownValueLength = 60;
-
-std::string Shown(const nlohmann::json& value) {
-    std::string text = value.dump();
-    if (text.size() > kShownValueLength) {
-        text.resize(kShownValueLength);
-        text += "...";
+std::optional<JsonFieldReader::json> JsonFieldReader::ReadDocument(std::string_view text) {
+    engine::JsonReadResult read = engine::ReadJson(text);
+    if (!read.Ok()) {
+        errors_.push_back(fmt::format("{}:{}:{}: not valid JSON: {}", file_, read.problem.line,
+                                      read.problem.column, read.problem.reason));
+        return std::nullopt;
     }
-    return text;
+    if (!read.document->is_object()) {
+        Fail("document", fmt::format("is a JSON {}, needs an object", read.document->type_name()));
+        return std::nullopt;
+    }
+    return std::move(read.document);
 }
-
-}  // namespace
 
 void JsonFieldReader::Fail(std::string_view path, std::string_view problem) {
     errors_.push_back(fmt::format("{}: {} {}", file_, path, problem));
@@ -49,7 +49,7 @@ const JsonFieldReader::json* JsonFieldReader::MemberOfKind(const json& object, s
                                                            std::string_view kind) {
     const json* member = Member(object, path, key);
     if (member && !(member->*isKind)()) {
-        Fail(Join(path, key), fmt::format("is {}, needs {}", Shown(*member), kind));
+        Fail(Join(path, key), fmt::format("is {}, needs {}", engine::JsonStart(*member), kind));
         return nullptr;
     }
     return member;
@@ -65,26 +65,11 @@ const JsonFieldReader::json* JsonFieldReader::Array(const json& object, std::str
     return MemberOfKind(object, path, key, &json::is_array, "a list");
 }
 
-std::optional<std::int64_t> JsonFieldReader::IntegerOf(const json& value) {
-    // Non-negative integers come back unsigned from both JSON and CBOR.
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        if (number <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-            return static_cast<std::int64_t>(number);
-        }
-        return std::nullopt;
-    }
-    if (value.is_number_integer()) {
-        return value.get<std::int64_t>();
-    }
-    return std::nullopt;
-}
-
 std::optional<int> JsonFieldReader::IntValue(const json& value, std::string_view path, std::int64_t min,
                                              std::int64_t max) {
-    const std::optional<std::int64_t> number = IntegerOf(value);
+    const std::optional<std::int64_t> number = engine::JsonInteger(value);
     if (!number || *number < min || *number > max) {
-        Fail(path, fmt::format("is {}, needs an integer in {}..{}", Shown(value), min, max));
+        Fail(path, fmt::format("is {}, needs an integer in {}..{}", engine::JsonStart(value), min, max));
         return std::nullopt;
     }
     return static_cast<int>(*number);
@@ -103,7 +88,8 @@ std::optional<double> JsonFieldReader::NumberAbove(const json& object, std::stri
         return std::nullopt;
     }
     if (!member->is_number() || !std::isfinite(member->get<double>()) || member->get<double>() <= above) {
-        Fail(Join(path, key), fmt::format("is {}, needs a number above {}", Shown(*member), above));
+        Fail(Join(path, key),
+             fmt::format("is {}, needs a number above {}", engine::JsonStart(*member), above));
         return std::nullopt;
     }
     return member->get<double>();
@@ -112,7 +98,7 @@ std::optional<double> JsonFieldReader::NumberAbove(const json& object, std::stri
 std::optional<bool> JsonFieldReader::Bool(const json& object, std::string_view path, std::string_view key) {
     const json* member = Member(object, path, key);
     if (member && !member->is_boolean()) {
-        Fail(Join(path, key), fmt::format("is {}, needs true or false", Shown(*member)));
+        Fail(Join(path, key), fmt::format("is {}, needs true or false", engine::JsonStart(*member)));
         return std::nullopt;
     }
     return member ? std::optional<bool>(member->get<bool>()) : std::nullopt;
@@ -120,7 +106,7 @@ std::optional<bool> JsonFieldReader::Bool(const json& object, std::string_view p
 
 std::optional<std::string> JsonFieldReader::TextValue(const json& value, std::string_view path) {
     if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
-        Fail(path, fmt::format("is {}, needs a text that is not empty", Shown(value)));
+        Fail(path, fmt::format("is {}, needs a text that is not empty", engine::JsonStart(value)));
         return std::nullopt;
     }
     return value.get<std::string>();

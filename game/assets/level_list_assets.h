@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
-#include "game/core/asset_loader.h"
+#include "game/assets/asset_loader.h"
 #include "game/level/difficulty_curve.h"
 
 namespace sarvoli {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/assets/json_field_reader.h"
 #include "game/core/catalogue.h"
 #include "game/core/message_texts.h"
 #include "game/core/screen_texts.h"
@@ -20,6 +21,23 @@ struct AssetResult {
 
     bool Ok() const { return value.has_value(); }
 };
+
+// Every asset file's text is read here: `document` must be one JSON object, which `read` turns into a T,
+// reporting each bad value through the reader. The value comes back only when nothing at all was wrong;
+// otherwise every problem, each naming the file (and for a text that is not JSON, the line and column).
+template <class T, class Read>
+AssetResult<T> ParseAssetDocument(std::string_view document, const std::string& file, Read read) {
+    JsonFieldReader reader(file);
+    const std::optional<nlohmann::json> root = reader.ReadDocument(document);
+    std::optional<T> value;
+    if (root) {
+        value = read(*root, reader);
+    }
+    if (!value || !reader.Ok()) {
+        return {std::nullopt, reader.Errors()};
+    }
+    return {std::move(value), {}};
+}
 
 // The text of an asset file, or nullopt with "<file>: cannot be read: <reason>" in `error`. Files are
 // refused past 4 MB: no asset comes near that, and a runaway file must not exhaust memory.

@@ -1,4 +1,4 @@
-#include "game/scenes/game_assets.h"
+#include "game/assets/game_assets.h"
 
 #include <fmt/format.h>
 

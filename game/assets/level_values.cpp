@@ -1,4 +1,4 @@
-#include "game/level/level_values.h"
+#include "game/assets/level_values.h"
 
 #include <fmt/format.h>
 
@@ -6,17 +6,13 @@
 #include <cstdint>
 #include <optional>
 
-#include "game/core/json_field_reader.h"
+#include "game/assets/json_field_reader.h"
 
 namespace sarvoli {
 
 namespace {
 
 using json = nlohmann::json;
-
-AssetResult<LevelValues> Failed(const JsonFieldReader& reader) {
-    return {std::nullopt, reader.Errors()};
-}
 
 // Three thresholds above zero, each at least the one before: the star bar divides by the last one.
 void ReadTurnover(const json& root, JsonFieldReader& reader, LevelValues& settings) {
@@ -81,15 +77,7 @@ void ReadTutorial(const json& root, JsonFieldReader& reader, LevelValues& settin
     }
 }
 
-}  // namespace
-
-AssetResult<LevelValues> ParseLevelValues(std::string_view document, const std::string& file) {
-    JsonFieldReader reader(file);
-    const json root = json::parse(document, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        reader.Fail("document", "is not a JSON object");
-        return Failed(reader);
-    }
+LevelValues ReadLevelValues(const json& root, JsonFieldReader& reader) {
     LevelValues settings;
     if (const auto minutes = reader.NumberAbove(root, "", "minutes", 0)) {
         settings.minutes = *minutes;
@@ -106,10 +94,13 @@ AssetResult<LevelValues> ParseLevelValues(std::string_view document, const std::
     }
     ReadGainColor(root, reader, settings);
     ReadTutorial(root, reader, settings);
-    if (!reader.Ok()) {
-        return Failed(reader);
-    }
-    return {std::move(settings), {}};
+    return settings;
+}
+
+}  // namespace
+
+AssetResult<LevelValues> ParseLevelValues(std::string_view document, const std::string& file) {
+    return ParseAssetDocument<LevelValues>(document, file, &ReadLevelValues);
 }
 
 AssetResult<LevelValues> LoadLevelValues(const std::filesystem::path& folder) {

@@ -1,4 +1,4 @@
-#include "game/scenes/counter_assets.h"
+#include "game/assets/counter_assets.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "game/core/json_field_reader.h"
+#include "game/assets/json_field_reader.h"
 
 namespace sarvoli {
 
@@ -157,21 +157,8 @@ void CheckLayout(const CounterAssets& assets, JsonFieldReader& reader) {
     }
 }
 
-}  // namespace
-
-const std::string& CounterAssets::Picture(std::string_view key) const {
-    static const std::string kNone;
-    const auto found = pictures.find(key);
-    return found == pictures.end() ? kNone : found->second;
-}
-
-AssetResult<CounterAssets> ParseCounterAssets(std::string_view document, const std::string& file) {
-    JsonFieldReader reader(file);
-    const json root = json::parse(document, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        reader.Fail("document", "is not a JSON object");
-        return {std::nullopt, reader.Errors()};
-    }
+// The counter's values from the document's members; the layout is checked once every value is good.
+CounterAssets ReadCounterAssets(const json& root, JsonFieldReader& reader) {
     CounterAssets assets;
     ReadSlots(root, assets, reader);
     ReadPlaces(root, assets, reader);
@@ -182,10 +169,19 @@ AssetResult<CounterAssets> ParseCounterAssets(std::string_view document, const s
     if (reader.Ok()) {
         CheckLayout(assets, reader);
     }
-    if (!reader.Ok()) {
-        return {std::nullopt, reader.Errors()};
-    }
-    return {std::move(assets), {}};
+    return assets;
+}
+
+}  // namespace
+
+const std::string& CounterAssets::Picture(std::string_view key) const {
+    static const std::string kNone;
+    const auto found = pictures.find(key);
+    return found == pictures.end() ? kNone : found->second;
+}
+
+AssetResult<CounterAssets> ParseCounterAssets(std::string_view document, const std::string& file) {
+    return ParseAssetDocument<CounterAssets>(document, file, &ReadCounterAssets);
 }
 
 AssetResult<CounterAssets> LoadCounterAssets(const std::filesystem::path& folder) {

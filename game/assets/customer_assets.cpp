@@ -1,11 +1,11 @@
-#include "game/scenes/customer_assets.h"
+#include "game/assets/customer_assets.h"
 
 #include <fmt/format.h>
 
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "game/core/json_field_reader.h"
+#include "game/assets/json_field_reader.h"
 
 namespace sarvoli {
 
@@ -114,22 +114,17 @@ void ReadScene(const json& root, CustomerAssets& assets, JsonFieldReader& reader
     }
 }
 
-}  // namespace
-
-AssetResult<CustomerAssets> ParseCustomerAssets(std::string_view document, const std::string& file) {
-    JsonFieldReader reader(file);
-    const json root = json::parse(document, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        reader.Fail("document", "is not a JSON object");
-        return {std::nullopt, reader.Errors()};
-    }
+CustomerAssets ReadCustomerAssets(const json& root, JsonFieldReader& reader) {
     CustomerAssets assets;
     ReadScene(root, assets, reader);
     ReadKinds(root, assets, reader);
-    if (!reader.Ok()) {
-        return {std::nullopt, reader.Errors()};
-    }
-    return {std::move(assets), {}};
+    return assets;
+}
+
+}  // namespace
+
+AssetResult<CustomerAssets> ParseCustomerAssets(std::string_view document, const std::string& file) {
+    return ParseAssetDocument<CustomerAssets>(document, file, &ReadCustomerAssets);
 }
 
 AssetResult<CustomerAssets> LoadCustomerAssets(const std::filesystem::path& folder) {

@@ -1,4 +1,4 @@
-#include "game/scenes/level_list_assets.h"
+#include "game/assets/level_list_assets.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "game/core/json_field_reader.h"
+#include "game/assets/json_field_reader.h"
 
 namespace sarvoli {
 namespace {
@@ -119,15 +119,7 @@ std::vector<LevelButtonLook> ReadLooks(const json& root, JsonFieldReader& reader
     return looks;
 }
 
-}  // namespace
-
-AssetResult<LevelListAssets> ParseLevelListAssets(std::string_view document, const std::string& file) {
-    JsonFieldReader reader(file);
-    const json root = json::parse(document, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        reader.Fail("document", "is not a JSON object");
-        return {std::nullopt, reader.Errors()};
-    }
+std::optional<LevelListAssets> ReadLevelListAssets(const json& root, JsonFieldReader& reader) {
     LevelListAssets assets;
     const auto total = reader.Int(root, "", "totalLevel", 1, kMaxLevels);
     const auto maxLevel = reader.NumberAbove(root, "", "maxLevel", 0);
@@ -138,8 +130,8 @@ AssetResult<LevelListAssets> ParseLevelListAssets(std::string_view document, con
     const auto curve = ReadCurve(root, reader);
     assets.customerKinds = ReadKindNames(root, reader);
     assets.looks = ReadLooks(root, reader);
-    if (!reader.Ok() || !total || !maxLevel || !maxMinutes || !turnover || !delay || !emit || !curve) {
-        return {std::nullopt, reader.Errors()};
+    if (!total || !maxLevel || !maxMinutes || !turnover || !delay || !emit || !curve) {
+        return std::nullopt;
     }
     assets.totalLevel = *total;
     assets.maxLevel = static_cast<float>(*maxLevel);
@@ -148,7 +140,13 @@ AssetResult<LevelListAssets> ParseLevelListAssets(std::string_view document, con
     assets.maxDelay = *delay;
     assets.emitTimer = *emit;
     assets.difficulty = *curve;
-    return {std::move(assets), {}};
+    return assets;
+}
+
+}  // namespace
+
+AssetResult<LevelListAssets> ParseLevelListAssets(std::string_view document, const std::string& file) {
+    return ParseAssetDocument<LevelListAssets>(document, file, &ReadLevelListAssets);
 }
 
 AssetResult<LevelListAssets> LoadLevelListAssets(const std::filesystem::path& folder) {

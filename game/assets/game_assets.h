@@ -2,14 +2,14 @@
 
 #include <filesystem>
 
-#include "game/core/asset_loader.h"
+#include "game/assets/asset_loader.h"
+#include "game/assets/counter_assets.h"
+#include "game/assets/customer_assets.h"
+#include "game/assets/level_list_assets.h"
+#include "game/assets/level_values.h"
 #include "game/core/catalogue.h"
 #include "game/core/message_texts.h"
 #include "game/core/screen_texts.h"
-#include "game/level/level_values.h"
-#include "game/scenes/counter_assets.h"
-#include "game/scenes/customer_assets.h"
-#include "game/scenes/level_list_assets.h"
 
 namespace sarvoli {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/vec2.h"
-#include "game/core/asset_loader.h"
+#include "game/assets/asset_loader.h"
 
 namespace sarvoli {
 

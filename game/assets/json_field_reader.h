@@ -16,6 +16,7 @@ namespace sarvoli {
 // Reads typed values out of one asset document and collects an error for every bad one, each naming the
 // file, the field's path and the value: "assets/catalogue.json: toppings[3].waitTimer has 5 entries, needs
 // 6". Every reader returns nullopt after reporting, so a loader can read on and report all problems at once.
+// A value is quoted only by its start, however large it is.
 class JsonFieldReader {
   public:
     using json = nlohmann::json;
@@ -28,8 +29,10 @@ class JsonFieldReader {
     const std::vector<std::string>& Errors() const { return errors_; }
     bool Ok() const { return errors_.empty(); }
 
-    // The integer in `value`, whatever its JSON or CBOR encoding; nullopt for anything else (fractions too).
-    static std::optional<std::int64_t> IntegerOf(const json& value);
+    // The whole text of the file as a JSON object, or nullopt after reporting why it is not one: a text
+    // that cannot be read as JSON (a syntax error, a number too large for its type, nesting too deep) as
+    // "<file>:<line>:<column>: not valid JSON: <reason>", another kind of document by its type.
+    std::optional<json> ReadDocument(std::string_view text);
 
     // Reports "<file>: <path> <problem>".
     void Fail(std::string_view path, std::string_view problem);

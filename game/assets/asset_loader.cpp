@@ -1,4 +1,4 @@
-#include "game/core/asset_loader.h"
+#include "game/assets/asset_loader.h"
 
 #include <fmt/format.h>
 
@@ -6,8 +6,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/atomic_file.h"
-#include "game/core/json_field_reader.h"
+#include "engine/core/json_reader.h"
+#include "engine/core/regular_file.h"
+#include "game/assets/json_field_reader.h"
 
 namespace sarvoli {
 namespace {
@@ -16,27 +17,6 @@ using json = nlohmann::json;
 
 // Asset files are small; a larger one is a mistake, not data.
 constexpr std::uintmax_t kMaxAssetBytes = 4 * 1024 * 1024;
-
-template <class T>
-AssetResult<T> Failed(const JsonFieldReader& reader) {
-    return {std::nullopt, reader.Errors()};
-}
-
-// The document as a JSON object, or nullopt after reporting why it is not one.
-std::optional<json> ParseObject(std::string_view document, JsonFieldReader& reader) {
-    json root;
-    try {
-        root = json::parse(document);
-    } catch (const json::parse_error& problem) {
-        reader.Fail("document", fmt::format("is not valid JSON: {}", problem.what()));
-        return std::nullopt;
-    }
-    if (!root.is_object()) {
-        reader.Fail("document", fmt::format("is a JSON {}, needs an object", root.type_name()));
-        return std::nullopt;
-    }
-    return root;
-}
 
 // The item named by record.name, which must come after `previous` in item order (so the catalogue is in
 // item order without repeats) and must not be the bowl, whose table is bowlData.
@@ -176,7 +156,7 @@ void ReadMessage(const json& root, const MessageTexts::Field& field, JsonFieldRe
         if (!HasPlaceholder((*text)[language], field.placeholder)) {
             reader.Fail(
                 JsonFieldReader::Index(field.name, language),
-                fmt::format("is {}, needs the placeholder {}{}", json((*text)[language]).dump(),
+                fmt::format("is {}, needs the placeholder {}{}", engine::JsonStart(json((*text)[language])),
                             PlaceholderName(field.placeholder),
                             field.placeholder == MessageTexts::Placeholder::LetterN ? " exactly once" : ""));
         }
@@ -187,55 +167,41 @@ void ReadMessage(const json& root, const MessageTexts::Field& field, JsonFieldRe
 }  // namespace
 
 AssetResult<Catalogue> AssetLoader::ParseCatalogue(std::string_view document, const std::string& file) {
-    JsonFieldReader reader(file);
-    const std::optional<json> root = ParseObject(document, reader);
-    if (!root) {
-        return Failed<Catalogue>(reader);
-    }
-    Catalogue catalogue;
-    ReadItems(*root, reader, catalogue.toppings);
-    auto bowlData = ReadBowlData(*root, reader);
-    const auto wallet = ReadWallet(*root, reader);
-    if (!reader.Ok() || !bowlData || !wallet) {
-        return Failed<Catalogue>(reader);
-    }
-    catalogue.bowlData = std::move(*bowlData);
-    catalogue.wallet = *wallet;
-    return {std::move(catalogue), {}};
+    return ParseAssetDocument<Catalogue>(
+        document, file, [](const json& root, JsonFieldReader& reader) -> std::optional<Catalogue> {
+            Catalogue catalogue;
+            ReadItems(root, reader, catalogue.toppings);
+            auto bowlData = ReadBowlData(root, reader);
+            const auto wallet = ReadWallet(root, reader);
+            if (!bowlData || !wallet) {
+                return std::nullopt;
+            }
+            catalogue.bowlData = std::move(*bowlData);
+            catalogue.wallet = *wallet;
+            return catalogue;
+        });
 }
 
 AssetResult<MessageTexts> AssetLoader::ParseTexts(std::string_view document, const std::string& file) {
-    JsonFieldReader reader(file);
-    const std::optional<json> root = ParseObject(document, reader);
-    if (!root) {
-        return Failed<MessageTexts>(reader);
-    }
-    MessageTexts texts;
-    for (const MessageTexts::Field& field : MessageTexts::Fields()) {
-        ReadMessage(*root, field, reader, texts);
-    }
-    if (!reader.Ok()) {
-        return Failed<MessageTexts>(reader);
-    }
-    return {std::move(texts), {}};
+    return ParseAssetDocument<MessageTexts>(document, file, [](const json& root, JsonFieldReader& reader) {
+        MessageTexts texts;
+        for (const MessageTexts::Field& field : MessageTexts::Fields()) {
+            ReadMessage(root, field, reader, texts);
+        }
+        return texts;
+    });
 }
 
 AssetResult<ScreenTexts> AssetLoader::ParseScreenTexts(std::string_view document, const std::string& file) {
-    JsonFieldReader reader(file);
-    const std::optional<json> root = ParseObject(document, reader);
-    if (!root) {
-        return Failed<ScreenTexts>(reader);
-    }
-    std::map<std::string, LocalizedText, std::less<>> texts;
-    for (const auto& [key, value] : root->items()) {
-        if (auto text = reader.Localized(*root, "", key)) {
-            texts.emplace(key, std::move(*text));
+    return ParseAssetDocument<ScreenTexts>(document, file, [](const json& root, JsonFieldReader& reader) {
+        std::map<std::string, LocalizedText, std::less<>> texts;
+        for (const auto& [key, value] : root.items()) {
+            if (auto text = reader.Localized(root, "", key)) {
+                texts.emplace(key, std::move(*text));
+            }
         }
-    }
-    if (!reader.Ok()) {
-        return Failed<ScreenTexts>(reader);
-    }
-    return {ScreenTexts(std::move(texts)), {}};
+        return ScreenTexts(std::move(texts));
+    });
 }
 
 AssetResult<Catalogue> AssetLoader::LoadCatalogue() const {
@@ -252,7 +218,7 @@ AssetResult<ScreenTexts> AssetLoader::LoadScreenTexts() const {
 
 std::optional<std::string> ReadAssetFile(const std::filesystem::path& file, std::string& error) {
     std::string reason;
-    std::optional<std::string> document = engine::ReadWholeFile(file, &reason, kMaxAssetBytes);
+    std::optional<std::string> document = engine::ReadRegularFile(file, &reason, kMaxAssetBytes);
     if (!document) {
         error = fmt::format("{}: cannot be read: {}", file.string(), reason);
     }
