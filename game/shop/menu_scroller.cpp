@@ -1,0 +1,52 @@
+#include "game/shop/menu_scroller.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_tweens.h"
+
+namespace sarvoli {
+
+void MenuScroller::Move(std::string_view direction) {
+    if (isMoving) {
+        return;
+    }
+    if (direction == kLeft && currentStep > 0) {
+        --currentStep;
+        Slide(gapBetweenMenu);
+    } else if (direction == kRight && currentStep < limitMove - 1) {
+        ++currentStep;
+        Slide(-gapBetweenMenu);
+    }
+}
+
+void MenuScroller::Slide(float byX) {
+    auto* rect = gameObject().GetComponent<engine::RectTransform>();
+    if (!rect) {
+        return;
+    }
+    isMoving = true;
+    const engine::Vec2 target{rect->AnchoredPosition().x + byX, 0};
+    // The tween dies with the strip, so the callback never outlives this component.
+    engine::UiTweens::AnchorPosTo(world().Module<engine::TweenManager>(), *rect, target, kMoveSeconds)
+        .OnComplete([this] { isMoving = false; });
+}
+
+void MenuScroller::OnEnable() {
+    keySubscription_ = world().input().onKeyDown.Subscribe([this](engine::Key key) { OnKey(key); });
+}
+
+void MenuScroller::OnDisable() {
+    world().input().onKeyDown.Unsubscribe(keySubscription_);
+}
+
+void MenuScroller::OnKey(engine::Key key) {
+    if (key == engine::Key::Left) {
+        Move(kLeft);
+    } else if (key == engine::Key::Right) {
+        Move(kRight);
+    }
+}
+
+}  // namespace sarvoli
