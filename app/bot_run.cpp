@@ -8,6 +8,8 @@
 
 #include "app/balance_report.h"
 #include "app/bot/bot_session.h"
+#include "app/bot/campaign_report.h"
+#include "app/bot/campaign_session.h"
 #include "app/build_list.h"
 #include "app/parallel_runs.h"
 #include "engine/core/atomic_file.h"
@@ -52,6 +54,17 @@ bool WriteReportFile(const std::filesystem::path& file, const std::string& text)
     return written.ok;
 }
 
+bool MakeFolderOrReport(const std::filesystem::path& folder) {
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (failure) {
+        fmt::print(stderr, "sarvoli: cannot make {}: {}\n", folder.string(), failure.message());
+    }
+    return !failure;
+}
+
+constexpr double kDefaultMinutesBetween = 5;
+
 }  // namespace
 
 int RunBot(const RunSetup& setup) {
@@ -87,10 +100,7 @@ int RunBalance(const RunSetup& setup) {
     if (!assets) {
         return 1;
     }
-    std::error_code failure;
-    std::filesystem::create_directories(*options.out, failure);
-    if (failure) {
-        fmt::print(stderr, "sarvoli: cannot make {}: {}\n", options.out->string(), failure.message());
+    if (!MakeFolderOrReport(*options.out)) {
         return 1;
     }
     const auto started = std::chrono::steady_clock::now();
@@ -131,6 +141,43 @@ int RunBalance(const RunSetup& setup) {
                BalanceSummary(levels), levels.size(), runs, profiles.size(), seconds, AvailableProcessors(),
                (*options.out / "balance.json").string());
     return WorkersEndedCleanly(answered) && written ? 0 : 1;
+}
+
+int RunCampaign(const RunSetup& setup) {
+    const Options& options = setup.options;
+    if (!options.levels || !options.out) {
+        fmt::print(stderr, "sarvoli: --campaign needs --levels A-B and --out DIR\n");
+        return 2;
+    }
+    const std::shared_ptr<const GameAssets> assets = AssetsOrReport();
+    if (!assets || !MakeFolderOrReport(*options.out)) {
+        return 1;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const int runs = options.runs.value_or(1);
+    // Each campaign is one game played from level to level, so campaigns, not levels, share the processors.
+    const ParallelAnswers answered = RunInParallel(runs, AvailableProcessors(), [&](int run) {
+        bot::CampaignSettings settings;
+        settings.firstLevel = options.levels->first;
+        settings.lastLevel = options.levels->second;
+        settings.seed = setup.seed + static_cast<std::uint64_t>(run);
+        settings.minutesBetween = options.minutesBetween.value_or(kDefaultMinutesBetween);
+        return bot::PlayCampaign(assets, settings).ToJson();
+    });
+    std::vector<bot::Campaign> campaigns;
+    for (const std::string& line : answered.answers) {
+        if (std::optional<bot::Campaign> campaign = bot::Campaign::FromJson(line)) {
+            campaigns.push_back(std::move(*campaign));
+        }
+    }
+    const bool written = WriteReportFile(*options.out / "campaign.json", bot::CampaignJson(campaigns)) &&
+                         WriteReportFile(*options.out / "campaign.svg", bot::CampaignSvg(campaigns));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    fmt::print("{}{} campaign(s) of levels {}-{} in {:.1f} s; wrote {}\n", bot::CampaignSummary(campaigns),
+               campaigns.size(), options.levels->first, options.levels->second, seconds,
+               (*options.out / "campaign.json").string());
+    return WorkersEndedCleanly(answered) && written && campaigns.size() == static_cast<std::size_t>(runs) ? 0
+                                                                                                          : 1;
 }
 
 }  // namespace sarvoli::app

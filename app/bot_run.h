@@ -12,4 +12,9 @@ int RunBot(const RunSetup& setup);
 // owned, then writes DIR/balance.json and DIR/balance.svg and prints a summary. Returns the exit code.
 int RunBalance(const RunSetup& setup);
 
+// `--campaign`: a new player plays the levels of `--levels` in order with the shop between them, `--runs`
+// campaigns with seeds from `--seed` up, side by side; writes DIR/campaign.json and DIR/campaign.svg and
+// prints a summary. Returns the exit code.
+int RunCampaign(const RunSetup& setup);
+
 }  // namespace sarvoli::app

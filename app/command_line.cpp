@@ -94,6 +94,18 @@ std::string ReadLevelRange(Options& options, std::string_view flag, std::string_
     return {};
 }
 
+// A number of minutes, 0 or more (fractions allowed).
+std::string ReadMinutes(Options& options, std::string_view flag, std::string_view text) {
+    double minutes = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, minutes);
+    if (failure != std::errc{} || stop != end || !(minutes >= 0) || minutes > 1e6) {
+        return fmt::format("{} needs a number of minutes from 0 to 1000000, got '{}'", flag, text);
+    }
+    options.minutesBetween = minutes;
+    return {};
+}
+
 // Every flag the program knows, in the order the usage lists them. A new flag is one line here (plus its
 // field in Options).
 constexpr std::array kFlags{
@@ -115,7 +127,13 @@ constexpr std::array kFlags{
            "bot runs per level (default: bot 1, balance 5)"),
     Valued("--profile", "P", ReadProfile, "the bot's player: new, owned-all or a save file (default new)"),
     Valued("--levels", "A-B", ReadLevelRange, "the levels of the balance report"),
-    Valued("--out", "DIR", ReadPath<&Options::out>, "the folder the balance report is written to"),
+    Valued("--out", "DIR", ReadPath<&Options::out>,
+           "the folder the balance or campaign report is written to"),
+    Switch(
+        "--campaign", &Options::campaign,
+        "with --headless --levels A-B --out DIR: a new player plays the levels in order, shopping between"),
+    Valued("--minutes-between", "M", ReadMinutes,
+           "campaign: minutes away from the game between levels (default 5)", &Options::campaign),
 };
 
 const Flag* FindFlag(std::string_view name) {

@@ -29,7 +29,9 @@ struct Options {
     std::optional<std::string> profile = std::nullopt;         // "new", "owned-all" or a save file
     bool balance = false;                                      // with --headless: the balance report
     std::optional<std::pair<int, int>> levels = std::nullopt;  // first and last level of the report
-    std::optional<std::filesystem::path> out = std::nullopt;   // folder of the balance report
+    std::optional<std::filesystem::path> out = std::nullopt;   // folder of the balance or campaign report
+    bool campaign = false;  // with --headless --levels A-B --out DIR: a new player's campaign with the shop
+    std::optional<double> minutesBetween = std::nullopt;  // campaign: minutes away between two levels
 
     bool operator==(const Options&) const = default;
 };

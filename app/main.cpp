@@ -67,13 +67,17 @@ int main(int argc, char** argv) {
         fmt::print("{}\n", sarvoli::app::VersionText());
         return EXIT_SUCCESS;
     }
-    if ((options.bot || options.balance) && !options.headless) {
-        fmt::print(stderr, "sarvoli: {} needs --headless\n\n{}", options.bot ? "--bot" : "--balance",
+    if ((options.bot || options.balance || options.campaign) && !options.headless) {
+        fmt::print(stderr, "sarvoli: {} needs --headless\n\n{}",
+                   options.bot ? "--bot" : (options.balance ? "--balance" : "--campaign"),
                    sarvoli::app::Usage());
         return kBadCommandLine;
     }
-    if (options.bot || options.balance) {
+    if (options.bot || options.balance || options.campaign) {
         const sarvoli::app::RunSetup setup{options, {}, SeedFor(options), {}};
+        if (options.campaign) {
+            return sarvoli::app::RunCampaign(setup);
+        }
         return options.bot ? sarvoli::app::RunBot(setup) : sarvoli::app::RunBalance(setup);
     }
     if (!options.headless && !DisplayAvailable()) {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/bot/level_bot.h"
-#include "engine/core/data_folder.h"
+#include "app/bot/temporary_folder.h"
 #include "engine/core/life_token.h"
 #include "engine/headless/harness.h"
 #include "game/core/constants.h"
@@ -53,19 +53,6 @@ std::uint64_t HashOf(const GameStates& level, const TapManager* counter, std::in
     }
     return hash.Value();
 }
-
-// A data folder of its own for each run, removed afterwards, so runs never meet.
-struct TemporaryFolder {
-    TemporaryFolder() : path(engine::MakeTemporaryDataFolder()) {}
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    std::filesystem::path path;
-};
 
 }  // namespace
 
@@ -160,25 +147,13 @@ LevelRun PlayLevel(std::shared_ptr<const GameAssets> assets, int level, std::uin
     engine::Harness game(std::move(config));
 
     engine::World& world = game.world();
-    LevelBot player(world);
-    engine::WeakRef<GameStates> states;
-    const auto ended = [&world, &states] {
-        if (!states) {
-            states = world.FindObjectOfType<GameStates>();
-        }
-        return states && states->gameState == GameState::END && states->starDoneCollect;
-    };
-    const auto frameLimit = static_cast<std::int64_t>(kLongestLevelSeconds * 30);
-    while (!ended() && game.Frame() < frameLimit) {
-        player.Step();
-        game.Frames(1);
-    }
+    const int combos = PlayUntilCounted(game, static_cast<std::int64_t>(kLongestLevelSeconds * 30));
     game.Seconds(kResultSeconds);
 
     LevelRun run;
     run.level = level;
     run.seed = seed;
-    run.combos = player.CombosStarted();
+    run.combos = combos;
     if (const auto* states = world.FindObjectOfType<GameStates>()) {
         run.money = states->money;
         run.stars = states->starCollected;

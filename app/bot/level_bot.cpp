@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
+#include "engine/headless/harness.h"
 #include "engine/ui/button.h"
 #include "game/core/shown.h"
 #include "game/core/topping.h"
@@ -39,6 +40,24 @@ void ByPatience(std::vector<CustomerScript*>& customers) {
 }
 
 }  // namespace
+
+int PlayUntilCounted(engine::Harness& game, std::int64_t maxFrames) {
+    engine::World& world = game.world();
+    LevelBot player(world);
+    engine::WeakRef<GameStates> states;
+    const auto counted = [&world, &states] {
+        if (!states) {
+            states = world.FindObjectOfType<GameStates>();
+        }
+        return states && states->gameState == GameState::END && states->starDoneCollect;
+    };
+    const std::int64_t frameLimit = game.Frame() + maxFrames;
+    while (!counted() && game.Frame() < frameLimit) {
+        player.Step();
+        game.Frames(1);
+    }
+    return player.CombosStarted();
+}
 
 std::vector<std::string> ShownToppings(const GameObject& bowl) {
     std::vector<std::string> names;

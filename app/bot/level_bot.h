@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Harness;
 class World;
 }  // namespace engine
 
@@ -69,6 +71,11 @@ class LevelBot {
     int combos_ = 0;
     bool comboWasActive_ = false;
 };
+
+// Lets a LevelBot play the level `game` is loading or showing until the level has ended and its stars have
+// been counted, or until `maxFrames` frames have run (a level that never ends). Returns the combos the bot
+// started.
+int PlayUntilCounted(engine::Harness& game, std::int64_t maxFrames);
 
 // The toppings a bowl or an order's bowl part shows, sorted by name.
 std::vector<std::string> ShownToppings(const engine::GameObject& bowl);

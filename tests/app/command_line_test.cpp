@@ -65,6 +65,8 @@ TEST(CommandLineTest, AcceptsGoodCommandLines) {
         {{"--headless", "--drive", "--level=12"}, {.headless = true, .drive = true, .level = 12}},
         {{"--headless", "--drive", "--seed", "1", "--skip-intro", "--data-dir", "d"},
          {.headless = true, .drive = true, .skipIntro = true, .seed = 1, .dataDir = "d"}},
+        {{"--campaign", "--minutes-between", "2.5"}, {.campaign = true, .minutesBetween = 2.5}},
+        {{"--campaign", "--minutes-between=0"}, {.campaign = true, .minutesBetween = 0}},
     };
     for (const GoodCase& good : cases) {
         const ParseResult result = Parse(good.args);
@@ -109,6 +111,11 @@ TEST(CommandLineTest, RefusesBadCommandLinesWithTheReason) {
         {{"--level"}, "--level needs a value (--level N)"},
         {{"--headless=yes"}, "--headless takes no value, got 'yes'"},
         {{"--help="}, "--help takes no value, got ''"},
+        {{"--minutes-between", "5"}, "--minutes-between needs --campaign"},
+        {{"--campaign", "--minutes-between", "-1"},
+         "--minutes-between needs a number of minutes from 0 to 1000000, got '-1'"},
+        {{"--campaign", "--minutes-between", "nan"},
+         "--minutes-between needs a number of minutes from 0 to 1000000, got 'nan'"},
     };
     for (const BadCase& bad : cases) {
         const ParseResult result = Parse(bad.args);

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/bot/campaign_report.h"
+#include "app/bot/campaign_session.h"
+#include "app/bot/shop_policy.h"
+#include "tests/game/progress_fixture.h"
+#include "tests/scenarios/game_fixture.h"
+
+namespace sarvoli {
+namespace {
+
+using bot::ShopOffer;
+
+class ShopPolicyTest : public testkit::ProgressFixture {
+  protected:
+    engine::DateTime Now() { return world().clock().Now(); }
+    const ShopOffer* Find(const std::vector<ShopOffer>& offers, const std::string& key) {
+        for (const ShopOffer& offer : offers) {
+            if (offer.key == key) {
+                return &offer;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(ShopPolicyTest, OffersAreWhatThePanelsSellAtTheirPricesAndWaits) {
+    const std::vector<ShopOffer> offers = bot::OffersFor(store());
+    const Toppings& emping = *store().GetTopping(Topping::Emping);
+    const ShopOffer* buy = Find(offers, "Emping_buy");
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->price, emping.UnlockPrice());
+    EXPECT_EQ(buy->waitMinutes, emping.WaitTimer()[Toppings::kFirstPurchaseIndex]);
+    const ShopOffer* amount = Find(offers, "Kerupuk_amount");
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->price, store().GetTopping(Topping::Kerupuk)->RefillAmountPrices()[0]);
+    const ShopOffer* bowl = Find(offers, "Mangkok");
+    ASSERT_NE(bowl, nullptr);
+    EXPECT_EQ(bowl->price, store().bowlData.UnlockPrice()[0]);
+
+    EXPECT_EQ(Find(offers, "Emping_amount"), nullptr) << "an item not owned has no upgrades on sale";
+    EXPECT_EQ(Find(offers, "Mirot_amount"), nullptr) << "the base has no stock on the counter";
+    EXPECT_EQ(Find(offers, "Kerupuk_buy"), nullptr) << "owned already";
+}
+
+TEST_F(ShopPolicyTest, NothingIsOfferedTwiceOrPastTheTopOfALadder) {
+    store().nextBuyTimer["Kerupuk_amount"] = Now().AddMinutes(3);
+    store().lastBuyTimer["Kerupuk_amount"] = Now();
+    store().currentRefillTimeLevel["Kerupuk"] = 5;
+    store().maxBowl = 1 + static_cast<int>(store().bowlData.UnlockPrice().size());
+    const std::vector<ShopOffer> offers = bot::OffersFor(store());
+    EXPECT_EQ(Find(offers, "Kerupuk_amount"), nullptr) << "on its way";
+    EXPECT_EQ(Find(offers, "Kerupuk_refill"), nullptr) << "at the top of its ladder";
+    EXPECT_EQ(Find(offers, "Mangkok"), nullptr) << "every bowl bought";
+    EXPECT_NE(Find(offers, "Cakwe_refill"), nullptr);
+}
+
+TEST_F(ShopPolicyTest, TheCheapestFirstWithMoreMoneyThanThePriceAndTheReserveKept) {
+    const int cheapest = store().GetTopping(Topping::Kerupuk)->RefillAmountPrices()[0];
+    const bot::ShopPolicy policy{.reserve = 20};
+    store().money = cheapest + policy.reserve - 1;
+    EXPECT_TRUE(bot::Shop(store(), Now(), policy).empty()) << "the reserve would be touched";
+
+    store().money = cheapest;
+    EXPECT_TRUE(bot::Shop(store(), Now(), {.reserve = 0}).empty()) << "equal money is not enough";
+
+    store().money = cheapest + policy.reserve;
+    const std::vector<ShopOffer> bought = bot::Shop(store(), Now(), policy);
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0].price, cheapest);
+    EXPECT_EQ(store().money, policy.reserve);
+    EXPECT_EQ(store().nextBuyTimer.at(bought[0].key), Now().AddMinutes(bought[0].waitMinutes));
+    EXPECT_EQ(store().lastBuyTimer.at(bought[0].key), Now());
+}
+
+TEST_F(ShopPolicyTest, GemsFinishTheLongestWaitsOnlyWithGemsEarnedInPlay) {
+    store().token = 10;
+    store().nextBuyTimer["Emping_buy"] = Now().AddMinutes(2);
+    store().nextBuyTimer["Mangkok"] = Now().AddMinutes(5);
+    int earned = 0;
+    EXPECT_TRUE(bot::FinishWithGems(store(), Now(), earned).empty()) << "the starting gems are not spent";
+
+    earned = store().bowlData.InstantCost()[0];
+    EXPECT_EQ(bot::FinishWithGems(store(), Now(), earned), std::vector<std::string>{"Mangkok"});
+    EXPECT_EQ(store().nextBuyTimer.at("Mangkok"), Now());
+    EXPECT_EQ(earned, 0);
+    EXPECT_EQ(store().token, 10 - store().bowlData.InstantCost()[0]);
+}
+
+TEST(CampaignTest, TwoLevelsRepeatForASeedAndTheWalletAddsUp) {
+    bot::CampaignSettings settings;
+    settings.lastLevel = 2;
+    settings.seed = 4;
+    const bot::Campaign first = bot::PlayCampaign(testkit::ShippedGameAssets(), settings);
+    EXPECT_EQ(first.ToJson(), bot::PlayCampaign(testkit::ShippedGameAssets(), settings).ToJson());
+    ASSERT_EQ(first.levels.size(), 2u);
+
+    const Catalogue catalogue = testkit::ShippedCatalogue();
+    int wallet = catalogue.wallet.money;
+    for (const bot::CampaignLevel& level : first.levels) {
+        EXPECT_GT(level.stars, 0);
+        EXPECT_GE(wallet, level.wallet - level.money) << "the money bought something or stayed";
+        wallet = level.wallet;
+    }
+    EXPECT_FALSE(first.levels[0].bought.empty())
+        << "a new player can afford an upgrade after the first level";
+    EXPECT_GT(first.levels.back().elapsedHours, 2 * (2 + 5) / 60.0) << "levels of 2 minutes, 5 minutes away";
+    const std::optional<bot::Campaign> read = bot::Campaign::FromJson(first.ToJson());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->ToJson(), first.ToJson());
+}
+
+TEST(CampaignTest, TheSummaryNamesTheFirstLevelsBelowThreeAndWithNoStars) {
+    bot::Campaign campaign{7, {}};
+    for (int level = 1; level <= 4; ++level) {
+        bot::CampaignLevel played;
+        played.level = level;
+        played.stars = std::array{3, 2, 3, 0}[static_cast<std::size_t>(level - 1)];
+        played.elapsedHours = 0.5 * level;
+        campaign.levels.push_back(played);
+    }
+    const std::string summary = bot::CampaignSummary({campaign});
+    EXPECT_NE(summary.find("3★ 2 levels (50 %), 2★ 1, 1★ 0, 0★ 1"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("first below 3★: 2"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("first with 0★: 4"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("level 4 finished after 2.0 h"), std::string::npos) << summary;
+}
+
+}  // namespace
+}  // namespace sarvoli
