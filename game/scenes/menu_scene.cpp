@@ -24,6 +24,7 @@
 #include "game/scenes/palette.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/screen_decor.h"
+#include "game/scenes/shop_row.h"
 #include "game/shop/button_interact.h"
 #include "game/shop/free_token.h"
 #include "game/shop/lives_display.h"
@@ -48,6 +49,8 @@ constexpr Vec2 kLevelCell{104, 118};
 // The level list takes the left of the screen; the shop's card and row take the right.
 constexpr int kLevelColumns = 6;
 constexpr Vec2 kLevelPanelSize{700, 440};
+
+const std::vector<Prerequisite> kPrerequisites = {};
 
 // A level button in one look: the number on a coloured tile, the look's picture, and three stars below
 // that show the best result. Locked buttons are drawn greyed by the button itself.
@@ -227,9 +230,11 @@ void BuildMenuScene(engine::Scene& scene, const GameAssets& assets) {
     BuildWallet(*canvas, texts);
     BuildLevelList(*canvas, assets);
 
-    // Room is kept at the sides of the bottom bar for the shop, the bonus games and the options.
-    GameObject* navigation = ui::Anchored(*canvas, "NavigationBar", {0.5f, 0}, {0, 60}, {1240, 100});
-    GameObject* back = ui::Anchored(*navigation, "BackButton", {0.5f, 0.5f}, {}, {300, 84});
+    BuildShopRow(*canvas, assets, kPrerequisites);
+
+    // The back button keeps the bottom-left corner; the shop row takes the rest of the bottom.
+    GameObject* navigation = ui::Anchored(*canvas, "NavigationBar", {0, 0}, {20, 18}, {220, 100});
+    GameObject* back = ui::Anchored(*navigation, "BackButton", {0.5f, 0.5f}, {}, {200, 84});
     localized::AddButton(*back, texts.Get("menu.back"), palette::kAccent, 34)
         ->onClick.AddPersistentListener([buttons] { buttons->BackToTitleScreen(); });
     back->AddComponent<ButtonInteract>()->enableWhenDone = true;
