@@ -95,10 +95,11 @@ UpgradePanel::Wiring BuildToppingPanel(GameObject& layer, const ScreenTexts& scr
     wiring.toppingImage = ui::AddPicture(*picture, engine::MakeEmojiSprite("🍜"));
     wiring.descriptionDisplay = Line(*card, "Description", {130, 16}, {370, 100}, 26);
 
-    GameObject* buy = ui::Element(*card, "Buy", {0, 0}, kCardSize);
     wiring.buyButton =
         PriceButton(*card, "BuyButton", {130, 206}, {200, 64}, "coinIcon", wiring.buyPriceText);
-    wiring.buyWaitText = Line(*buy, "BuyWait", {340, 206}, {170, 64}, 22, engine::TextAlign::Center);
+    // Beside the button and gone with it once the item is owned.
+    wiring.buyWaitText =
+        Line(wiring.buyButton->gameObject(), "BuyWait", {210, 0}, {170, 64}, 22, engine::TextAlign::Center);
 
     GameObject* section = ui::Element(*card, "ExtendedPanel", {0, 130}, {kCardSize.x, 190});
     auto* slide = section->AddComponent<MoveUI>();
