@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/bot/shop_policy.h"
-#include "game/scenes/game_assets.h"
+#include "game/assets/game_assets.h"
 
 namespace sarvoli::bot {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "game/assets/game_assets.h"
 #include "game/core/topping.h"
-#include "game/scenes/game_assets.h"
 
 namespace sarvoli {
 
