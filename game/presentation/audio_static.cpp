@@ -82,30 +82,33 @@ void AudioStatic::PlayMagicSound(int index) {
     PlaySound(magicSound[static_cast<std::size_t>(index)]);
 }
 
-void AudioStatic::Subscribe(engine::Object& owner, engine::Event<>& onAdPlay, engine::Event<>& onAdFinishes) {
+void AudioStatic::Subscribe(engine::Object& owner, const AdEvents& events) {
     Unsubscribe();
     adsOwner_ = &owner;
-    adPlayEvent_ = &onAdPlay;
-    adFinishesEvent_ = &onAdFinishes;
-    adPlaySubscription_ = onAdPlay.Subscribe([this] { OnAdPlay(); });
-    adFinishesSubscription_ = onAdFinishes.Subscribe([this] { OnAdFinishes(); });
+    adEvents_.emplace(events);
+    adPlaySubscription_ = events.onAdPlay.Subscribe([this] { OnAdPlay(); });
+    adFinishesSubscription_ = events.onAdFinishes.Subscribe([this] { OnAdFinishes(); });
+    adEndsSubscription_ = events.onAdEndsWithoutReward.Subscribe([this] { OnAdEndsWithoutReward(); });
 }
 
 void AudioStatic::Unsubscribe() {
-    if (adsOwner_ && adPlayEvent_ && adFinishesEvent_) {
-        adPlayEvent_->Unsubscribe(adPlaySubscription_);
-        adFinishesEvent_->Unsubscribe(adFinishesSubscription_);
+    if (adsOwner_ && adEvents_) {
+        adEvents_->onAdPlay.Unsubscribe(adPlaySubscription_);
+        adEvents_->onAdFinishes.Unsubscribe(adFinishesSubscription_);
+        adEvents_->onAdEndsWithoutReward.Unsubscribe(adEndsSubscription_);
     }
     adsOwner_.Reset();
-    adPlayEvent_ = nullptr;
-    adFinishesEvent_ = nullptr;
+    adEvents_.reset();
 }
 
 void AudioStatic::OnAdPlay() {
     if (!musicPlay) {
         return;
     }
-    _lastClip = musicPlay->Clip();
+    // A second ad over the first finds the source already cleared: the clip put aside stays put aside.
+    if (musicPlay->Clip()) {
+        _lastClip = musicPlay->Clip();
+    }
     musicPlay->Stop();
     musicPlay->SetClip(nullptr);
 }

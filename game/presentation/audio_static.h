@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -18,8 +19,9 @@ namespace sarvoli {
 // The game's one music and sound-effect player, on a long-lived object of the persistent scene and reached
 // through `audioLib`. It owns a music source (routed to the mixer's Music group, "musicVolume") and an
 // effects source (the SFX group, "sfxVolume"). Music asked for again while it plays goes on undisturbed;
-// music stops while an advertisement plays and the same clip starts again from its beginning once a
-// rewarded video has paid out.
+// music stops while an advertisement plays and the same clip starts again from its beginning once the
+// ad is over: a rewarded video that paid out, or an ad that ended without paying (closed early, an
+// interstitial, a show that failed), which would otherwise leave the game silent for the rest of the run.
 class AudioStatic : public engine::Component {
   public:
     struct Wiring {
@@ -49,11 +51,17 @@ class AudioStatic : public engine::Component {
     void PlaySound(const engine::AudioClipPtr& clip);
     void PlayMagicSound(int index);
 
-    // The advertisement events: the ads manager's OnAdPlay and OnAdFinishes, which belong to `owner`.
-    // Subscribe hooks both up; the player lets go of them when it is destroyed (if the owner still lives).
-    void Subscribe(engine::Object& owner, engine::Event<>& onAdPlay, engine::Event<>& onAdFinishes);
+    // The ads manager's events, which belong to `owner`.
+    struct AdEvents {
+        engine::Event<>& onAdPlay;
+        engine::Event<>& onAdFinishes;
+        engine::Event<>& onAdEndsWithoutReward;
+    };
+    // Hooks all three up; the player lets go of them when it is destroyed (if the owner still lives).
+    void Subscribe(engine::Object& owner, const AdEvents& events);
     void OnAdPlay();
     void OnAdFinishes();
+    void OnAdEndsWithoutReward() { OnAdFinishes(); }
 
     const engine::AudioClipPtr& LastClip() const { return _lastClip; }
 
@@ -69,10 +77,10 @@ class AudioStatic : public engine::Component {
     engine::AudioClipPtr _lastClip;
     std::map<SoundFx, engine::AudioClipPtr> _sfxDictionary;
     engine::WeakRef<engine::Object> adsOwner_;
-    engine::Event<>* adPlayEvent_ = nullptr;
-    engine::Event<>* adFinishesEvent_ = nullptr;
+    std::optional<AdEvents> adEvents_;
     engine::SubscriptionId adPlaySubscription_ = 0;
     engine::SubscriptionId adFinishesSubscription_ = 0;
+    engine::SubscriptionId adEndsSubscription_ = 0;
 };
 
 }  // namespace sarvoli

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_group.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "game/ads/ads_manager.h"
 #include "game/presentation/audio_static.h"
 #include "game/presentation/game_sounds.h"
 
@@ -22,7 +23,7 @@ engine::AudioSource* MakeSource(engine::GameObject& player, std::string name, en
 
 }  // namespace
 
-void BuildAudioPlayer(engine::Scene& scene) {
+void BuildAudioPlayer(engine::Scene& scene, AdsManager& ads) {
     engine::GameObject* player = scene.CreateObject("AudioPlayer");
     AudioStatic::Wiring wiring;
     wiring.musicList = {game_sounds::MenuMusic(), game_sounds::LevelMusic()};
@@ -30,7 +31,8 @@ void BuildAudioPlayer(engine::Scene& scene) {
                       {SoundFx::Error, game_sounds::ErrorSound()}};
     wiring.musicPlay = MakeSource(*player, "Music", engine::AudioGroup::Music, true);
     wiring.soundPlay = MakeSource(*player, "Effects", engine::AudioGroup::Sfx, false);
-    player->AddComponent<AudioStatic>(std::move(wiring));
+    auto* audio = player->AddComponent<AudioStatic>(std::move(wiring));
+    audio->Subscribe(ads, {ads.OnAdPlay, ads.OnAdFinishes, ads.OnAdEndsWithoutReward});
 }
 
 }  // namespace sarvoli

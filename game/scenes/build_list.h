@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/scene.h"
+#include "game/ads/ads_manager.h"
 #include "game/assets/game_assets.h"
 #include "game/core/constants.h"
 
@@ -22,6 +23,9 @@ struct SceneOptions {
     std::optional<int> firstLevel;
     // Changes the loaded progress before the first scene opens (tools: a bot's player profile).
     std::function<void(ProgressManager&)> afterLoad;
+    // Makes the two advertisement networks, with whatever the persistent scene needs to show their ads.
+    // Without it the networks are the test ones, which report nothing until a test drives them.
+    std::function<AdsManager::Wiring(engine::Scene& persistent)> makeAdNetworks;
 };
 
 // The game's scenes in build order: 0 start, 1 persistent, 2 "TitleScreen", 3 intro, then the content

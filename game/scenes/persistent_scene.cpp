@@ -2,6 +2,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_builder.h"
+#include "game/ads/ads_manager.h"
 #include "game/core/language.h"
 #include "game/core/level_manager.h"
 #include "game/core/load_at_start.h"
@@ -14,6 +15,7 @@
 #include "game/scenes/palette.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/shop_panels.h"
+#include "platform/ads/test_ad_network.h"
 
 namespace sarvoli {
 
@@ -38,6 +40,25 @@ GameObject* BuildLoadingScreen(engine::Scene& scene, const ScreenTexts& texts) {
     canvas->AddComponent<LoadScreenDisabler>();
     canvas->SetActive(false);
     return canvas;
+}
+
+AdsManager::Wiring MakeAdNetworks(engine::Scene& scene, const SceneOptions& options) {
+    if (options.makeAdNetworks) {
+        return options.makeAdNetworks(scene);
+    }
+    return {std::make_shared<platform::TestAdNetwork>("Yodo1"),
+            std::make_shared<platform::TestAdNetwork>("Appodeal")};
+}
+
+AdsManager* AddAdsManager(GameObject& services, ProgressManager& progress, const SceneOptions& options) {
+    auto* ads = services.AddComponent<AdsManager>(MakeAdNetworks(*services.scene(), options));
+    progress.SetAdsInitializer(
+        [ads = engine::WeakRef<AdsManager>(ads)](const std::vector<AdsProvider>& order) {
+            if (ads) {
+                ads->InitializeAds(order);
+            }
+        });
+    return ads;
 }
 
 void BuildNoticeManager(engine::Scene& scene, const ScreenTexts& texts) {
@@ -72,11 +93,12 @@ void BuildPersistentScene(engine::Scene& scene, const GameAssets& assets, const 
             store.levelDiff = LevelHandOver(assets, *options.firstLevel);
         }
     };
+    AdsManager* ads = AddAdsManager(*services, *progress, options);
     services->AddComponent<LoadAtStart>(*progress, *levels, options.firstScene, std::move(handOver));
 
     BuildShopPanels(scene, assets);
     BuildNoticeManager(scene, assets.screens);
-    BuildAudioPlayer(scene);
+    BuildAudioPlayer(scene, *ads);
 }
 
 }  // namespace sarvoli

@@ -10,10 +10,12 @@
 #include "engine/core/log_capture.h"
 #include "engine/core/world.h"
 #include "engine/headless/harness.h"
+#include "game/ads/ads_manager.h"
 #include "game/presentation/audio_static.h"
 #include "game/presentation/audio_trigger.h"
 #include "game/presentation/game_sounds.h"
 #include "game/scenes/audio_player.h"
+#include "platform/ads/test_ad_network.h"
 
 namespace sarvoli {
 namespace {
@@ -26,6 +28,7 @@ engine::AudioClipPtr Tone(std::string name, double seconds) {
 struct FakeAds : engine::Component {
     engine::Event<> onAdPlay;
     engine::Event<> onAdFinishes;
+    engine::Event<> onAdEndsWithoutReward;
 };
 
 class AudioTest : public ::testing::Test {
@@ -49,7 +52,7 @@ class AudioTest : public ::testing::Test {
 
     FakeAds& Ads() {
         auto* ads = harness.world().CreateObject("Ads")->AddComponent<FakeAds>();
-        audio->Subscribe(*ads, ads->onAdPlay, ads->onAdFinishes);
+        audio->Subscribe(*ads, {ads->onAdPlay, ads->onAdFinishes, ads->onAdEndsWithoutReward});
         return *ads;
     }
 
@@ -138,12 +141,36 @@ TEST_F(AudioTest, AnAdWithoutPayOutLeavesTheMusicOffUntilATriggerAsksEvenForTheS
     EXPECT_EQ(music->Clip(), first);
 }
 
+TEST_F(AudioTest, AnAdThatEndsWithoutPayingOutGivesTheSameTrackBackFromItsStart) {
+    FakeAds& ads = Ads();
+    Trigger(1);
+    harness.Seconds(2);
+    ads.onAdPlay.Invoke();
+    ads.onAdEndsWithoutReward.Invoke();
+    EXPECT_EQ(music->Clip(), second);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_LT(music->Time(), 0.01);
+}
+
+TEST_F(AudioTest, ASecondAdOverTheFirstKeepsTheTrackPutAside) {
+    FakeAds& ads = Ads();
+    Trigger(1);
+    harness.Frames(1);
+    ads.onAdPlay.Invoke();
+    ads.onAdPlay.Invoke();
+    EXPECT_EQ(audio->LastClip(), second);
+    ads.onAdFinishes.Invoke();
+    EXPECT_EQ(music->Clip(), second);
+    EXPECT_TRUE(music->IsPlaying());
+}
+
 TEST_F(AudioTest, ThePlayerLetsGoOfTheAdEventsWhenDestroyed) {
     FakeAds& ads = Ads();
     harness.world().Destroy(&audio->gameObject());
     harness.Frames(1);
     EXPECT_FALSE(ads.onAdPlay.HasListeners());
     EXPECT_FALSE(ads.onAdFinishes.HasListeners());
+    EXPECT_FALSE(ads.onAdEndsWithoutReward.HasListeners());
     EXPECT_EQ(AudioStatic::audioLib, nullptr);
 }
 
@@ -192,7 +219,10 @@ TEST_F(AudioTest, ATrackOutsideTheListIsRefusedWithAWarning) {
 
 TEST(AudioPlayerTest, TheGamesPlayerRoutesMusicAndEffectsToTheirMixerGroups) {
     engine::Harness harness;
-    BuildAudioPlayer(*harness.world().ActiveScene());
+    auto* ads = harness.world().CreateObject("Ads")->AddComponent<AdsManager>(
+        AdsManager::Wiring{std::make_shared<platform::TestAdNetwork>("Yodo1"),
+                           std::make_shared<platform::TestAdNetwork>("Appodeal")});
+    BuildAudioPlayer(*harness.world().ActiveScene(), *ads);
     harness.Frames(1);
     AudioStatic* audio = AudioStatic::audioLib;
     ASSERT_NE(audio, nullptr);
