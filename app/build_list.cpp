@@ -1,7 +1,10 @@
 #include "app/build_list.h"
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "app/desktop_ads.h"
 #include "app/gallery.h"
 #include "game/assets/game_assets.h"
 #include "game/core/constants.h"
@@ -13,7 +16,7 @@ namespace {
 // Long enough for the splash to be drawn once, short enough that scripts need not wait for it.
 constexpr double kShortIntroSeconds = 0.5;
 
-SceneOptions SceneOptionsFor(const Options& options) {
+SceneOptions SceneOptionsFor(const Options& options, AdSettings ads) {
     SceneOptions scenes;
     if (options.skipIntro) {
         scenes.introSeconds = kShortIntroSeconds;
@@ -22,6 +25,9 @@ SceneOptions SceneOptionsFor(const Options& options) {
         scenes.firstScene = std::string(Constants::GamePlay);
         scenes.firstLevel = options.level;
     }
+    scenes.makeAdNetworks = [ads](engine::Scene& persistent) {
+        return MakeDesktopAdNetworks(persistent, ads);
+    };
     return scenes;
 }
 
@@ -44,7 +50,12 @@ BuildList MakeBuildList(const Options& options, std::string& error) {
     if (!assets) {
         return {};
     }
-    return MakeGameBuildList(std::move(assets), SceneOptionsFor(options));
+    std::optional<AdSettings> ads =
+        ReadAdSettings(std::filesystem::path(SARVOLI_ASSET_DIR) / "ads.json", error);
+    if (!ads) {
+        return {};
+    }
+    return MakeGameBuildList(std::move(assets), SceneOptionsFor(options, std::move(*ads)));
 }
 
 }  // namespace sarvoli::app

@@ -1,0 +1,37 @@
+#include "app/test_ad_screen.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/text.h"
+
+namespace sarvoli::app {
+
+platform::SimulatedAdNetwork* TestAdScreen::Showing() const {
+    for (const auto& network : wiring_.networks) {
+        if (network->Showing()) {
+            return network.get();
+        }
+    }
+    return nullptr;
+}
+
+void TestAdScreen::Update() {
+    platform::SimulatedAdNetwork* network = Showing();
+    wiring_.panel->SetActive(network != nullptr);
+    if (network == nullptr) {
+        return;
+    }
+    wiring_.title->SetText("Test ad — " + std::string(network->Name()));
+    const double secondsLeft = std::max(0.0, network->Showing()->secondsLeft);
+    wiring_.countdown->SetText(std::to_string(static_cast<int>(std::ceil(secondsLeft))));
+}
+
+void TestAdScreen::Close() {
+    if (platform::SimulatedAdNetwork* network = Showing()) {
+        network->Close();
+    }
+}
+
+}  // namespace sarvoli::app

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "platform/ads/simulated_ad_network.h"
+
+namespace engine {
+class Text;
+}
+
+namespace sarvoli::app {
+
+// The full-screen test ad of the simulated networks, drawn by the game over everything: "Test ad —
+// <network>", the seconds left and a close button ("AdCloseButton"). It follows whichever network has an
+// ad on screen and hides itself when none has.
+class TestAdScreen : public engine::Component {
+  public:
+    struct Wiring {
+        std::vector<std::shared_ptr<platform::SimulatedAdNetwork>> networks;
+        engine::GameObject* panel = nullptr;
+        engine::Text* title = nullptr;
+        engine::Text* countdown = nullptr;
+    };
+
+    explicit TestAdScreen(Wiring wiring) : wiring_(std::move(wiring)) {}
+
+    // The close button: the ad on screen goes away (a rewarded video closed early pays nothing).
+    void Close();
+
+  protected:
+    void Update() override;
+
+  private:
+    platform::SimulatedAdNetwork* Showing() const;
+
+    Wiring wiring_;
+};
+
+}  // namespace sarvoli::app
