@@ -1,9 +1,11 @@
 #include "app/test_ad_screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/ui/text.h"
 
 namespace sarvoli::app {
@@ -17,14 +19,15 @@ platform::SimulatedAdNetwork* TestAdScreen::Showing() const {
     return nullptr;
 }
 
-void TestAdScreen::Update() {
+void TestAdScreen::LateUpdate() {
     platform::SimulatedAdNetwork* network = Showing();
     wiring_.panel->SetActive(network != nullptr);
     if (network == nullptr) {
         return;
     }
     wiring_.title->SetText("Test ad — " + std::string(network->Name()));
-    const double secondsLeft = std::max(0.0, network->Showing()->secondsLeft);
+    // Whole seconds still to watch; a countdown that has just reached a whole second shows that second.
+    const double secondsLeft = std::max(0.0, network->Showing()->secondsLeft - engine::kTimeEpsilon);
     wiring_.countdown->SetText(std::to_string(static_cast<int>(std::ceil(secondsLeft))));
 }
 

@@ -30,7 +30,8 @@ class TestAdScreen : public engine::Component {
     void Close();
 
   protected:
-    void Update() override;
+    // After the frame's network step, so the screen shows this frame's countdown.
+    void LateUpdate() override;
 
   private:
     platform::SimulatedAdNetwork* Showing() const;

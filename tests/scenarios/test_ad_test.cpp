@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+
+#include "app/ad_settings.h"
+#include "app/desktop_ads.h"
+#include "app/driver_hooks.h"
+#include "engine/automation/driver.h"
+#include "game/ads/ads_manager.h"
+#include "game/core/progress_manager.h"
+#include "tests/scenarios/game_fixture.h"
+
+namespace sarvoli {
+namespace {
+
+using nlohmann::json;
+
+// The desktop game with its simulated networks as shipped, watched and closed through the driver.
+class TestAdTest : public testkit::GameFixture {
+  protected:
+    TestAdTest() {
+        std::string error;
+        const std::optional<app::AdSettings> settings =
+            app::ReadAdSettings(std::filesystem::path(SARVOLI_ASSET_DIR) / "ads.json", error);
+        EXPECT_TRUE(settings) << error;
+        SceneOptions options;
+        options.makeAdNetworks = [settings](engine::Scene& persistent) {
+            return app::MakeDesktopAdNetworks(persistent, *settings);
+        };
+        engine::HarnessConfig config;
+        config.buildList = MakeGameBuildList(testkit::ShippedGameAssets(), options);
+        config.dataFolder = dataFolder;
+        game = std::make_unique<engine::Harness>(std::move(config));
+        engine::DriverHooks hooks = app::CommonDriverHooks(game->world());
+        hooks.runFrame = [this] { game->Frames(1); };
+        driver = std::make_unique<engine::Driver>(game->world(), std::move(hooks));
+        Run("wait //StartButton 10");
+        Run("tap //StartButton");
+        Run("seconds 1");
+        ProgressManager::progressManager->OnConfigLoaded(
+            RemoteConfig{{AdsProvider::Yodo1, AdsProvider::Appodeal}, 15});
+    }
+
+    json Run(std::string_view command) {
+        json answer = json::parse(driver->Execute(command));
+        EXPECT_EQ(answer["ok"], true) << command << ": " << answer.dump();
+        return answer;
+    }
+    bool MusicAudible() {
+        const json music = Run("state")["audio"]["music"];
+        return !music.empty() && music[0]["audible"] == true;
+    }
+    void AskForVideo() {
+        ASSERT_TRUE(game->RunUntil(
+            [] { return AdsManager::Instance->Wrapper(AdsProvider::Yodo1)->IsRewardedReady(); }));
+        AdsManager::Instance->ShowRewarded([this] { ++rewards; }, nullptr);
+        Run("frames 1");
+    }
+
+    std::unique_ptr<engine::Driver> driver;
+    int rewards = 0;
+};
+
+TEST_F(TestAdTest, AVideoClosedEarlyPaysNothingAndTheMusicComesBack) {
+    ASSERT_TRUE(MusicAudible());
+    AskForVideo();
+    EXPECT_EQ(Run("get //Title")["text"], "Test ad — Yodo1");
+    EXPECT_EQ(Run("get //Countdown")["text"], "5");
+    EXPECT_FALSE(MusicAudible());
+    Run("seconds 2");
+    EXPECT_EQ(Run("get //Countdown")["text"], "3");
+    Run("tap //AdCloseButton");
+    Run("frames 2");
+    EXPECT_FALSE(Find("//AdCloseButton"));
+    EXPECT_EQ(rewards, 0);
+    EXPECT_TRUE(MusicAudible());
+    AskForVideo();
+    EXPECT_EQ(Run("get //Title")["text"], "Test ad — Yodo1") << "closing loaded the next video";
+}
+
+TEST_F(TestAdTest, AVideoWatchedToItsEndPaysAndRestartsTheWait) {
+    AskForVideo();
+    Run("seconds 5");
+    Run("frames 2");
+    EXPECT_EQ(rewards, 1);
+    EXPECT_FALSE(Find("//AdCloseButton"));
+    EXPECT_TRUE(MusicAudible());
+    const ProgressManager& store = *ProgressManager::progressManager;
+    EXPECT_GT(store.nextAdTime, game->world().clock().Now() + engine::TimeSpan::FromMinutes(14.9));
+}
+
+}  // namespace
+}  // namespace sarvoli
