@@ -79,6 +79,8 @@ nlohmann::json DescribeGameState(const engine::World& world) {
                        {"maxBowl", progress->maxBowl}, {"levelFinished", progress->levelFinished}};
     state["stars"] = progress->starsAchieved;
     state["upgrades"] = DescribeUpgrades(*progress, world.clock().Now());
+    // The earliest next rewarded video; the smallest date-time while none has been watched.
+    state["nextAdTime"] = progress->nextAdTime.ToIsoString();
     return state;
 }
 

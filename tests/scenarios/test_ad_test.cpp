@@ -88,6 +88,7 @@ TEST_F(TestAdTest, AVideoWatchedToItsEndPaysAndRestartsTheWait) {
     EXPECT_TRUE(MusicAudible());
     const ProgressManager& store = *ProgressManager::progressManager;
     EXPECT_GT(store.nextAdTime, game->world().clock().Now() + engine::TimeSpan::FromMinutes(14.9));
+    EXPECT_EQ(Run("state")["nextAdTime"], store.nextAdTime.ToIsoString());
 }
 
 }  // namespace
