@@ -20,9 +20,9 @@ namespace {
 
 constexpr int kBalanceRunsPerLevel = 5;
 
-std::shared_ptr<const GameAssets> AssetsOrReport() {
+std::shared_ptr<const GameAssets> AssetsOrReport(const Options& options) {
     std::string error;
-    std::shared_ptr<const GameAssets> assets = LoadShippedAssets(error);
+    std::shared_ptr<const GameAssets> assets = LoadAssets(options, error);
     if (!assets) {
         fmt::print(stderr, "sarvoli: cannot start the game: {}\n", error);
     }
@@ -74,7 +74,7 @@ int RunBot(const RunSetup& setup) {
         return 2;
     }
     const std::optional<bot::Profile> profile = ProfileOrReport(options);
-    const std::shared_ptr<const GameAssets> assets = profile ? AssetsOrReport() : nullptr;
+    const std::shared_ptr<const GameAssets> assets = profile ? AssetsOrReport(options) : nullptr;
     if (!assets) {
         return profile ? 1 : 2;
     }
@@ -96,7 +96,7 @@ int RunBalance(const RunSetup& setup) {
         fmt::print(stderr, "sarvoli: --balance needs --levels A-B and --out DIR\n");
         return 2;
     }
-    const std::shared_ptr<const GameAssets> assets = AssetsOrReport();
+    const std::shared_ptr<const GameAssets> assets = AssetsOrReport(options);
     if (!assets) {
         return 1;
     }
@@ -149,7 +149,7 @@ int RunCampaign(const RunSetup& setup) {
         fmt::print(stderr, "sarvoli: --campaign needs --levels A-B and --out DIR\n");
         return 2;
     }
-    const std::shared_ptr<const GameAssets> assets = AssetsOrReport();
+    const std::shared_ptr<const GameAssets> assets = AssetsOrReport(options);
     if (!assets || !MakeFolderOrReport(*options.out)) {
         return 1;
     }

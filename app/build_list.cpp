@@ -33,8 +33,8 @@ SceneOptions SceneOptionsFor(const Options& options, AdSettings ads) {
 
 }  // namespace
 
-std::shared_ptr<const GameAssets> LoadShippedAssets(std::string& error) {
-    AssetResult<GameAssets> assets = LoadGameAssets(SARVOLI_ASSET_DIR);
+std::shared_ptr<const GameAssets> LoadAssets(const Options& options, std::string& error) {
+    AssetResult<GameAssets> assets = LoadGameAssets(options.assetDir.value_or(SARVOLI_ASSET_DIR));
     if (!assets.Ok()) {
         error = assets.errors.empty() ? "the game's assets could not be read" : assets.errors.front();
         return nullptr;
@@ -46,7 +46,7 @@ BuildList MakeBuildList(const Options& options, std::string& error) {
     if (options.gallery) {
         return {MakeGalleryScene()};
     }
-    std::shared_ptr<const GameAssets> assets = LoadShippedAssets(error);
+    std::shared_ptr<const GameAssets> assets = LoadAssets(options, error);
     if (!assets) {
         return {};
     }

@@ -115,6 +115,8 @@ constexpr std::array kFlags{
     Switch("--drive", &Options::drive, "read automation commands from stdin, answer one JSON line each"),
     Valued("--seed", "N", ReadWholeNumber<&Options::seed>, "make every random draw repeatable"),
     Valued("--data-dir", "DIR", ReadPath<&Options::dataDir>, "keep the save file and stored settings in DIR"),
+    Valued("--assets", "DIR", ReadPath<&Options::assetDir>,
+           "read the game's data files from DIR instead of the build's assets/"),
     Switch("--debug", &Options::debug, "also write the debug-only log lines"),
     Switch("--skip-intro", &Options::skipIntro, "shorten the 5-second intro"),
     Valued("--frames", "N", ReadWholeNumber<&Options::frames>, "run N frames, then quit"),

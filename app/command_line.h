@@ -21,11 +21,13 @@ struct Options {
     bool version = false;
     std::optional<uint64_t> seed = std::nullopt;                  // makes every random draw repeatable
     std::optional<std::filesystem::path> dataDir = std::nullopt;  // save file and stored settings go here
-    std::optional<int> frames = std::nullopt;                     // run this many frames (>= 0), then quit
-    bool gallery = false;                     // start in the engine's gallery instead of the game
-    std::optional<int> level = std::nullopt;  // after the start-up chain, open this level (>= 1) directly
-    bool bot = false;                         // with --headless --level: the bot plays the level
-    std::optional<int> runs = std::nullopt;   // bot and balance runs per level (>= 1)
+    std::optional<std::filesystem::path> assetDir =
+        std::nullopt;                          // the game's data files, instead of assets/
+    std::optional<int> frames = std::nullopt;  // run this many frames (>= 0), then quit
+    bool gallery = false;                      // start in the engine's gallery instead of the game
+    std::optional<int> level = std::nullopt;   // after the start-up chain, open this level (>= 1) directly
+    bool bot = false;                          // with --headless --level: the bot plays the level
+    std::optional<int> runs = std::nullopt;    // bot and balance runs per level (>= 1)
     std::optional<std::string> profile = std::nullopt;         // "new", "owned-all" or a save file
     bool balance = false;                                      // with --headless: the balance report
     std::optional<std::pair<int, int>> levels = std::nullopt;  // first and last level of the report

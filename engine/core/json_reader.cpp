@@ -39,8 +39,7 @@ std::string PlainReason(std::string_view message) {
             message.remove_prefix(positionEnd + 2);
         }
     }
-    const std::string_view kept = CutUtf8(message, kReasonBytes);
-    return kept.size() < message.size() ? fmt::format("{}...", kept) : std::string(kept);
+    return ShortText(message, kReasonBytes);
 }
 
 JsonProblem ProblemAt(std::string_view text, std::size_t offset, std::string reason) {
@@ -191,12 +190,16 @@ JsonReadResult ReadJson(std::string_view text, int maxNesting) {
 std::string JsonStart(const json& value) {
     std::string start;
     AppendStart(value, start, kShownBytes);
-    const std::string_view shown = CutUtf8(start, kShownBytes);
-    return shown.size() < start.size() ? fmt::format("{}...", shown) : start;
+    return ShortText(start, kShownBytes);
 }
 
 std::string DescribeJson(const json& value) {
     return fmt::format("{}: {}", KindName(value), JsonStart(value));
+}
+
+std::string ShortText(std::string_view text, std::size_t maxBytes) {
+    const std::string_view kept = CutUtf8(text, maxBytes);
+    return kept.size() < text.size() ? fmt::format("{}...", kept) : std::string(kept);
 }
 
 std::optional<std::int64_t> JsonInteger(const json& value) {

@@ -39,6 +39,10 @@ std::string JsonStart(const nlohmann::json& value);
 // Its JSON type and its start: `a list: [1,2,[3,4...`.
 std::string DescribeJson(const nlohmann::json& value);
 
+// `text` cut to at most `maxBytes` and "..." when it was longer, without splitting a UTF-8 sequence: for
+// messages that name something from outside (a key, a path) whatever its length.
+std::string ShortText(std::string_view text, std::size_t maxBytes);
+
 // The integer in `value`, whatever its JSON or CBOR encoding; nullopt for anything else (fractions too,
 // and unsigned numbers beyond the signed 64-bit range).
 std::optional<std::int64_t> JsonInteger(const nlohmann::json& value);

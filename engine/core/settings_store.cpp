@@ -34,7 +34,7 @@ std::optional<int> ReadInt(const json& number) {
 }
 
 // The value of one entry, or nullopt when it is not {"int": <int>} or {"string": <text>}.
-std::optional<std::variant<int, std::string>> ReadEntry(const json& entry) {
+std::optional<SettingsStore::Value> ReadEntry(const json& entry) {
     if (!entry.is_object() || entry.size() != 1) {
         return std::nullopt;
     }
@@ -45,27 +45,6 @@ std::optional<std::variant<int, std::string>> ReadEntry(const json& entry) {
         return field->get<std::string>();
     }
     return std::nullopt;
-}
-
-// The file's top-level object, or nullopt with the reason in `error`. Nothing in the file is ever shown
-// whole: a reason quotes only the start of a value.
-std::optional<json> ReadDocument(const std::filesystem::path& file, std::string& error) {
-    const auto text = ReadRegularFile(file, &error, kMaxFileBytes);
-    if (!text) {
-        return std::nullopt;
-    }
-    JsonReadResult read = ReadJson(*text);
-    if (!read.Ok()) {
-        error = fmt::format("{}:{}:{}: not valid JSON: {}", file.string(), read.problem.line,
-                            read.problem.column, read.problem.reason);
-        return std::nullopt;
-    }
-    if (!read.document->is_object()) {
-        error = fmt::format("{} holds {}, not an object of settings", file.string(),
-                            DescribeJson(*read.document));
-        return std::nullopt;
-    }
-    return std::move(read.document);
 }
 
 // "<name>.corrupt", or "<name>.corrupt-2" and so on when an earlier bad file already has that name.
@@ -93,29 +72,64 @@ bool SettingsStore::Load() {
         return true;
     }
     std::string error;
-    const std::optional<json> document = ReadDocument(file_, error);
-    if (!document) {
+    const std::optional<std::string> text = ReadRegularFile(file_, &error, kMaxFileBytes);
+    if (!text) {
         log::Warning("settings: {}; starting with empty settings", error);
+    }
+    std::size_t badEntries = 0;
+    std::optional<Values> values = text ? ReadText(*text, file_, badEntries) : std::nullopt;
+    if (!values) {
         KeepCorruptFile(false);
         return false;
     }
-    std::size_t badEntries = 0;
-    for (const auto& [key, entry] : document->items()) {
-        if (auto value = ReadEntry(entry)) {
-            values_.emplace(key, std::move(*value));
-        } else if (++badEntries <= kListedBadEntries) {
-            log::Warning("settings: {}: ignoring key {} with unusable value {}", file_.string(),
-                         JsonStart(json(key)), DescribeJson(entry));
-        }
-    }
-    if (badEntries > kListedBadEntries) {
-        log::Warning("settings: {}: ignoring {} more keys with unusable values", file_.string(),
-                     badEntries - kListedBadEntries);
-    }
+    values_ = std::move(*values);
     if (badEntries > 0) {
         KeepCorruptFile(true);
     }
     return badEntries == 0;
+}
+
+std::optional<SettingsStore::Values> SettingsStore::ReadText(std::string_view text,
+                                                             const std::filesystem::path& file,
+                                                             std::size_t& badEntries) {
+    badEntries = 0;
+    const JsonReadResult read = ReadJson(text);
+    if (!read.Ok()) {
+        log::Warning("settings: {}:{}:{}: not valid JSON: {}; starting with empty settings", file.string(),
+                     read.problem.line, read.problem.column, read.problem.reason);
+        return std::nullopt;
+    }
+    if (!read.document->is_object()) {
+        log::Warning("settings: {} holds {}, not an object of settings; starting with empty settings",
+                     file.string(), DescribeJson(*read.document));
+        return std::nullopt;
+    }
+    Values values;
+    for (const auto& [key, entry] : read.document->items()) {
+        if (auto value = ReadEntry(entry)) {
+            values.emplace(key, std::move(*value));
+        } else if (++badEntries <= kListedBadEntries) {
+            log::Warning("settings: {}: ignoring key {} with unusable value {}", file.string(),
+                         JsonStart(json(key)), DescribeJson(entry));
+        }
+    }
+    if (badEntries > kListedBadEntries) {
+        log::Warning("settings: {}: ignoring {} more keys with unusable values", file.string(),
+                     badEntries - kListedBadEntries);
+    }
+    return values;
+}
+
+std::string SettingsStore::WriteText(const Values& values) {
+    json document = json::object();
+    for (const auto& [key, value] : values) {
+        if (const int* number = std::get_if<int>(&value)) {
+            document[key] = {{kIntField, *number}};
+        } else {
+            document[key] = {{kStringField, std::get<std::string>(value)}};
+        }
+    }
+    return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 void SettingsStore::KeepCorruptFile(bool keepOriginal) {
@@ -137,16 +151,7 @@ void SettingsStore::KeepCorruptFile(bool keepOriginal) {
 }
 
 bool SettingsStore::Save() const {
-    json document = json::object();
-    for (const auto& [key, value] : values_) {
-        if (const int* number = std::get_if<int>(&value)) {
-            document[key] = {{kIntField, *number}};
-        } else {
-            document[key] = {{kStringField, std::get<std::string>(value)}};
-        }
-    }
-    const std::string text = document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-    const WriteResult result = WriteFileAtomically(file_, text);
+    const WriteResult result = WriteFileAtomically(file_, WriteText(values_));
     if (!result.ok) {
         log::Error("settings not saved: {}", result.error);
     }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +19,9 @@ namespace engine {
 // Keys are written in sorted order. Strings are UTF-8; bytes that are not valid UTF-8 are saved as U+FFFD.
 class SettingsStore {
   public:
+    using Value = std::variant<int, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
     explicit SettingsStore(std::filesystem::path file);
 
     const std::filesystem::path& File() const { return file_; }
@@ -47,9 +52,15 @@ class SettingsStore {
     void DeleteKey(std::string_view key);
     void DeleteAll() { values_.clear(); }
 
-  private:
-    using Value = std::variant<int, std::string>;
+    // The values of a settings file's text, as Load reads them: nullopt when the text cannot be used at all,
+    // else the usable entries, with `badEntries` counting the others. Problems are logged as warnings that
+    // name `file`.
+    static std::optional<Values> ReadText(std::string_view text, const std::filesystem::path& file,
+                                          std::size_t& badEntries);
+    // The text Save writes for `values`.
+    static std::string WriteText(const Values& values);
 
+  private:
     // The value of `key` when it holds a T, else nullptr.
     template <typename T>
     const T* Find(std::string_view key) const;
@@ -59,7 +70,7 @@ class SettingsStore {
     std::filesystem::path file_;
     std::filesystem::path keptAside_;
     bool damaged_ = false;
-    std::map<std::string, Value, std::less<>> values_;
+    Values values_;
 };
 
 }  // namespace engine

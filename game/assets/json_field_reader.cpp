@@ -7,6 +7,11 @@
 #include "engine/core/json_reader.h"
 
 namespace sarvoli {
+namespace {
+
+constexpr std::size_t kShownPathBytes = 120;
+
+}  // namespace
 std::optional<JsonFieldReader::json> JsonFieldReader::ReadDocument(std::string_view text) {
     engine::JsonReadResult read = engine::ReadJson(text);
     if (!read.Ok()) {
@@ -22,7 +27,8 @@ std::optional<JsonFieldReader::json> JsonFieldReader::ReadDocument(std::string_v
 }
 
 void JsonFieldReader::Fail(std::string_view path, std::string_view problem) {
-    errors_.push_back(fmt::format("{}: {} {}", file_, path, problem));
+    // A path holds the document's own keys, which may be of any length.
+    errors_.push_back(fmt::format("{}: {} {}", file_, engine::ShortText(path, kShownPathBytes), problem));
 }
 
 std::string JsonFieldReader::Join(std::string_view path, std::string_view key) {

@@ -85,6 +85,13 @@ TEST(JsonReaderTest, ShowsTheTypeAndTheStartOfAValueWhateverItsSize) {
     EXPECT_EQ(DescribeJson(deep), "a list: " + std::string(60, '[') + "...");
 }
 
+TEST(JsonReaderTest, ShortTextsAreCutWithoutSplittingACharacter) {
+    EXPECT_EQ(ShortText("short", 10), "short");
+    EXPECT_EQ(ShortText("0123456789", 10), "0123456789");
+    EXPECT_EQ(ShortText("0123456789a", 10), "0123456789...");
+    EXPECT_EQ(ShortText("12345678\xC3\xA9", 9), "12345678...") << "é is two bytes";
+}
+
 TEST(JsonReaderTest, IntegersWhateverTheirEncoding) {
     constexpr auto kLargest = std::numeric_limits<std::int64_t>::max();
     EXPECT_EQ(JsonInteger(json(5u)), 5);

@@ -141,6 +141,15 @@ TEST_F(AssetLoaderTest, ReportsUnreadableAndMalformedFiles) {
                 ElementsAre(File("texts.json") + ": document is a JSON array, needs an object"));
 }
 
+TEST_F(AssetLoaderTest, AProblemNamesALongKeyByItsStartOnly) {
+    const std::string key(100000, 'k');
+    const AssetResult<ScreenTexts> loaded =
+        AssetLoader::ParseScreenTexts(json{{key, 1}}.dump(), "screens.json");
+    ASSERT_EQ(loaded.errors.size(), 1u);
+    EXPECT_THAT(loaded.errors[0],
+                HasSubstr("screens.json: " + std::string(120, 'k') + "... is 1, needs a list"));
+}
+
 TEST_F(AssetLoaderTest, TextsNeedBothLanguagesAndTheirPlaceholders) {
     texts_.erase("bowlFull");
     texts_["upgradeDone"][1] = "Ready to sell!";

@@ -1,0 +1,60 @@
+#!/bin/sh
+# Hostile files never stop or hang the program. A broken asset file (a number too large, nesting 100,000
+# deep, a named pipe under its name) ends the start with one line on standard error and exit code 1; a
+# broken stored settings file or save file starts the game afresh with the file kept aside and the player
+# told: usage: hostile_files.sh SARVOLI ASSET_DIR
+set -eu
+sarvoli="$1"
+assets="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "hostile_files: $1" >&2; exit 1; }
+export LC_ALL=C  # the player's language is English
+deep="$(head -c 100000 /dev/zero | tr '\0' '[')"
+
+# Puts hostile content $2 ("huge", "deep", "pipe") under the name $1.
+place() {
+  rm -rf "$1"
+  case "$2" in
+    huge) printf '{"huge": 1e400}' >"$1" ;;
+    deep) printf '{"deep": %s}' "$deep" >"$1" ;;
+    pipe) mkfifo "$1" ;;
+  esac
+}
+
+for file in catalogue.json texts.json screens.json level.json customers.json counter.json levels.json; do
+  for kind in huge deep pipe; do
+    rm -rf "$work/assets" && cp -R "$assets" "$work/assets"
+    place "$work/assets/$file" "$kind"
+    status=0
+    timeout 20 "$sarvoli" --headless --assets "$work/assets" --frames 1 2>"$work/err" >/dev/null || status=$?
+    [ "$status" -eq 1 ] || fail "$file ($kind): exit code $status, expected 1"
+    [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$file ($kind): not one line: $(head -c 300 "$work/err")"
+    grep -q "^sarvoli: cannot start the game: $work/assets/$file" "$work/err" ||
+      fail "$file ($kind): the line does not name the file: $(head -c 300 "$work/err")"
+  done
+done
+
+# Runs the game on data folder $1 through its title screen; prints the driver's answers.
+run_game() {
+  printf 'seconds 8\ntree\nquit\n' |
+    timeout 60 "$sarvoli" --headless --drive --skip-intro --data-dir "$1" 2>/dev/null
+}
+
+for kind in huge deep pipe; do
+  data="$work/data-settings-$kind"
+  mkdir -p "$data"
+  place "$data/settings.json" "$kind"
+  answers="$(run_game "$data")" || fail "settings ($kind): the game did not run to its end"
+  [ -e "$data/settings.json.corrupt" ] || fail "settings ($kind): the bad file was not kept aside"
+  printf '%s\n' "$answers" | grep -q 'Your stored settings were damaged' ||
+    fail "settings ($kind): the player was not told"
+
+  data="$work/data-save-$kind"
+  mkdir -p "$data"
+  place "$data/savedata.dat" "$kind"
+  answers="$(run_game "$data")" || fail "save ($kind): the game did not run to its end"
+  ls "$data" | grep -q '^savedata.dat.corrupt-' || fail "save ($kind): the bad file was not kept aside"
+  printf '%s\n' "$answers" | grep -q 'Your saved progress was damaged' || fail "save ($kind): the player was not told"
+done
+echo "hostile_files: every hostile file was survived"
