@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
+#include "game/ads/double_money_bonus.h"
 #include "game/core/constants.h"
 #include "game/core/level_manager.h"
 #include "game/core/notice_manager.h"
@@ -236,7 +237,7 @@ class HudBuilder {
 
     void BuildResultScreen(GameObject& overlay) {
         GameObject* screen = Shade(overlay, "ResultCanvas");
-        GameObject* panel = ui::Anchored(*screen, "Panel", {0.5f, 0.5f}, {}, {640, 500});
+        GameObject* panel = ui::Anchored(*screen, "Panel", {0.5f, 0.5f}, {}, {640, 580});
         panel->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.08f), palette::kPaper);
         GameObject* title = ui::Element(*panel, "Title", {20, 18}, {600, 56});
         AddLabel(*title, Text("result.title"), 40, palette::kWoodDark)->SetBold(true);
@@ -281,6 +282,7 @@ class HudBuilder {
                                             palette::kGreen, [states = &states_] { states->RestartLevel(); });
         states_.resultNav[0]->SetInteractable(false);
         states_.resultNav[1]->SetInteractable(false);
+        BuildDoubleMoney(*panel);
 
         // The panel pops up; the count begins once it stands.
         PopIn(*panel, 0.5f);
@@ -290,6 +292,20 @@ class HudBuilder {
             [start, appear] { start->Invoke([start] { start->StartCounting(); }, appear->duration); });
         screen->SetActive(false);
         states_.resultCanvas = screen;
+    }
+
+    void BuildDoubleMoney(GameObject& panel) {
+        GameObject* object = ui::Element(panel, "DoubleMoneyButton", {130, 488}, {380, 72});
+        // A label of its own: while the wait runs it says how many minutes are left.
+        engine::Button* button = ui::AddButton(*object, Localized(Text("double.button")), palette::kAccent);
+        DoubleMoneyBonus::Wiring wiring{Text("double.ask"),
+                                        Text("double.message"),
+                                        Text("double.wait"),
+                                        button,
+                                        object->GetComponentInChildren<engine::Text>(),
+                                        &states_};
+        auto* bonus = object->AddComponent<DoubleMoneyBonus>(std::move(wiring));
+        button->onClick.AddPersistentListener([bonus] { bonus->AskToPlayAds(); });
     }
 
     engine::Button* ResultButton(GameObject& panel, std::string name, Vec2 topLeft,
