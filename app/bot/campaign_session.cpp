@@ -103,7 +103,9 @@ class CampaignPlayer {
         ProgressManager& store = Store();
         const engine::DateTime now = game_.clock().Now();
         played.gemmed = FinishWithGems(store, now, earnedGems_);
-        played.bought = Keys(Shop(store, now, settings_.policy));
+        ShopPolicy policy = settings_.policy;
+        policy.prerequisites = assets_->catalogue.prerequisites;
+        played.bought = Keys(Shop(store, now, policy));
         if (UpgradeManager* scheduler = UpgradeManager::Instance) {
             scheduler->StartUpgrade();
         }

@@ -68,15 +68,24 @@ int GemPriceOf(const ProgressManager& store, const std::string& key) {
 
 }  // namespace
 
-std::vector<ShopOffer> OffersFor(const ProgressManager& store) {
+std::vector<ShopOffer> OffersFor(const ProgressManager& store,
+                                 const std::vector<Prerequisite>& prerequisites) {
     std::vector<ShopOffer> offers;
+    const auto onSale = [&](const Toppings& record) {
+        const auto rule = std::ranges::find(prerequisites, record.Item(), &Prerequisite::item);
+        if (rule == prerequisites.end()) {
+            return true;
+        }
+        const auto needed = std::ranges::find(store.toppings, rule->needs, &Toppings::Item);
+        return needed != store.toppings.end() && needed->owned;
+    };
     for (const Toppings& record : store.toppings) {
         if (record.Item() == Topping::Mirot || record.Item() == Topping::Mangkok) {
             continue;
         }
         if (!record.owned) {
             const std::string key = TimerKey(record.Name(), UpgradeMode::BUY);
-            if (!Pending(store, key)) {
+            if (!Pending(store, key) && onSale(record)) {
                 offers.push_back({key, std::string(record.Name()), UpgradeMode::BUY, record.UnlockPrice(),
                                   record.WaitTimer()[Toppings::kFirstPurchaseIndex],
                                   record.InstantCost()[Toppings::kFirstPurchaseIndex]});
@@ -93,7 +102,7 @@ std::vector<ShopOffer> OffersFor(const ProgressManager& store) {
 std::vector<ShopOffer> Shop(ProgressManager& store, engine::DateTime now, const ShopPolicy& policy) {
     std::vector<ShopOffer> bought;
     while (true) {
-        std::vector<ShopOffer> offers = OffersFor(store);
+        std::vector<ShopOffer> offers = OffersFor(store, policy.prerequisites);
         std::erase_if(offers, [&](const ShopOffer& offer) {
             return store.money <= offer.price || store.money - offer.price < policy.reserve;
         });

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/date_time.h"
+#include "game/core/catalogue.h"
 #include "game/core/upgrade_mode.h"
 
 namespace sarvoli {
@@ -27,12 +28,16 @@ struct ShopOffer {
 // when the gems were earned in play, never with the ones a new player starts with.
 struct ShopPolicy {
     int reserve = 20;  // money, thousands
+    std::vector<Prerequisite>
+        prerequisites;  // the catalogue's: an item is on sale once the one it needs is owned
 };
 
 // Everything the levels can use that is on sale and not already on its way: the purchase of each item the
-// counter shows and is not owned, the next step of both upgrade ladders of each owned one, the next bowl
-// while the bowl set has one more. The base (Mirot) has no stock on the counter and is never offered.
-std::vector<ShopOffer> OffersFor(const ProgressManager& store);
+// counter shows and is not owned (once the item it needs is owned), the next step of both upgrade ladders of
+// each owned one, the next bowl while the bowl set has one more. The base (Mirot) has no stock on the counter
+// and is never offered.
+std::vector<ShopOffer> OffersFor(const ProgressManager& store,
+                                 const std::vector<Prerequisite>& prerequisites = {});
 
 // Buys, cheapest first, what the policy allows, paying and writing the timers the way the shop panels do.
 // Returns what was bought, in order. The caller starts the scheduler.

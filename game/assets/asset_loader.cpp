@@ -164,6 +164,32 @@ void ReadMessage(const json& root, const MessageTexts::Field& field, JsonFieldRe
     texts.*field.text = std::move(*text);
 }
 
+// "prerequisites": {"Tongcai": "Emping", ...}: each item is offered once the item it names is owned. The
+// file may leave it out: then every item is on sale from the start.
+std::vector<Prerequisite> ReadPrerequisites(const json& root, JsonFieldReader& reader) {
+    std::vector<Prerequisite> prerequisites;
+    if (!root.contains("prerequisites")) {
+        return prerequisites;
+    }
+    const json* table = reader.Object(root, "", "prerequisites");
+    if (!table) {
+        return prerequisites;
+    }
+    for (const auto& [name, value] : table->items()) {
+        const std::string path = JsonFieldReader::Join("prerequisites", name);
+        const std::optional<Topping> item = ToppingFromName(name);
+        const std::optional<Topping> needs =
+            value.is_string() ? ToppingFromName(value.get<std::string>()) : std::nullopt;
+        if (!item || !needs || *item == *needs) {
+            reader.Fail(path,
+                        fmt::format("is {}, needs an item name mapped to another item's name", value.dump()));
+            continue;
+        }
+        prerequisites.push_back({*item, *needs});
+    }
+    return prerequisites;
+}
+
 }  // namespace
 
 AssetResult<Catalogue> AssetLoader::ParseCatalogue(std::string_view document, const std::string& file) {
@@ -178,6 +204,7 @@ AssetResult<Catalogue> AssetLoader::ParseCatalogue(std::string_view document, co
             }
             catalogue.bowlData = std::move(*bowlData);
             catalogue.wallet = *wallet;
+            catalogue.prerequisites = ReadPrerequisites(root, reader);
             return catalogue;
         });
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/core/bowl_data.h"
+#include "game/core/topping.h"
 #include "game/core/toppings.h"
 
 namespace sarvoli {
@@ -16,12 +17,19 @@ struct StartingWallet {
     int BonusToken = 0;           // bonus-stage tokens
 };
 
+// An item the shop offers only once another one is owned.
+struct Prerequisite {
+    Topping item = Topping::Mirot;
+    Topping needs = Topping::Mirot;
+};
+
 // The shop's content and a new player's wallet, as assets/catalogue.json describes them: the values the
 // scene builder hands to the progress store.
 struct Catalogue {
     std::vector<Toppings> toppings;  // in Topping order, one record per item sold
     BowlData bowlData;
     StartingWallet wallet;
+    std::vector<Prerequisite> prerequisites;  // at most one per item
 };
 
 }  // namespace sarvoli

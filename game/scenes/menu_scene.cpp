@@ -50,8 +50,6 @@ constexpr Vec2 kLevelCell{104, 118};
 constexpr int kLevelColumns = 6;
 constexpr Vec2 kLevelPanelSize{700, 440};
 
-const std::vector<Prerequisite> kPrerequisites = {};
-
 // A level button in one look: the number on a coloured tile, the look's picture, and three stars below
 // that show the best result. Locked buttons are drawn greyed by the button itself.
 engine::Template LevelButtonTemplate(const LevelButtonLook& look, const LevelListAssets& levels,
@@ -230,7 +228,7 @@ void BuildMenuScene(engine::Scene& scene, const GameAssets& assets) {
     BuildWallet(*canvas, texts);
     BuildLevelList(*canvas, assets);
 
-    BuildShopRow(*canvas, assets, kPrerequisites);
+    BuildShopRow(*canvas, assets);
 
     // The back button keeps the bottom-left corner; the shop row takes the rest of the bottom.
     GameObject* navigation = ui::Anchored(*canvas, "NavigationBar", {0, 0}, {20, 18}, {220, 100});

@@ -125,8 +125,8 @@ GameObject* Arrow(GameObject& row, const char* name, Vec2 topLeft, const char* l
 
 }  // namespace
 
-void BuildShopRow(GameObject& canvas, const GameAssets& assets,
-                  const std::vector<Prerequisite>& prerequisites) {
+void BuildShopRow(GameObject& canvas, const GameAssets& assets) {
+    const std::vector<Prerequisite>& prerequisites = assets.catalogue.prerequisites;
     GameObject* row = ui::Anchored(canvas, "ShopRow", {1, 0}, {-20, 10}, {1000, kRowHeight});
     auto* display = row->AddComponent<MenuDisplay>();
 

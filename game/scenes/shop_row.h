@@ -8,16 +8,9 @@
 
 namespace sarvoli {
 
-// An item offered for sale only once another one is owned.
-struct Prerequisite {
-    Topping item = Topping::Mirot;
-    Topping needs = Topping::Mirot;
-};
-
 // The shop row at the foot of the menu: the bowl-set button, then one button per item of the catalogue
 // (the base excepted), paged by arrow buttons. Each item button opens its topping panel; a locked item
-// shows its price on a buy button beside it.
-void BuildShopRow(engine::GameObject& canvas, const GameAssets& assets,
-                  const std::vector<Prerequisite>& prerequisites);
+// shows its price on a buy button beside it, once the item it needs (the catalogue's prerequisites) is owned.
+void BuildShopRow(engine::GameObject& canvas, const GameAssets& assets);
 
 }  // namespace sarvoli

@@ -57,14 +57,23 @@ TEST_F(ShopPolicyTest, NothingIsOfferedTwiceOrPastTheTopOfALadder) {
     EXPECT_NE(Find(offers, "Cakwe_refill"), nullptr);
 }
 
+TEST_F(ShopPolicyTest, AnItemIsOnSaleOnceTheItemItNeedsIsOwned) {
+    const std::vector<Prerequisite> prerequisites = {{Topping::Tongcai, Topping::Emping}};
+    EXPECT_EQ(Find(bot::OffersFor(store(), prerequisites), "Tongcai_buy"), nullptr);
+    EXPECT_NE(Find(bot::OffersFor(store(), prerequisites), "Emping_buy"), nullptr) << "no prerequisite";
+    store().GetTopping(Topping::Emping)->owned = true;
+    EXPECT_NE(Find(bot::OffersFor(store(), prerequisites), "Tongcai_buy"), nullptr);
+}
+
 TEST_F(ShopPolicyTest, TheCheapestFirstWithMoreMoneyThanThePriceAndTheReserveKept) {
     const int cheapest = store().GetTopping(Topping::Kerupuk)->RefillAmountPrices()[0];
-    const bot::ShopPolicy policy{.reserve = 20};
+    const bot::ShopPolicy policy{.reserve = 20, .prerequisites = {}};
     store().money = cheapest + policy.reserve - 1;
     EXPECT_TRUE(bot::Shop(store(), Now(), policy).empty()) << "the reserve would be touched";
 
     store().money = cheapest;
-    EXPECT_TRUE(bot::Shop(store(), Now(), {.reserve = 0}).empty()) << "equal money is not enough";
+    EXPECT_TRUE(bot::Shop(store(), Now(), {.reserve = 0, .prerequisites = {}}).empty())
+        << "equal money is not enough";
 
     store().money = cheapest + policy.reserve;
     const std::vector<ShopOffer> bought = bot::Shop(store(), Now(), policy);

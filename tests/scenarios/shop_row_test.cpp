@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/driver_hooks.h"
+#include "engine/automation/driver.h"
+#include "game/core/progress_manager.h"
+#include "tests/scenarios/game_fixture.h"
+
+namespace sarvoli {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::string_view kDialogYes = "//DialogBox/Panel/Yes";
+constexpr std::string_view kNotice = "//Notice/Panel/NoticeText";
+constexpr std::string_view kLevel01 = "/MenuScreen/Canvas/LevelPanel/LevelScroll/LevelGrid/Level01";
+
+// The shop row on the menu, played through the automation driver: its buttons open the panels and buy,
+// and what was bought arrives in the next level.
+class ShopRowScenarioTest : public testkit::GameFixture {
+  protected:
+    void Boot() {
+        game.reset();
+        engine::HarnessConfig config;
+        config.buildList = MakeGameBuildList(testkit::ShippedGameAssets());
+        config.dataFolder = dataFolder;
+        game = std::make_unique<engine::Harness>(std::move(config));
+        engine::DriverHooks hooks = app::CommonDriverHooks(game->world());
+        hooks.runFrame = [this] { game->Frames(1); };
+        hooks.advanceClock = [this](engine::TimeSpan span) { game->clock().Advance(span); };
+        hooks.setClock = [this](engine::DateTime time) { game->clock().Set(time); };
+        driver = std::make_unique<engine::Driver>(game->world(), std::move(hooks));
+        Run("seconds 6");
+        Run("wait //StartButton");
+    }
+
+    // A player who has played a while: `money` thousands, the tutorials seen; then the menu.
+    void MenuWithMoney(int money) {
+        Boot();
+        ProgressManager& store = *ProgressManager::progressManager;
+        store.money = money;
+        store.menuTutsDone = true;
+        store.gameTutsDone = true;
+        store.comboExplain = true;
+        store.SaveData();
+        Boot();
+        Run("tap //StartButton");
+        Run("wait //UpgradeBowlSet");
+        Run("frames 2");
+    }
+
+    // Lets the delivery's wait run out on the clock and reads its notice away.
+    std::string Deliver(int minutes) {
+        Run("clock advance " + std::to_string(minutes));
+        Run("frames 2");
+        const std::string notice = TextOf(kNotice);
+        Run("tap //Notice/Panel/MsgBox");
+        return notice;
+    }
+
+    // Opens level 1 and waits for its counter to take orders.
+    void PlayLevel1() {
+        Run("tap " + std::string(kLevel01));
+        Run("wait //BowlButton");
+        Run("seconds 4");
+    }
+
+    json Run(std::string_view command) {
+        json answer = json::parse(driver->Execute(command));
+        EXPECT_EQ(answer["ok"], true) << command << ": " << answer.dump();
+        return answer;
+    }
+    std::string TextOf(std::string_view path) { return Run("get " + std::string(path)).value("text", ""); }
+    bool Shown(std::string_view path) {
+        return json::parse(driver->Execute("get " + std::string(path))).value("active", false);
+    }
+    bool Interactable(std::string_view path) {
+        return Run("get " + std::string(path)).value("interactable", false);
+    }
+    json State() { return Run("state"); }
+
+    std::unique_ptr<engine::Driver> driver;
+};
+
+TEST_F(ShopRowScenarioTest, EmpingBoughtFromTheRowArrivesAndJoinsTheNextLevel) {
+    MenuWithMoney(1000);
+    EXPECT_FALSE(Interactable("//ShopButton_Emping")) << "locked until bought";
+    EXPECT_EQ(TextOf("//BuyButton_Emping/Label"), "150 K");
+    EXPECT_FALSE(Shown("//BuyButton_Tongcai")) << "Tongcai waits for Emping";
+
+    Run("tap //BuyButton_Emping");
+    EXPECT_EQ(TextOf("//DialogBox/Panel/DialogText"), "Do you want to buy Melinjo Crackers?");
+    Run(std::string("tap ") + std::string(kDialogYes));
+    EXPECT_EQ(State()["wallet"]["money"], 850);
+    ASSERT_TRUE(State()["upgrades"].contains("Emping_buy"));
+    Run("seconds 1");
+    EXPECT_TRUE(Interactable("//ShopButton_Emping")) << "paid for: the panel is reachable";
+    EXPECT_FALSE(Shown("//BuyButton_Emping"));
+    EXPECT_TRUE(Shown("//UpgradeIcon_Emping"));
+    EXPECT_EQ(TextOf("//UpgradePanel/WaitPanel/Countdown"), "In progress\n01m : 59s");
+
+    EXPECT_EQ(Deliver(2), "Melinjo Crackers is ready to sell!");
+    EXPECT_TRUE(State()["upgrades"].empty());
+    EXPECT_FALSE(Shown("//UpgradeIcon_Emping"));
+    EXPECT_TRUE(Shown("//BuyButton_Tongcai")) << "owning Emping puts Tongcai on sale";
+
+    PlayLevel1();
+    EXPECT_TRUE(State()["level"]["stocks"].contains("Emping"));
+    EXPECT_TRUE(Shown("//Button_Emping")) << "the counter sells it, so orders may ask for it";
+}
+
+TEST_F(ShopRowScenarioTest, KerupuksAmountUpgradeFromTheRowGivesEightPortions) {
+    MenuWithMoney(1000);
+    Run("tap //ShopButton_Kerupuk");
+    EXPECT_EQ(TextOf("//AmountUpgrade/Label"), "30 K");
+    Run("tap //AmountUpgrade");
+    Run(std::string("tap ") + std::string(kDialogYes));
+    EXPECT_EQ(State()["wallet"]["money"], 970);
+    Run("frames 1");
+    EXPECT_TRUE(Shown("//UpgradeIcon_Kerupuk"));
+
+    EXPECT_EQ(Deliver(1), "Crackers now has a bigger stock!");
+    PlayLevel1();
+    EXPECT_EQ(State()["level"]["stocks"]["Kerupuk"], 8);
+}
+
+TEST_F(ShopRowScenarioTest, ASecondBowlFromTheRowPutsTwoBowlsOnTheNextCounter) {
+    MenuWithMoney(1000);
+    Run("tap //ShopButton_Kerupuk");
+    Run("tap //BowlSetButton");
+    EXPECT_TRUE(Shown("//UpgradeBowlSet"));
+    EXPECT_FALSE(Shown("//UpgradePanel"));
+    Run("tap //UpgradeBowlSet/AddButton");
+    Run(std::string("tap ") + std::string(kDialogYes));
+    EXPECT_EQ(State()["wallet"]["money"], 800);
+
+    EXPECT_EQ(Deliver(5), "A new bowl is ready on the counter!");
+    EXPECT_EQ(State()["wallet"]["maxBowl"], 2);
+    PlayLevel1();
+    Run("tap //BowlButton");
+    Run("frames 20");
+    Run("tap //BowlButton");
+    Run("frames 20");
+    EXPECT_EQ(State()["level"]["currentMirot"], 2) << State().dump();
+}
+
+}  // namespace
+}  // namespace sarvoli
