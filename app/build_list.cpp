@@ -50,8 +50,8 @@ BuildList MakeBuildList(const Options& options, std::string& error) {
     if (!assets) {
         return {};
     }
-    std::optional<AdSettings> ads =
-        ReadAdSettings(std::filesystem::path(SARVOLI_ASSET_DIR) / "ads.json", error);
+    std::optional<AdSettings> ads = ReadAdSettings(
+        std::filesystem::path(options.assetDir.value_or(SARVOLI_ASSET_DIR)) / "ads.json", error);
     if (!ads) {
         return {};
     }
