@@ -85,8 +85,11 @@ void LayoutGroup::HashSettings(LayoutHash& hash) const {
         hash.Add(value);
     }
     hash.Add(static_cast<int>(childAlignment));
-    for (const RectTransform* child : CurrentRectChildren()) {
-        hash.Add(child);
+    // Children coming, going, moving or showing are watched here by address and activity alone; a child's
+    // RectTransform or LayoutElement that comes or goes asks for a layout pass itself.
+    for (const auto& child : gameObject().Children()) {
+        hash.Add(child.get());
+        hash.Add(child->ActiveInHierarchy());
     }
     HashGroupSettings(hash);
 }

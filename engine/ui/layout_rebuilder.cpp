@@ -14,11 +14,14 @@ namespace engine {
 
 namespace {
 
-void CollectActive(const GameObject& object, std::vector<const GameObject*>& order) {
+// The active objects of a subtree, parents before children, with their interface parts.
+using LayoutOrder = std::vector<const UiParts*>;
+
+void CollectActive(const GameObject& object, LayoutOrder& order) {
     if (!object.ActiveInHierarchy()) {
         return;
     }
-    order.push_back(&object);
+    order.push_back(&UiParts::Of(object));
     for (const auto& child : object.Children()) {
         CollectActive(*child, order);
     }
@@ -35,19 +38,19 @@ void ForEachEnabled(const std::vector<UiParts::Implementer<Interface>>& implemen
 
 // Children before parents.
 template <class Action>
-void GatherInputs(const std::vector<const GameObject*>& order, Action action) {
+void GatherInputs(const LayoutOrder& order, Action action) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        ForEachEnabled(UiParts::Of(**it).layoutInputs, action);
+        ForEachEnabled((*it)->layoutInputs, action);
     }
 }
 
 // Parents before children; on one object the self-sizing controllers first, so a fitted group places its
 // children inside its new size.
 template <class Action>
-void RunControllers(const std::vector<const GameObject*>& order, Action action) {
-    for (const GameObject* object : order) {
+void RunControllers(const LayoutOrder& order, Action action) {
+    for (const UiParts* parts : order) {
         for (const bool sizesItself : {true, false}) {
-            ForEachEnabled(UiParts::Of(*object).layoutControllers, [&](ILayoutController& controller) {
+            ForEachEnabled(parts->layoutControllers, [&](ILayoutController& controller) {
                 if (controller.SizesItself() == sizesItself) {
                     action(controller);
                 }
@@ -67,7 +70,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
 }
 
 void LayoutRebuilder::Rebuild(const GameObject& root) {
-    std::vector<const GameObject*> order;
+    LayoutOrder order;
     CollectActive(root, order);
     UiSystem& ui = root.world().Module<UiSystem>();
     ui.BeginLayoutPass();

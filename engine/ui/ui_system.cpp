@@ -37,8 +37,14 @@ UiSystem::~UiSystem() {
     world_.RemoveHook(renderHookId_);
 }
 
-std::vector<Canvas*> UiSystem::Canvases() const {
-    std::vector<Canvas*> canvases;
+const std::vector<Canvas*>& UiSystem::Canvases() const {
+    const std::int64_t frame = world_.time().frameCount;
+    if (rootCanvasesFrame_ == frame) {
+        return rootCanvases_;
+    }
+    rootCanvasesFrame_ = frame;
+    std::vector<Canvas*>& canvases = rootCanvases_;
+    canvases.clear();
     for (Canvas* canvas : canvases_) {
         if (UiTree::RootCanvasOf(canvas->gameObject()) == canvas) {
             canvases.push_back(canvas);
@@ -93,22 +99,22 @@ std::optional<ScreenRect> UiSystem::ScreenRectOf(const GameObject& object) {
 
 const GameObject* UiSystem::RaycastTopmost(Vec2 screenPoint) {
     UpdateLayout();
-    const GameObject* topmost = nullptr;
     const ScreenProjection projection = Projection();
-    for (Canvas* canvas : Canvases()) {
-        UiTree::Walk(*canvas, projection, [&topmost, screenPoint](const UiNode& node) {
-            if (!node.blocksRaycasts) {
-                return;
+    const auto takesTheFinger = [screenPoint](const UiNode& node) {
+        for (const Graphic* graphic : UiParts::Of(*node.object).graphics) {
+            if (graphic->raycastTarget && graphic->IsActiveAndEnabled()) {
+                return node.Contains(screenPoint);
             }
-            for (const Graphic* graphic : UiParts::Of(*node.object).graphics) {
-                if (graphic->raycastTarget && graphic->IsActiveAndEnabled() && node.Contains(screenPoint)) {
-                    topmost = node.object;  // later in the walk is drawn on top
-                    return;
-                }
-            }
-        });
+        }
+        return false;
+    };
+    const std::vector<Canvas*>& canvases = Canvases();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        if (const GameObject* hit = UiTree::FindTopmost(**canvas, projection, screenPoint, takesTheFinger)) {
+            return hit;
+        }
     }
-    return topmost;
+    return nullptr;
 }
 
 void UiSystem::SetTextMeasurer(std::shared_ptr<ITextMeasurer> measurer) {
@@ -194,11 +200,13 @@ void UiSystem::ApplyStateTints() {
 
 void UiSystem::Register(Canvas& canvas) {
     canvases_.push_back(&canvas);
+    rootCanvasesFrame_ = -1;
     MarkLayoutDirty();
 }
 
 void UiSystem::Unregister(Canvas& canvas) {
     std::erase(canvases_, &canvas);
+    rootCanvasesFrame_ = -1;
     MarkLayoutDirty();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -43,8 +44,10 @@ class UiSystem {
     // Screen pixels a finger must move before a scroll view starts following it.
     float dragThresholdPixels = 10;
 
-    // The active root canvases of the loaded scenes, in drawing order (back to front).
-    std::vector<Canvas*> Canvases() const;
+    // The active root canvases of the loaded scenes, in drawing order (back to front). Found once a frame
+    // (and again when a canvas comes or goes), so a canvas moved under another or given another sort order
+    // takes its new place from the next frame's layout pass.
+    const std::vector<Canvas*>& Canvases() const;
     ScreenProjection Projection() const;
     ScreenProjection Projection(Vec2 screenSize) const;
 
@@ -102,6 +105,8 @@ class UiSystem {
     int layoutPassDepth_ = 0;
     std::size_t canvasSizesHash_ = 0;
     std::vector<Canvas*> canvases_;
+    mutable std::vector<Canvas*> rootCanvases_;
+    mutable std::int64_t rootCanvasesFrame_ = -1;  // -1: to be found again
     std::vector<Selectable*> selectables_;
     std::vector<LayoutComponent*> layoutComponents_;
 };

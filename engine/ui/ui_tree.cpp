@@ -45,17 +45,45 @@ void UiTree::Walk(Canvas& canvas, const ScreenProjection& projection, const Visi
     Visit(RootNode(canvas.gameObject(), projection), visit);
 }
 
+bool UiTree::Entered(const GameObject& child) {
+    if (!child.ActiveInHierarchy()) {
+        return false;
+    }
+    const Canvas* nested = UiParts::Of(child).canvas;
+    return !nested || nested->Enabled();
+}
+
 void UiTree::Visit(const UiNode& node, const Visitor& visit) {
     visit(node);
     for (const auto& child : node.object->Children()) {
-        if (!child->ActiveInHierarchy()) {
-            continue;
+        if (Entered(*child)) {
+            Visit(ChildNode(node, *child), visit);
         }
-        if (const Canvas* nested = UiParts::Of(*child).canvas; nested && !nested->Enabled()) {
-            continue;
-        }
-        Visit(ChildNode(node, *child), visit);
     }
+}
+
+const GameObject* UiTree::FindTopmost(Canvas& canvas, const ScreenProjection& projection, Vec2 screenPoint,
+                                      const std::function<bool(const UiNode&)>& accept) {
+    return FindTopmostFrom(RootNode(canvas.gameObject(), projection), screenPoint, accept);
+}
+
+const GameObject* UiTree::FindTopmostFrom(const UiNode& node, Vec2 screenPoint,
+                                          const std::function<bool(const UiNode&)>& accept) {
+    // Clips only narrow and a blocking canvas group blocks everything below it, so neither a node nor its
+    // descendants can take the point then.
+    if (!node.blocksRaycasts || (node.clip && !node.clip->Contains(screenPoint.x, screenPoint.y))) {
+        return nullptr;
+    }
+    // Children are drawn after their parent, later siblings after earlier ones.
+    const auto& children = node.object->Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (Entered(**child)) {
+            if (const GameObject* found = FindTopmostFrom(ChildNode(node, **child), screenPoint, accept)) {
+                return found;
+            }
+        }
+    }
+    return accept(node) ? node.object : nullptr;
 }
 
 UiNode UiTree::RootNode(const GameObject& root, const ScreenProjection& projection) {

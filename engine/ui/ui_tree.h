@@ -20,6 +20,11 @@ class UiTree {
 
     // Visits `canvas`'s object and every active element below it.
     static void Walk(Canvas& canvas, const ScreenProjection& projection, const Visitor& visit);
+    // The element drawn last (on top) among those that let `screenPoint` through to them (not clipped
+    // away, every canvas group above letting fingers hit) and that `accept` takes, or nullptr. Searches
+    // from the top down and stops at the first one, leaving out whole clipped or blocked subtrees.
+    static const GameObject* FindTopmost(Canvas& canvas, const ScreenProjection& projection, Vec2 screenPoint,
+                                         const std::function<bool(const UiNode&)>& accept);
 
     // An element placed against the live hierarchy. Outside any canvas the topmost ancestor stands in for a
     // screen-space canvas with the default settings, so the helpers of a stray element still answer.
@@ -34,6 +39,10 @@ class UiTree {
 
   private:
     static void Visit(const UiNode& node, const Visitor& visit);
+    static const GameObject* FindTopmostFrom(const UiNode& node, Vec2 screenPoint,
+                                             const std::function<bool(const UiNode&)>& accept);
+    // The children a walk enters: active, and not under a Canvas component that is disabled.
+    static bool Entered(const GameObject& child);
     static void InheritFromComponents(UiNode& node, const UiParts& parts);
 };
 
