@@ -87,7 +87,8 @@ class Component : public Object {
     bool startPending_ = false;
     bool activeAndEnabled_ = false;
     bool destroyQueued_ = false;
-    int frameSlot_ = -1;  // index in the world's per-frame list, -1 when not listed
+    // Index in each of the lifecycle's per-frame lists (Update, LateUpdate, FixedUpdate), -1 when not listed.
+    int frameSlots_[3] = {-1, -1, -1};
 };
 
 }  // namespace engine

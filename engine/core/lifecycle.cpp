@@ -105,13 +105,13 @@ void Lifecycle::BecameActive(Component& component) {
             pendingStarts_.push_back(&component);
         }
     } else if (component.hooks_.Any()) {
-        AddToFrameList(component);
+        AddToFrameLists(component);
     }
 }
 
 void Lifecycle::StoppedBeingActive(Component& component) {
     component.activeAndEnabled_ = false;
-    RemoveFromFrameList(component);
+    RemoveFromFrameLists(component);
 }
 
 void Lifecycle::ComponentAttached(Component& component) {
@@ -147,76 +147,90 @@ void Lifecycle::RunStarts() {
         component->started_ = true;
         component->Start();
         if (component->activeAndEnabled_ && component->hooks_.Any()) {
-            AddToFrameList(*component);
+            AddToFrameLists(*component);
         }
     }
     pendingStarts_.clear();
 }
 
-template <class Hook>
-void Lifecycle::VisitFrameList(Hook hook) {
+template <class Call>
+void Lifecycle::VisitFrameList(FrameHook hook, Call call) {
+    FrameList& list = frameLists_[hook];
     // Components listed during the pass wait for the next frame.
-    const std::size_t count = frameList_.size();
+    const std::size_t count = list.slots.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (Component* component = frameList_[i]) {
-            hook(*component);
-            if (!component->hooks_.Any() && component->frameSlot_ == static_cast<int>(i)) {
-                RemoveFromFrameList(*component);
+        if (Component* component = list.slots[i]) {
+            // The base hook clears its flag the first time it runs: that component leaves this list.
+            if (!call(*component) && component->frameSlots_[hook] == static_cast<int>(i)) {
+                RemoveFromFrameList(*component, hook);
             }
         }
     }
 }
 
 void Lifecycle::RunUpdates() {
-    VisitFrameList([](Component& component) {
-        if (component.hooks_.update) {
-            component.Update();
-        }
+    VisitFrameList(kUpdate, [](Component& component) {
+        component.Update();
+        return component.hooks_.update;
     });
 }
 
 void Lifecycle::RunLateUpdates() {
-    VisitFrameList([](Component& component) {
-        if (component.hooks_.lateUpdate) {
-            component.LateUpdate();
-        }
+    VisitFrameList(kLateUpdate, [](Component& component) {
+        component.LateUpdate();
+        return component.hooks_.lateUpdate;
     });
 }
 
 void Lifecycle::RunFixedUpdates() {
-    VisitFrameList([](Component& component) {
-        if (component.hooks_.fixedUpdate) {
-            component.FixedUpdate();
-        }
+    VisitFrameList(kFixedUpdate, [](Component& component) {
+        component.FixedUpdate();
+        return component.hooks_.fixedUpdate;
     });
 }
 
-void Lifecycle::AddToFrameList(Component& component) {
-    if (component.frameSlot_ >= 0) {
-        return;
+void Lifecycle::AddToFrameLists(Component& component) {
+    const bool overrides[kFrameHooks] = {component.hooks_.update, component.hooks_.lateUpdate,
+                                         component.hooks_.fixedUpdate};
+    for (std::size_t hook = 0; hook < kFrameHooks; ++hook) {
+        int& slot = component.frameSlots_[hook];
+        if (overrides[hook] && slot < 0) {
+            std::vector<Component*>& slots = frameLists_[hook].slots;
+            slot = static_cast<int>(slots.size());
+            slots.push_back(&component);
+        }
     }
-    component.frameSlot_ = static_cast<int>(frameList_.size());
-    frameList_.push_back(&component);
 }
 
-void Lifecycle::RemoveFromFrameList(Component& component) {
-    if (component.frameSlot_ < 0) {
-        return;
+void Lifecycle::RemoveFromFrameLists(Component& component) {
+    for (std::size_t hook = 0; hook < kFrameHooks; ++hook) {
+        RemoveFromFrameList(component, static_cast<FrameHook>(hook));
     }
-    frameList_[static_cast<std::size_t>(component.frameSlot_)] = nullptr;
-    component.frameSlot_ = -1;
-    frameListHasGaps_ = true;
 }
 
-void Lifecycle::CompactFrameList() {
-    if (!frameListHasGaps_) {
+void Lifecycle::RemoveFromFrameList(Component& component, FrameHook hook) {
+    int& slot = component.frameSlots_[hook];
+    if (slot < 0) {
         return;
     }
-    std::erase(frameList_, nullptr);
-    for (std::size_t i = 0; i < frameList_.size(); ++i) {
-        frameList_[i]->frameSlot_ = static_cast<int>(i);
+    FrameList& list = frameLists_[hook];
+    list.slots[static_cast<std::size_t>(slot)] = nullptr;
+    slot = -1;
+    list.hasGaps = true;
+}
+
+void Lifecycle::CompactFrameLists() {
+    for (std::size_t hook = 0; hook < kFrameHooks; ++hook) {
+        FrameList& list = frameLists_[hook];
+        if (!list.hasGaps) {
+            continue;
+        }
+        std::erase(list.slots, nullptr);
+        for (std::size_t i = 0; i < list.slots.size(); ++i) {
+            list.slots[i]->frameSlots_[hook] = static_cast<int>(i);
+        }
+        list.hasGaps = false;
     }
-    frameListHasGaps_ = false;
 }
 
 void Lifecycle::QueueDestroy(GameObject& object) {
@@ -256,7 +270,7 @@ void Lifecycle::FlushDestroyed() {
             }
         }
     }
-    CompactFrameList();
+    CompactFrameLists();
 }
 
 void Lifecycle::TearDown(GameObject& object) {
@@ -288,7 +302,7 @@ void Lifecycle::RunDestroyHooks(GameObject& object) {
 void Lifecycle::Forget(Component& component) {
     scheduler_.StopAll(&component);
     scheduler_.CancelInvokes(&component);
-    RemoveFromFrameList(component);
+    RemoveFromFrameLists(component);
     if (component.startPending_) {
         std::replace(pendingStarts_.begin(), pendingStarts_.end(), &component,
                      static_cast<Component*>(nullptr));

@@ -36,8 +36,6 @@ class Lifecycle {
     void DeliverFocus(GameObject& root, bool focused);
     void DeliverQuit(GameObject& root);
 
-    std::size_t FrameListSize() const { return frameList_.size(); }
-
   private:
     static bool ShouldBeActive(const GameObject& object);
     void Activate(GameObject& object);
@@ -48,17 +46,25 @@ class Lifecycle {
     void RunDestroyHooks(GameObject& object);
     void Forget(Component& component);
     void DestroyComponentNow(Component& component);
-    void AddToFrameList(Component& component);
-    void RemoveFromFrameList(Component& component);
-    void CompactFrameList();
-    template <class Hook>
-    void VisitFrameList(Hook hook);
+    // One list per per-frame hook, of the components that may override it, in the order they joined: a
+    // pass visits only those, so a component with an Update alone costs nothing in the other passes.
+    enum FrameHook : std::size_t { kUpdate, kLateUpdate, kFixedUpdate, kFrameHooks };
+    struct FrameList {
+        std::vector<Component*> slots;
+        bool hasGaps = false;
+    };
+
+    void AddToFrameLists(Component& component);
+    void RemoveFromFrameLists(Component& component);
+    void RemoveFromFrameList(Component& component, FrameHook hook);
+    void CompactFrameLists();
+    template <class Call>
+    void VisitFrameList(FrameHook hook, Call call);
     template <class Hook>
     void VisitAwakeComponents(GameObject& root, Hook hook);
 
     RoutineScheduler& scheduler_;
-    std::vector<Component*> frameList_;
-    bool frameListHasGaps_ = false;
+    FrameList frameLists_[kFrameHooks];
     std::vector<Component*> pendingStarts_;
     std::vector<WeakRef<GameObject>> objectsToDestroy_;
     std::vector<WeakRef<Component>> componentsToDestroy_;
