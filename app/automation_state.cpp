@@ -57,6 +57,32 @@ nlohmann::json DescribeUpgrades(const ProgressManager& progress, engine::DateTim
     return upgrades;
 }
 
+std::string_view ProviderName(AdsProvider provider) {
+    switch (provider) {
+        case AdsProvider::Yodo1:
+            return "Yodo1";
+        case AdsProvider::Appodeal:
+            return "Appodeal";
+    }
+    return "";
+}
+
+// The configuration in force: null for both until the run's one configuration has arrived.
+void DescribeConfig(const ProgressManager& progress, nlohmann::json& state) {
+    const std::optional<RemoteConfig>& config = progress.RemoteConfigValue();
+    if (!config) {
+        state["adsOrder"] = nullptr;
+        state["nextAdsTimer"] = nullptr;
+        return;
+    }
+    nlohmann::json order = nlohmann::json::array();
+    for (const AdsProvider provider : config->AdsOrder) {
+        order.push_back(ProviderName(provider));
+    }
+    state["adsOrder"] = std::move(order);
+    state["nextAdsTimer"] = config->NextAdsTimer;
+}
+
 }  // namespace
 
 nlohmann::json DescribeGameState(const engine::World& world) {
@@ -72,6 +98,8 @@ nlohmann::json DescribeGameState(const engine::World& world) {
         state["wallet"] = nullptr;
         state["stars"] = nlohmann::json::object();
         state["upgrades"] = nlohmann::json::object();
+        state["adsOrder"] = nullptr;
+        state["nextAdsTimer"] = nullptr;
         return state;
     }
     state["wallet"] = {{"money", progress->money},     {"token", progress->token},
@@ -81,6 +109,7 @@ nlohmann::json DescribeGameState(const engine::World& world) {
     state["upgrades"] = DescribeUpgrades(*progress, world.clock().Now());
     // The earliest next rewarded video; the smallest date-time while none has been watched.
     state["nextAdTime"] = progress->nextAdTime.ToIsoString();
+    DescribeConfig(*progress, state);
     return state;
 }
 

@@ -9,6 +9,7 @@
 #include "game/assets/game_assets.h"
 #include "game/core/constants.h"
 #include "game/scenes/build_list.h"
+#include "platform/http/curl_http_client.h"
 
 namespace sarvoli::app {
 namespace {
@@ -28,6 +29,8 @@ SceneOptions SceneOptionsFor(const Options& options, AdSettings ads) {
     scenes.makeAdNetworks = [ads](engine::Scene& persistent) {
         return MakeDesktopAdNetworks(persistent, ads);
     };
+    scenes.http = std::make_shared<platform::CurlHttpClient>();
+    scenes.configUrl = options.configUrl;
     return scenes;
 }
 

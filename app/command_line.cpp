@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/http/address_policy.h"
+
 namespace sarvoli::app {
 namespace {
 
@@ -80,6 +82,16 @@ std::string ReadProfile(Options& options, std::string_view flag, std::string_vie
     return {};
 }
 
+// An address the game fetches: https, or http on this machine for a tester's own server.
+std::string ReadConfigUrl(Options& options, std::string_view flag, std::string_view text) {
+    if (const std::string refusal = platform::AddressRefusal(text); !refusal.empty()) {
+        return fmt::format("{} needs an https address (http only on this machine), got '{}': {}", flag, text,
+                           refusal);
+    }
+    options.configUrl = std::string(text);
+    return {};
+}
+
 // "A-B" with 1 <= A <= B.
 std::string ReadLevelRange(Options& options, std::string_view flag, std::string_view text) {
     const std::size_t dash = text.find('-');
@@ -136,6 +148,7 @@ constexpr std::array kFlags{
         "with --headless --levels A-B --out DIR: a new player plays the levels in order, shopping between"),
     Valued("--minutes-between", "M", ReadMinutes,
            "campaign: minutes away from the game between levels (default 5)", &Options::campaign),
+    Valued("--config-url", "URL", ReadConfigUrl, "download the remote configuration from URL"),
 };
 
 const Flag* FindFlag(std::string_view name) {

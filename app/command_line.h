@@ -34,6 +34,7 @@ struct Options {
     std::optional<std::filesystem::path> out = std::nullopt;   // folder of the balance or campaign report
     bool campaign = false;  // with --headless --levels A-B --out DIR: a new player's campaign with the shop
     std::optional<double> minutesBetween = std::nullopt;  // campaign: minutes away between two levels
+    std::optional<std::string> configUrl = std::nullopt;  // the remote configuration's address
 
     bool operator==(const Options&) const = default;
 };

@@ -37,6 +37,7 @@ AssetResult<GameAssets> LoadGameAssets(const std::filesystem::path& folder) {
     AssetResult<CustomerAssets> customers = LoadCustomerAssets(folder);
     AssetResult<CounterAssets> counter = LoadCounterAssets(folder);
     AssetResult<LevelListAssets> levels = LoadLevelListAssets(folder);
+    AssetResult<RemoteAssets> remote = LoadRemoteAssets(folder);
     AssetResult<GameAssets> result;
     Collect(catalogue, result.errors);
     Collect(texts, result.errors);
@@ -45,6 +46,7 @@ AssetResult<GameAssets> LoadGameAssets(const std::filesystem::path& folder) {
     Collect(customers, result.errors);
     Collect(counter, result.errors);
     Collect(levels, result.errors);
+    Collect(remote, result.errors);
     if (customers.Ok() && levels.Ok()) {
         CheckLevelKinds(*levels.value, *customers.value, result.errors);
     }
@@ -67,6 +69,11 @@ AssetResult<GameAssets> LoadGameAssets(const std::filesystem::path& folder) {
     }
     if (result.value && counter.Ok()) {
         result.value->counter = std::move(*counter.value);
+    } else {
+        result.value.reset();
+    }
+    if (result.value && remote.Ok()) {
+        result.value->remote = std::move(*remote.value);
     } else {
         result.value.reset();
     }

@@ -7,6 +7,7 @@
 #include "game/assets/customer_assets.h"
 #include "game/assets/level_list_assets.h"
 #include "game/assets/level_values.h"
+#include "game/assets/remote_assets.h"
 #include "game/core/catalogue.h"
 #include "game/core/message_texts.h"
 #include "game/core/screen_texts.h"
@@ -22,6 +23,7 @@ struct GameAssets {
     CustomerAssets customers;
     CounterAssets counter;   // the serving counter (counter.json)
     LevelListAssets levels;  // the menu's level list (levels.json)
+    RemoteAssets remote;     // addresses of the remote documents (remote.json)
 };
 
 // Reads every asset file of `folder`; the errors name the file, the field and the value.

@@ -27,7 +27,8 @@ ProgressManager::ProgressManager(Catalogue catalogue, Wiring wiring)
       lives(catalogue.wallet.lives),
       minutesAddLives(catalogue.wallet.minutesAddLives),
       BonusToken(catalogue.wallet.BonusToken),
-      levelManager_(wiring.levelManager) {}
+      levelManager_(wiring.levelManager),
+      remoteVarLoader_(wiring.remoteVarLoader) {}
 
 ProgressManager::~ProgressManager() {
     Unpublish();
@@ -41,7 +42,13 @@ void ProgressManager::Awake() {
     }
     lang = world().application().SystemLanguage() == "id" ? kIndonesian : kEnglish;
     world().time().targetFrameRate = 30;
-    // The remote configuration loader delivers its configuration by calling OnConfigLoaded.
+    // Before the loader's first frame, so the store hears its one announcement.
+    if (!remoteVarLoader_) {
+        remoteVarLoader_ = gameObject().GetComponent<RemoteConfigSource>();
+    }
+    if (RemoteConfigSource* loader = remoteVarLoader_.Get()) {
+        loader->OnRemoteVarLoaded.Subscribe(this, &ProgressManager::OnConfigLoaded);
+    }
     if (!levelManager_) {
         levelManager_ = world().FindObjectOfType<sarvoli::LevelManager>();
     }
@@ -51,6 +58,9 @@ void ProgressManager::Awake() {
 }
 
 void ProgressManager::OnDestroy() {
+    if (RemoteConfigSource* loader = remoteVarLoader_.Get()) {
+        loader->OnRemoteVarLoaded.Unsubscribe(this, &ProgressManager::OnConfigLoaded);
+    }
     if (sarvoli::LevelManager* changer = levelManager_.Get()) {
         changer->OnChangeScene.Unsubscribe(this, &ProgressManager::OnSceneChanged);
     }

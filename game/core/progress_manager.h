@@ -20,6 +20,7 @@
 #include "game/core/level_difficulty.h"
 #include "game/core/message_texts.h"
 #include "game/core/remote_config.h"
+#include "game/core/remote_config_source.h"
 #include "game/core/saved_data.h"
 #include "platform/playgames/i_cloud_save.h"
 
@@ -40,6 +41,7 @@ class ProgressManager : public engine::Component {
     // Scene references. An empty one is looked up when the component is created.
     struct Wiring {
         sarvoli::LevelManager* levelManager = nullptr;
+        RemoteConfigSource* remoteVarLoader = nullptr;  // empty: the one on the store's own object, if any
     };
 
     static constexpr std::string_view kSaveFileName = "savedata.dat";
@@ -135,9 +137,9 @@ class ProgressManager : public engine::Component {
     // texts so far); told as soon as both exist.
     bool SaveCorruptionNoticePending() const { return Pending(&MessageTexts::saveCorrupted); }
 
-    // Seam for the remote configuration loader: it calls this once per run with the downloaded
-    // configuration or its built-in default. Keeps it, hands its AdsOrder to the ads initialiser and raises
-    // OnConfigReady.
+    // The remote configuration loader's OnRemoteVarLoaded handler: the loader announces once per run the
+    // downloaded configuration or its built-in default. Keeps it, hands its AdsOrder to the ads initialiser
+    // and raises OnConfigReady.
     void OnConfigLoaded(const RemoteConfig& config);
     // Seam for the ads manager: what "InitializeAds(order)" does. Until one is set the order is kept only.
     void SetAdsInitializer(std::function<void(const std::vector<AdsProvider>&)> initializeAds);
@@ -178,6 +180,7 @@ class ProgressManager : public engine::Component {
     float totalTimePlayed = 0;  // seconds
     std::optional<RemoteConfig> _remoteConfigValue;
     engine::WeakRef<sarvoli::LevelManager> levelManager_;
+    engine::WeakRef<RemoteConfigSource> remoteVarLoader_;
     std::function<void(const std::vector<AdsProvider>&)> initializeAds_;
     std::function<void()> activatePrivacyDialog_;
     std::vector<MessageField> pendingNotices_;

@@ -10,6 +10,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/assets/game_assets.h"
 #include "game/core/constants.h"
+#include "platform/http/http_client.h"
 
 namespace sarvoli {
 
@@ -26,6 +27,10 @@ struct SceneOptions {
     // Makes the two advertisement networks, with whatever the persistent scene needs to show their ads.
     // Without it the networks are the test ones, which report nothing until a test drives them.
     std::function<AdsManager::Wiring(engine::Scene& persistent)> makeAdNetworks;
+    // The network, for the remote documents; without one the run plays on the built-in configuration.
+    std::shared_ptr<platform::HttpClient> http;
+    // Replaces the configuration address of the assets (testers and tests point it at their own server).
+    std::optional<std::string> configUrl;
 };
 
 // The game's scenes in build order: 0 start, 1 persistent, 2 "TitleScreen", 3 intro, then the content

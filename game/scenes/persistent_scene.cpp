@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_builder.h"
 #include "game/ads/ads_manager.h"
+#include "game/ads/remote_var_loader.h"
 #include "game/core/language.h"
 #include "game/core/level_manager.h"
 #include "game/core/load_at_start.h"
@@ -83,8 +84,10 @@ void BuildPersistentScene(engine::Scene& scene, const GameAssets& assets, const 
     GameObject* services = scene.CreateObject("Services");
     services->AddComponent<Language>(assets.texts);
     auto* levels = services->AddComponent<LevelManager>(loadingScreen);
-    auto* progress =
-        services->AddComponent<ProgressManager>(assets.catalogue, ProgressManager::Wiring{levels});
+    auto* remoteVarLoader = services->AddComponent<RemoteVarLoader>(
+        options.configUrl.value_or(assets.remote.configUrl), options.http);
+    auto* progress = services->AddComponent<ProgressManager>(
+        assets.catalogue, ProgressManager::Wiring{levels, remoteVarLoader});
     std::function<void(ProgressManager&)> handOver = [&assets, options](ProgressManager& store) {
         if (options.afterLoad) {
             options.afterLoad(store);

@@ -18,7 +18,8 @@ void PrintTo(const Options& options, std::ostream* out) {
          << " dataDir=" << (options.dataDir ? options.dataDir->string() : "none")
          << " frames=" << (options.frames ? std::to_string(*options.frames) : "none")
          << " gallery=" << options.gallery
-         << " level=" << (options.level ? std::to_string(*options.level) : "none") << "}";
+         << " level=" << (options.level ? std::to_string(*options.level) : "none")
+         << " configUrl=" << options.configUrl.value_or("none") << "}";
 }
 
 namespace {
@@ -68,6 +69,9 @@ TEST(CommandLineTest, AcceptsGoodCommandLines) {
          {.headless = true, .drive = true, .skipIntro = true, .seed = 1, .dataDir = "d"}},
         {{"--campaign", "--minutes-between", "2.5"}, {.campaign = true, .minutesBetween = 2.5}},
         {{"--campaign", "--minutes-between=0"}, {.campaign = true, .minutesBetween = 0}},
+        {{"--config-url", "https://config.example.org/c.json"},
+         {.configUrl = "https://config.example.org/c.json"}},
+        {{"--config-url=http://127.0.0.1:8080/c.json"}, {.configUrl = "http://127.0.0.1:8080/c.json"}},
     };
     for (const GoodCase& good : cases) {
         const ParseResult result = Parse(good.args);
@@ -118,6 +122,15 @@ TEST(CommandLineTest, RefusesBadCommandLinesWithTheReason) {
          "--minutes-between needs a number of minutes from 0 to 1000000, got '-1'"},
         {{"--campaign", "--minutes-between", "nan"},
          "--minutes-between needs a number of minutes from 0 to 1000000, got 'nan'"},
+        {{"--config-url"}, "--config-url needs a value (--config-url URL)"},
+        {{"--config-url", "http://example.com/c.json"},
+         "--config-url needs an https address (http only on this machine), got 'http://example.com/c.json': "
+         "plain "
+         "http is used only on this machine; the address needs https"},
+        {{"--config-url", "file:///etc/passwd"},
+         "--config-url needs an https address (http only on this machine), got 'file:///etc/passwd': the "
+         "scheme "
+         "'file' is not fetched; the address needs https"},
     };
     for (const BadCase& bad : cases) {
         const ParseResult result = Parse(bad.args);
@@ -134,8 +147,9 @@ TEST(CommandLineTest, FirstFaultIsTheOneReported) {
 
 TEST(CommandLineTest, UsageGivesEveryFlagALineOfItsOwn) {
     const std::string usage = Usage();
-    for (std::string_view flag : {"--help", "--version", "--headless", "--drive", "--seed N",
-                                  "--data-dir DIR", "--debug", "--skip-intro", "--frames N", "--gallery"}) {
+    for (std::string_view flag :
+         {"--help", "--version", "--headless", "--drive", "--seed N", "--data-dir DIR", "--debug",
+          "--skip-intro", "--frames N", "--gallery", "--config-url URL"}) {
         const std::regex line("\n  " + std::string(flag) + " +[a-z].*\n");
         EXPECT_TRUE(std::regex_search(usage, line)) << flag << " missing from:\n" << usage;
     }

@@ -12,6 +12,7 @@
 #include "game/assets/customer_assets.h"
 #include "game/assets/level_list_assets.h"
 #include "game/assets/level_values.h"
+#include "game/assets/remote_assets.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Read(&sarvoli::ParseCounterAssets, text);
     } else if (asset == "levels.json") {
         Read(&sarvoli::ParseLevelListAssets, text);
+    } else if (asset == "remote.json") {
+        Read(&sarvoli::ParseRemoteAssets, text);
     } else {
         std::abort();  // an asset file this target does not know
     }

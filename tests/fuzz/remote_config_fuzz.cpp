@@ -1,0 +1,23 @@
+// libFuzzer target: a downloaded body (any bytes a server sends, up to the configuration's cap) read as a
+// remote configuration. Reading must never crash, hang or throw; a configuration it accepts names only
+// providers the game knows.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "game/ads/remote_config_reader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view body(reinterpret_cast<const char*>(data), size);
+    const std::optional<sarvoli::RemoteConfig> config = sarvoli::ReadRemoteConfig(body);
+    if (!config) {
+        return 0;
+    }
+    for (const sarvoli::AdsProvider provider : config->AdsOrder) {
+        if (provider != sarvoli::AdsProvider::Yodo1 && provider != sarvoli::AdsProvider::Appodeal) {
+            std::abort();
+        }
+    }
+    return 0;
+}

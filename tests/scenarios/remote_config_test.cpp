@@ -1,0 +1,116 @@
+// The game's start-up against a real server on 127.0.0.1: whatever the server does, the run ends up with
+// exactly one configuration in force, read here the way the driver's `state` shows it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/log_capture.h"
+#include "platform/http/curl_http_client.h"
+#include "tests/platform/local_http_server.h"
+#include "tests/scenarios/game_fixture.h"
+
+namespace sarvoli {
+namespace {
+
+using nlohmann::json;
+using platform::testkit::LocalHttpServer;
+
+class RemoteConfigStartUp : public testkit::GameFixture {
+  protected:
+    RemoteConfigStartUp() {
+        Serve("/config", R"({"AdsOrder":[1,0],"NextAdsTimer":10})");
+        Serve("/only-timer", R"({"NextAdsTimer":5})");
+        Serve("/not-json", "<html><body>Bad gateway</body></html>");
+        platform::testkit::ServeHostileRoutes(server_.routes(), R"({"AdsOrder":[1],"NextAdsTimer":2})",
+                                              sent_);
+        server_.Start();
+    }
+    // The game's client keeps its connection to the server open; closing it first lets the server stop at
+    // once instead of waiting for the idle connection to time out.
+    ~RemoteConfigStartUp() override { game.reset(); }
+
+    void Serve(const std::string& path, std::string body) {
+        server_.routes().Get(path, [body](const httplib::Request&, httplib::Response& response) {
+            response.set_content(body, "application/json");
+        });
+    }
+
+    // Boots the game against `url` and runs frames, with the network given real time between them, until
+    // the configuration is in force. Every request ends within its time limit, so this ends too.
+    json ConfigInForce(const std::string& url,
+                       std::chrono::milliseconds timeLimit = platform::CurlHttpClient::Policy{}.timeLimit) {
+        game.reset();
+        SceneOptions options;
+        options.http = std::make_shared<platform::CurlHttpClient>(
+            platform::CurlHttpClient::Policy{.timeLimit = timeLimit});
+        options.configUrl = url;
+        engine::HarnessConfig config;
+        config.buildList = MakeGameBuildList(testkit::ShippedGameAssets(), options);
+        config.dataFolder = dataFolder;
+        game = std::make_unique<engine::Harness>(std::move(config));
+        const engine::LogCapture quiet;
+        for (int frame = 0; frame < 20'000 && State()["adsOrder"].is_null(); ++frame) {
+            game->Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const json state = State();
+        return {{"adsOrder", state["adsOrder"]}, {"nextAdsTimer", state["nextAdsTimer"]}};
+    }
+
+    std::atomic<std::size_t> sent_ = 0;  // before the server, whose threads count into it
+    LocalHttpServer server_;
+};
+
+const json kDefault = {{"adsOrder", {"Yodo1", "Appodeal"}}, {"nextAdsTimer", 15}};
+
+TEST_F(RemoteConfigStartUp, TheDownloadedConfigurationIsInForce) {
+    EXPECT_EQ(ConfigInForce(server_.Url("/config")),
+              (json{{"adsOrder", {"Appodeal", "Yodo1"}}, {"nextAdsTimer", 10}}));
+}
+
+TEST_F(RemoteConfigStartUp, AMissingMemberKeepsItsDefault) {
+    EXPECT_EQ(ConfigInForce(server_.Url("/only-timer")),
+              (json{{"adsOrder", json::array()}, {"nextAdsTimer", 5}}));
+}
+
+TEST_F(RemoteConfigStartUp, ThreeRedirectsAreFollowed) {
+    EXPECT_EQ(ConfigInForce(server_.Url("/hop/3")), (json{{"adsOrder", {"Appodeal"}}, {"nextAdsTimer", 2}}));
+}
+
+TEST_F(RemoteConfigStartUp, EveryBadAnswerLeavesTheDefaultInForce) {
+    const std::string cases[] = {
+        platform::testkit::UnusedLocalUrl("/config"),  // server down
+        server_.Url("/missing"),                       // 404
+        server_.Url("/not-json"),
+        server_.Url("/huge"),            // 100 MB, stopped at the cap
+        server_.Url("/endless-chunks"),  // chunked past the cap
+        server_.Url("/hop/4"),           // one redirect too many
+        server_.Url("/to-file"),
+    };
+    for (const std::string& url : cases) {
+        EXPECT_EQ(ConfigInForce(url), kDefault) << url;
+    }
+}
+
+TEST_F(RemoteConfigStartUp, AServerThatNeverAnswersLeavesTheDefaultInForceAtTheTimeLimit) {
+    const platform::testkit::SilentServer silent;
+    EXPECT_EQ(ConfigInForce(silent.Url("/config"), std::chrono::milliseconds(300)), kDefault);
+}
+
+TEST_F(RemoteConfigStartUp, BeforeTheConfigurationArrivesTheStateSaysSo) {
+    const platform::testkit::SilentServer silent;
+    SceneOptions options;
+    options.http = std::make_shared<platform::CurlHttpClient>();
+    options.configUrl = silent.Url("/config");
+    engine::HarnessConfig config;
+    config.buildList = MakeGameBuildList(testkit::ShippedGameAssets(), options);
+    config.dataFolder = dataFolder;
+    game = std::make_unique<engine::Harness>(std::move(config));
+    game->Frames(30);
+    EXPECT_TRUE(State()["adsOrder"].is_null());
+    EXPECT_TRUE(State()["nextAdsTimer"].is_null());
+}
+
+}  // namespace
+}  // namespace sarvoli
