@@ -38,8 +38,8 @@ class TestAdTest : public testkit::GameFixture {
         Run("wait //StartButton 10");
         Run("tap //StartButton");
         Run("seconds 1");
-        ProgressManager::progressManager->OnConfigLoaded(
-            RemoteConfig{{AdsProvider::Yodo1, AdsProvider::Appodeal}, 15});
+        // Without a network the run plays on the built-in configuration: Yodo1 first, then Appodeal.
+        EXPECT_EQ(Run("state")["adsOrder"], json({"Yodo1", "Appodeal"}));
     }
 
     json Run(std::string_view command) {
