@@ -80,6 +80,7 @@ int RunHeadless(const RunSetup& setup) {
         hooks.setClock = [&clock](engine::DateTime time) { clock->Set(time); };
         hooks.advanceClock = [&clock](engine::TimeSpan span) { clock->Advance(span); };
         hooks.screenshot = [&screenshots](const std::string& file) { return screenshots.Take(file); };
+        hooks.frameStats = &loop.Stats();
         engine::Driver(world, std::move(hooks)).Run(std::cin, std::cout);
     } else {
         if (!options.frames) {

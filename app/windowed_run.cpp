@@ -33,6 +33,7 @@ void Drive(engine::World& world, engine::SdlWindowBackend& window, engine::Adjus
     hooks.setClock = [&clock](engine::DateTime time) { clock.Set(time); };
     hooks.advanceClock = [&clock](engine::TimeSpan span) { clock.Advance(span); };
     hooks.screenshot = [&window](const std::string& file) { return window.Screenshot(file); };
+    hooks.frameStats = &window.FrameStatistics();
     engine::Driver driver(world, std::move(hooks));
     LineReader commands;
     while (!driver.Finished() && !world.application().QuitRequested()) {

@@ -10,7 +10,9 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/automation/audio_report.h"
 #include "engine/automation/object_path.h"
+#include "engine/core/frame_stats.h"
 #include "engine/core/log.h"
+#include "engine/core/process_usage.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -76,6 +78,12 @@ std::optional<double> ParseNumber(const std::string& text) {
         return std::nullopt;
     }
     return value;
+}
+
+// Figures are rounded for reading to `decimals` places.
+double Rounded(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
 }
 
 json RectJson(const std::optional<ScreenRect>& rect) {
@@ -149,6 +157,8 @@ json Driver::Dispatch(const Arguments& words) {
         return State(words);
     if (command == "screenshot")
         return Screenshot(words);
+    if (command == "stats")
+        return Stats(words);
     if (command == "quit") {
         finished_ = true;
         return Ok();
@@ -487,6 +497,27 @@ json Driver::Screenshot(const Arguments& words) {
     }
     json answer = Ok();
     answer["file"] = words[1];
+    return answer;
+}
+
+json Driver::Stats(const Arguments& words) {
+    if (words.size() != 1) {
+        return Error("usage: stats");
+    }
+    if (hooks_.frameStats == nullptr) {
+        return Error("stats needs the frame loop, which this run does not tell the driver about");
+    }
+    constexpr double kMillisecond = 1e3;
+    const FrameSummary frames = hooks_.frameStats->Take();
+    const ProcessUsage usage = ReadProcessUsage();
+    json answer = Ok();
+    answer["frames"] = frames.frames;
+    answer["frameMs"] = {{"p50", Rounded(frames.p50 * kMillisecond, 3)},
+                         {"p95", Rounded(frames.p95 * kMillisecond, 3)},
+                         {"worst", Rounded(frames.worst * kMillisecond, 3)}};
+    answer["framesOver33ms"] = frames.overBudget;
+    answer["cpuSeconds"] = Rounded(usage.cpuSeconds, 3);
+    answer["peakResidentMB"] = Rounded(usage.peakResidentBytes / (1024.0 * 1024.0), 1);
     return answer;
 }
 

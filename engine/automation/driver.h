@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class FrameStats;
 class GameObject;
 class World;
 
@@ -29,6 +30,8 @@ struct DriverHooks {
     std::function<std::optional<ScreenRect>(const GameObject&)> rectOf;
     // Writes the current frame to a PNG file; returns an error text, empty on success.
     std::function<std::string(const std::string& file)> screenshot;
+    // The frame loop's statistics for the `stats` command; the loop outlives the driver.
+    FrameStats* frameStats = nullptr;
 };
 
 // The automation driver: reads one command per line and answers each with one line of JSON. A bad command
@@ -61,6 +64,7 @@ class Driver {
     Answer Get(const Arguments& words);
     Answer State(const Arguments& words);
     Answer Screenshot(const Arguments& words);
+    Answer Stats(const Arguments& words);
 
     void RunFrames(long long count);
     Answer FrameAnswer() const;

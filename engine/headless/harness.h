@@ -36,6 +36,7 @@ class Harness {
     InputSystem& input() { return world_->input(); }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     std::int64_t Frame() const { return world_->time().frameCount; }
+    FrameStats& Stats() { return loop_->Stats(); }
 
     void Frames(int count = 1) { loop_->RunFrames(count); }
     void Seconds(double seconds) { loop_->RunSeconds(seconds); }

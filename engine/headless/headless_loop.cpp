@@ -5,8 +5,10 @@
 namespace engine {
 
 void HeadlessLoop::RunFrame() {
+    const FrameStopwatch stopwatch;
     clock_.AdvanceSeconds(kHeadlessFrameSeconds);
     world_.Step(kHeadlessFrameSeconds);
+    stats_.Record(stopwatch.Seconds());
 }
 
 void HeadlessLoop::RunFrames(int count) {

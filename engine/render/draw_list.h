@@ -49,4 +49,9 @@ struct DrawList {
     Color clearColor = Color::Black;
 };
 
+// Whether two lists draw the same picture, comparing positions and sizes at whole pixels, angles at
+// hundredths of a degree and colours at 8 bits a channel: a frame that looks the same as the one on
+// screen need not be drawn again.
+bool LooksTheSame(const DrawList& a, const DrawList& b);
+
 }  // namespace engine

@@ -18,6 +18,9 @@ std::unique_ptr<SdlSession> SdlSession::Start(Video video, std::string* error) {
     if (video == Video::Headless && std::getenv("SDL_VIDEODRIVER") == nullptr) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     }
+    // The software renderer draws straight into the window's pixels (shared memory on X11); SDL would
+    // otherwise show them through a hidden OpenGL renderer, loading the OpenGL driver for nothing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<SdlSession> session(new SdlSession());
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return fail(std::string("cannot start SDL video: ") + SDL_GetError());

@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/sdl/letterbox.h"
 #include "engine/sdl/png_file.h"
+#include "engine/sdl/window_renderer.h"
 
 namespace engine {
 namespace {
@@ -14,16 +15,6 @@ namespace {
 double SecondsNow() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer == nullptr) {
-        log::Warning("no accelerated renderer ({}); drawing in software", SDL_GetError());
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    }
-    return renderer;
 }
 
 Vec2 SizeOf(int width, int height) {
@@ -46,34 +37,24 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(World& world, WindowSet
     if (window == nullptr) {
         return fail("cannot open the window");
     }
-    SDL_Renderer* renderer = CreateRenderer(window);
+    SDL_Renderer* renderer = CreateWindowRenderer(window);
     if (renderer == nullptr) {
         SDL_DestroyWindow(window);
         return fail("cannot draw in the window");
     }
-    SDL_Texture* frame =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                          static_cast<int>(settings.view.x), static_cast<int>(settings.view.y));
-    if (frame == nullptr) {
-        SDL_DestroyRenderer(renderer);
-        SDL_DestroyWindow(window);
-        return fail("cannot make the frame texture");
-    }
-    SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     log::Info("window open, drawing with the {} renderer", info.name);
     return std::unique_ptr<SdlWindowBackend>(
-        new SdlWindowBackend(world, std::move(settings), window, renderer, frame));
+        new SdlWindowBackend(world, std::move(settings), window, renderer));
 }
 
 SdlWindowBackend::SdlWindowBackend(World& world, WindowSettings settings, SDL_Window* window,
-                                   SDL_Renderer* renderer, SDL_Texture* frame)
+                                   SDL_Renderer* renderer)
     : world_(world),
       settings_(std::move(settings)),
       window_(window),
       renderer_(renderer),
-      frame_(frame),
       drawer_(std::make_unique<SdlDrawer>(renderer, fonts_)),
       input_(world) {
     world_.input().SetScreenSize(settings_.view);
@@ -85,20 +66,26 @@ SdlWindowBackend::~SdlWindowBackend() {
         world_.SetFrameDrawer(nullptr);
     }
     drawer_.reset();
-    SDL_DestroyTexture(frame_);
+    if (frame_ != nullptr) {
+        SDL_DestroyTexture(frame_);
+    }
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
 }
 
 void SdlWindowBackend::RunFrame() {
-    const double delta = pacer_.BeginFrame(SecondsNow(), world_.time().targetFrameRate);
+    const double start = SecondsNow();
+    const double delta = pacer_.BeginFrame(start, world_.time().targetFrameRate);
     PumpEvents();
     world_.input().SetScreenSize(settings_.view);
     world_.Step(delta);
     if (world_.application().QuitRequested()) {
         return;
     }
-    const double sleep = pacer_.SleepAfterFrame(SecondsNow());
+    const double end = SecondsNow();
+    frameStats_.Record(end - start);
+    overlay_.Record(end - start, end);
+    const double sleep = pacer_.SleepAfterFrame(end);
     if (sleep > 0) {
         SDL_Delay(static_cast<Uint32>(sleep * 1000));
     }
@@ -112,47 +99,95 @@ void SdlWindowBackend::PumpEvents() {
     input_.SetLetterbox(Letterbox::Fit(SizeOf(width, height), settings_.view));
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        input_.Handle(event);
+        Handle(event);
     }
+}
+
+void SdlWindowBackend::Handle(const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT) {
+        // Exposed, resized, moved, shown, focused: the window system may have lost or scaled the pixels.
+        mustRedraw_ = true;
+    } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && event.key.repeat == 0) {
+        overlay_.Toggle();
+    }
+    input_.Handle(event);
 }
 
 void SdlWindowBackend::DrawFrame() {
     if (world_.application().QuitRequested()) {
         return;
     }
-    DrawView();
-    Present();
-}
-
-void SdlWindowBackend::DrawView() {
     world_.Module<Renderer>().BuildDrawList(settings_.view, list_);
-    SDL_SetRenderTarget(renderer_, frame_);
-    drawer_->Draw(list_, settings_.view);
-    SDL_SetRenderTarget(renderer_, nullptr);
+    latestGameCommands_ = list_.commands.size();
+    overlay_.AppendTo(list_, settings_.view);
+    drawnOnce_ = true;
+    latestOnScreen_ = false;
+    if (!mustRedraw_ && LooksTheSame(list_, onScreen_)) {
+        return;
+    }
+    DrawAndPresent();
+    // The list on screen is kept for the next comparison; the other one's storage is reused.
+    std::swap(list_, onScreen_);
+    latestOnScreen_ = true;
+    mustRedraw_ = false;
 }
 
-void SdlWindowBackend::Present() {
+void SdlWindowBackend::DrawAndPresent() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const Letterbox box = Letterbox::Fit(SizeOf(width, height), settings_.view);
-    const SDL_FRect dest{box.offset.x, box.offset.y, settings_.view.x * box.scale,
-                         settings_.view.y * box.scale};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopyF(renderer_, frame_, nullptr, &dest);
+    const Vec2 output = SizeOf(width, height);
+    if (output.x == settings_.view.x && output.y == settings_.view.y) {
+        drawer_->Draw(list_, settings_.view);
+    } else if (SDL_Texture* frame = FrameTexture()) {
+        SDL_SetRenderTarget(renderer_, frame);
+        drawer_->Draw(list_, settings_.view);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        const Letterbox box = Letterbox::Fit(output, settings_.view);
+        const SDL_FRect dest{box.offset.x, box.offset.y, settings_.view.x * box.scale,
+                             settings_.view.y * box.scale};
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopyF(renderer_, frame, nullptr, &dest);
+    }
     SDL_RenderPresent(renderer_);
+    ++presented_;
+}
+
+SDL_Texture* SdlWindowBackend::FrameTexture() {
+    if (frame_ == nullptr) {
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   static_cast<int>(settings_.view.x), static_cast<int>(settings_.view.y));
+        if (frame_ == nullptr) {
+            log::Error("cannot make the frame texture: {}", SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
+    }
+    return frame_;
 }
 
 std::string SdlWindowBackend::Screenshot(const std::string& file) {
+    SDL_Texture* frame = FrameTexture();
+    if (frame == nullptr) {
+        return std::string("cannot make the frame texture: ") + SDL_GetError();
+    }
     const int width = static_cast<int>(settings_.view.x);
     const int height = static_cast<int>(settings_.view.y);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     if (shot == nullptr) {
         return std::string("cannot make the screenshot picture: ") + SDL_GetError();
     }
-    // The frame texture keeps the last frame however often the window was presented since.
-    SDL_SetRenderTarget(renderer_, frame_);
+    // Drawn afresh: the window may not have drawn the latest frames, and its copy carries the statistics.
+    DrawList list;
+    if (drawnOnce_) {
+        list = latestOnScreen_ ? onScreen_ : list_;
+        list.commands.resize(latestGameCommands_);
+    } else {
+        world_.Module<Renderer>().BuildDrawList(settings_.view, list);  // the scene as it was booted
+    }
+    SDL_SetRenderTarget(renderer_, frame);
+    drawer_->Draw(list, settings_.view);
     const int read =
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, shot->pixels, shot->pitch);
     SDL_SetRenderTarget(renderer_, nullptr);

@@ -2,16 +2,19 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/core/frame_drawer.h"
+#include "engine/core/frame_stats.h"
 #include "engine/core/vec2.h"
 #include "engine/render/draw_list.h"
 #include "engine/sdl/font_set.h"
 #include "engine/sdl/frame_pacer.h"
 #include "engine/sdl/sdl_drawer.h"
 #include "engine/sdl/sdl_input_bridge.h"
+#include "engine/sdl/stats_overlay.h"
 
 namespace engine {
 
@@ -26,8 +29,12 @@ struct WindowSettings {
 
 // The desktop window: events in, one world step per frame on real (capped) time, then a sleep for the rest
 // of the frame budget. The window is the world's FrameDrawer: in the step's draw phase the frame is drawn
-// into a texture of the game's view size and shown letterboxed in the window (black bars keep the view's
-// proportions). Needs a windowed SdlSession and a display.
+// and presented, unless it looks the same as the one on screen (window events such as an expose or a
+// resize draw it again), so a still screen costs little more than the world's step. When the window's
+// pixels match the view the frame is drawn straight into it; otherwise it is drawn into a texture of the
+// view's size and shown letterboxed (black bars keep the view's proportions). F3 shows the frame
+// statistics line. Each frame's work is recorded in its FrameStats. Needs a windowed SdlSession and a
+// display.
 class SdlWindowBackend : private FrameDrawer {
   public:
     // The open window, or nullptr with `error` naming what SDL refused.
@@ -37,34 +44,48 @@ class SdlWindowBackend : private FrameDrawer {
     SdlWindowBackend(const SdlWindowBackend&) = delete;
     SdlWindowBackend& operator=(const SdlWindowBackend&) = delete;
 
-    // One frame: events, the world's step (which draws and presents), sleep. Nothing is drawn once the game
-    // has asked to quit.
+    // One frame: events, the world's step (which draws and presents unless nothing changed), sleep.
+    // Nothing is drawn once the game has asked to quit.
     void RunFrame();
-    // Writes the frame last drawn (view size, as the game sees it) as a PNG; an error text, or empty.
+    // Draws the frame of the last draw phase (view size, as the game sees it, without the statistics
+    // line), whether or not the window showed it, and writes it as a PNG; an error text, or empty.
     std::string Screenshot(const std::string& file);
 
     const DrawStats& Stats() const { return drawer_->Stats(); }
+    // How many frames have been shown in the window.
+    std::uint64_t Presented() const { return presented_; }
+    FrameStats& FrameStatistics() { return frameStats_; }
     SDL_Window* Window() const { return window_; }
 
   private:
-    SdlWindowBackend(World& world, WindowSettings settings, SDL_Window* window, SDL_Renderer* renderer,
-                     SDL_Texture* frame);
+    SdlWindowBackend(World& world, WindowSettings settings, SDL_Window* window, SDL_Renderer* renderer);
 
     void PumpEvents();
+    void Handle(const SDL_Event& event);
+    // The draw phase: draws and presents the frame unless it looks the same as the one on screen.
     void DrawFrame() override;
-    void DrawView();
-    void Present();
+    void DrawAndPresent();
+    // The texture of the view's size, made on first use; nullptr when SDL refuses.
+    SDL_Texture* FrameTexture();
 
     World& world_;
     WindowSettings settings_;
     SDL_Window* window_;
     SDL_Renderer* renderer_;
-    SDL_Texture* frame_;  // the view, drawn at its own size
+    SDL_Texture* frame_ = nullptr;
     FontSet fonts_;
     std::unique_ptr<SdlDrawer> drawer_;
     SdlInputBridge input_;
     FramePacer pacer_;
+    FrameStats frameStats_;
+    StatsOverlay overlay_;
     DrawList list_;
+    DrawList onScreen_;
+    bool latestOnScreen_ = false;         // whether the last draw phase's list is onScreen_ (else list_)
+    std::size_t latestGameCommands_ = 0;  // its commands before the statistics line
+    bool drawnOnce_ = false;
+    bool mustRedraw_ = true;
+    std::uint64_t presented_ = 0;
 };
 
 }  // namespace engine

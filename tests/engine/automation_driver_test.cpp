@@ -43,6 +43,7 @@ class DriverTest : public ::testing::Test {
         hooks.setClock = [this](DateTime when) { harness->clock().Set(when); };
         hooks.advanceClock = [this](TimeSpan span) { harness->clock().Advance(span); };
         hooks.state = [] { return json{{"scene", "Menu"}}; };
+        hooks.frameStats = &harness->Stats();
         driver = std::make_unique<Driver>(harness->world(), std::move(hooks));
     }
     json Run(std::string_view command) { return json::parse(driver->Execute(command)); }
@@ -73,6 +74,7 @@ TEST_F(DriverTest, BadCommandsAnswerWithAReasonAndTheDriverGoesOn) {
         {"tap /Menu/Canvas/Hidden", "no active object at /Menu/Canvas/Hidden"},
         {"screenshot out.png", "screenshot needs the drawing layer"},
         {"tap \"/Menu/Canvas", "unclosed quote"},
+        {"stats now", "usage: stats"},
     };
     for (const auto& [command, reason] : cases) {
         const json answer = Run(command);
@@ -150,6 +152,26 @@ TEST_F(DriverTest, RunStopsAtQuitAndAnswersOneLinePerCommand) {
     EXPECT_EQ(answers[3]["ok"], false);
     EXPECT_EQ(answers[4]["ok"], true);
     EXPECT_EQ(harness->world().time().frameCount, 30);
+}
+
+TEST_F(DriverTest, StatsCountTheFramesSinceThePreviousStatsAndTheWholeProcess) {
+    Run("frames 40");
+    const json first = Run("stats");
+    EXPECT_EQ(first["ok"], true);
+    EXPECT_EQ(first["frames"], 40);
+    for (const char* field : {"p50", "p95", "worst"}) {
+        EXPECT_GE(first["frameMs"][field].get<double>(), 0) << field;
+    }
+    EXPECT_LE(first["frameMs"]["p50"].get<double>(), first["frameMs"]["worst"].get<double>());
+    EXPECT_TRUE(first["framesOver33ms"].is_number_unsigned());
+    EXPECT_GT(first["cpuSeconds"].get<double>(), 0);
+    EXPECT_GT(first["peakResidentMB"].get<double>(), 1);
+
+    Run("frames 5");
+    const json second = Run("stats");
+    EXPECT_EQ(second["frames"], 5);
+    EXPECT_GE(second["cpuSeconds"].get<double>(), first["cpuSeconds"].get<double>());
+    EXPECT_EQ(Run("stats")["frames"], 0);
 }
 
 TEST_F(DriverTest, StateComesFromTheGameHook) {

@@ -31,6 +31,52 @@ class SdlWindowBackendTest : public ::testing::Test {
         SDL_PushEvent(&event);
     }
 
+    // A camera with a plain background and one block 4 m right of the centre (1 m = 72 pixels).
+    GameObject* MakeScene() {
+        World& world = harness_.world();
+        world.CreateObject("Camera")->AddComponent<Camera>()->backgroundColor = Color::FromRgba8(20, 40, 60);
+        GameObject* block = world.CreateObject("Block");
+        block->transform().SetLocalPosition({4, 0});
+        block->AddComponent<SpriteRenderer>(
+            MakeShapeSprite(ShapeKind::Rectangle, Color::FromRgba8(200, 30, 90)));
+        return block;
+    }
+
+    // The window's screenshot as an RGB888 picture (the caller frees it), or nullptr.
+    SDL_Surface* TakeScreenshot(const std::string& name) {
+        const std::string file = ::testing::TempDir() + name + ".png";
+        const std::string failure = window_->Screenshot(file);
+        EXPECT_EQ(failure, "");
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        std::remove(file.c_str());
+        if (loaded == nullptr) {
+            ADD_FAILURE() << IMG_GetError();
+            return nullptr;
+        }
+        SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+        SDL_FreeSurface(loaded);
+        return shot;
+    }
+
+    // The red value at the centre of the window's last frame, read through a screenshot.
+    int RedAtTheCentre() {
+        SDL_Surface* shot = TakeScreenshot("sdl_window_backend_centre");
+        if (shot == nullptr) {
+            return -1;
+        }
+        const int red = PixelAt(shot, shot->w / 2, shot->h / 2).r;
+        SDL_FreeSurface(shot);
+        return red;
+    }
+
+    static SDL_Color PixelAt(SDL_Surface* shot, int x, int y) {
+        Uint32 value = 0;
+        SDL_memcpy(&value, static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4, 4);
+        SDL_Color color{};
+        SDL_GetRGB(value, shot->format, &color.r, &color.g, &color.b);
+        return color;
+    }
+
     std::unique_ptr<SdlSession> session_;
     Harness harness_;
     std::unique_ptr<SdlWindowBackend> window_;
@@ -65,27 +111,6 @@ TEST_F(SdlWindowBackendTest, ClosingTheWindowQuitsAndStopsDrawing) {
     EXPECT_EQ(window_->Stats().frames, drawn);
 }
 
-// The red value at the centre of the window's last frame, read through a screenshot.
-int RedAtTheCentre(SdlWindowBackend& window) {
-    const std::string file = ::testing::TempDir() + "sdl_window_backend_centre.png";
-    EXPECT_EQ(window.Screenshot(file), "");
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    std::remove(file.c_str());
-    if (loaded == nullptr) {
-        ADD_FAILURE() << IMG_GetError();
-        return -1;
-    }
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
-    SDL_FreeSurface(loaded);
-    Uint32 value = 0;
-    SDL_memcpy(&value, static_cast<const Uint8*>(shot->pixels) + shot->h / 2 * shot->pitch + shot->w / 2 * 4,
-               4);
-    SDL_Color color{};
-    SDL_GetRGB(value, shot->format, &color.r, &color.g, &color.b);
-    SDL_FreeSurface(shot);
-    return color.r;
-}
-
 TEST_F(SdlWindowBackendTest, TheWorldsStepDrawsTheFrameBeforeItsDestruction) {
     World& world = harness_.world();
     world.CreateObject("Camera")->AddComponent<Camera>()->backgroundColor = Color::FromRgba8(20, 40, 60);
@@ -97,45 +122,82 @@ TEST_F(SdlWindowBackendTest, TheWorldsStepDrawsTheFrameBeforeItsDestruction) {
 
     world.Destroy(block);
     harness_.Frames(1);
-    EXPECT_EQ(RedAtTheCentre(*window_), 200) << "the frame that destroys the block still shows it";
+    EXPECT_EQ(RedAtTheCentre(), 200) << "the frame that destroys the block still shows it";
     harness_.Frames(1);
-    EXPECT_EQ(RedAtTheCentre(*window_), 20);
+    EXPECT_EQ(RedAtTheCentre(), 20);
+}
+
+TEST_F(SdlWindowBackendTest, AFrameThatLooksTheSameIsNeitherDrawnNorPresentedButTheWorldSteps) {
+    GameObject* block = MakeScene();
+    const std::int64_t firstFrame = harness_.world().time().frameCount;
+    for (int i = 0; i < 3; ++i) {
+        window_->RunFrame();
+    }
+    EXPECT_EQ(harness_.world().time().frameCount, firstFrame + 3);
+    EXPECT_EQ(window_->Presented(), 1u);
+    EXPECT_EQ(window_->Stats().frames, 1u);
+
+    block->transform().SetLocalPosition({4.002f, 0});  // a seventh of a pixel
+    window_->RunFrame();
+    EXPECT_EQ(window_->Presented(), 1u);
+    block->transform().SetLocalPosition({4.5f, 0});
+    window_->RunFrame();
+    EXPECT_EQ(window_->Presented(), 2u);
+    EXPECT_EQ(window_->FrameStatistics().Take().frames, 5u) << "every frame's work is recorded";
+}
+
+TEST_F(SdlWindowBackendTest, WindowEventsDrawTheFrameAgain) {
+    MakeScene();
+    window_->RunFrame();
+    window_->RunFrame();
+    ASSERT_EQ(window_->Presented(), 1u);
+    for (const Uint8 change : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = change;
+        event.window.windowID = SDL_GetWindowID(window_->Window());
+        SDL_PushEvent(&event);
+        const std::uint64_t before = window_->Presented();
+        window_->RunFrame();
+        EXPECT_EQ(window_->Presented(), before + 1) << static_cast<int>(change);
+    }
+}
+
+TEST_F(SdlWindowBackendTest, F3ShowsTheStatisticsLineInTheWindowButNotInScreenshots) {
+    MakeScene();
+    window_->RunFrame();
+    SDL_Event press{};
+    press.type = SDL_KEYDOWN;
+    press.key.keysym.sym = SDLK_F3;
+    press.key.windowID = SDL_GetWindowID(window_->Window());
+    SDL_PushEvent(&press);
+    window_->RunFrame();
+    EXPECT_EQ(window_->Presented(), 2u) << "the line appears";
+    SDL_Surface* shot = TakeScreenshot("sdl_window_backend_f3");
+    ASSERT_NE(shot, nullptr);
+    const SDL_Color corner = PixelAt(shot, 5, 5);
+    SDL_FreeSurface(shot);
+    EXPECT_EQ(corner.r, 20);
+    EXPECT_EQ(corner.b, 60);
 }
 
 TEST_F(SdlWindowBackendTest, AScreenshotIsTheFrameTheGameSees) {
-    World& world = harness_.world();
-    world.CreateObject("Camera")->AddComponent<Camera>()->backgroundColor = Color::FromRgba8(20, 40, 60);
-    world.CreateObject("Bowl")->AddComponent<SpriteRenderer>(MakeEmojiSprite("🍜"), Vec2{2, 2});
-    GameObject* block = world.CreateObject("Block");
-    block->transform().SetLocalPosition({4, 0});
-    block->AddComponent<SpriteRenderer>(MakeShapeSprite(ShapeKind::Rectangle, Color::FromRgba8(200, 30, 90)));
+    MakeScene();
+    harness_.world().CreateObject("Bowl")->AddComponent<SpriteRenderer>(MakeEmojiSprite("🍜"), Vec2{2, 2});
     SDL_SetWindowSize(window_->Window(), 1000, 1000);
     window_->RunFrame();
-    const std::string file = ::testing::TempDir() + "sdl_window_backend_test.png";
-    ASSERT_EQ(window_->Screenshot(file), "");
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
-    SDL_FreeSurface(loaded);
-    std::remove(file.c_str());
+    SDL_Surface* shot = TakeScreenshot("sdl_window_backend_test");
+    ASSERT_NE(shot, nullptr);
     ASSERT_EQ(shot->w, 1280);
     ASSERT_EQ(shot->h, 720);
-    auto pixel = [shot](int x, int y) {
-        Uint32 value = 0;
-        SDL_memcpy(&value, static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4, 4);
-        SDL_Color color{};
-        SDL_GetRGB(value, shot->format, &color.r, &color.g, &color.b);
-        return color;
-    };
-    // The view is whole and unscaled whatever the window's shape: the block (1 m = 72 px, 4 m right of the
-    // centre) sits where the game put it.
-    const SDL_Color corner = pixel(5, 5);
+    // The view is whole and unscaled whatever the window's shape: the block sits where the game put it.
+    const SDL_Color corner = PixelAt(shot, 5, 5);
     EXPECT_EQ(corner.r, 20);
     EXPECT_EQ(corner.b, 60);
-    const SDL_Color blockPixel = pixel(640 + 4 * 72, 360);
+    const SDL_Color blockPixel = PixelAt(shot, 640 + 4 * 72, 360);
     EXPECT_EQ(blockPixel.r, 200);
     EXPECT_EQ(blockPixel.g, 30);
-    const SDL_Color bowl = pixel(640, 380);
+    const SDL_Color bowl = PixelAt(shot, 640, 380);
     EXPECT_FALSE(bowl.r == 20 && bowl.g == 40 && bowl.b == 60) << "the emoji is drawn in the middle";
     SDL_FreeSurface(shot);
 }

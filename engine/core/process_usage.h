@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+
+// What this process has used since it started.
+struct ProcessUsage {
+    double cpuSeconds = 0;         // user and system time of all its threads
+    double peakResidentBytes = 0;  // the most memory it has held in RAM at once
+};
+
+ProcessUsage ReadProcessUsage();
+
+}  // namespace engine
