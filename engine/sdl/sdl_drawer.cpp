@@ -91,6 +91,7 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, FontSet& fonts, std::size_t texture
 
 void SdlDrawer::Draw(const DrawList& list, Vec2 screenSize) {
     ++stats_.frames;
+    sprites_.BeginFrame();
     if (variants_) {
         variants_->BeginFrame();
     }

@@ -1,6 +1,7 @@
 #include "engine/sdl/shape_rasterizer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -151,6 +152,85 @@ void WritePixel(std::uint8_t* pixel, double coverage, double fillCoverage, Color
     pixel[3] = ToByte(alpha);
 }
 
+// Whether the shape's field grows no faster than the distance from a point, so that one sample at a tile's
+// centre bounds every pixel of the tile. The ellipse's approximation is steep in places.
+bool FieldIsExactDistance(ShapeKind shape) {
+    return shape != ShapeKind::Ellipse;
+}
+
+// Pixels [left, right) × [top, bottom) of the picture.
+struct Tile {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+class ShapePainter {
+  public:
+    ShapePainter(const SpriteRecipe& recipe, ImagePixels& image)
+        : recipe_(recipe),
+          image_(image),
+          distance_(ShapeField(recipe, image.width, image.height)),
+          outlineWidth_(recipe.outline.a > 0
+                            ? std::max(0.0f, recipe.outlineWidth) * std::min(image.width, image.height)
+                            : 0.0),
+          half_{image.width / 2.0, image.height / 2.0} {
+        WritePixel(inside_.data(), 1, 1, recipe.fill, recipe.outline);
+    }
+
+    // Most of a large shape lies wholly inside or wholly outside its edge: such a tile is filled (or left
+    // clear) from one distance at its centre, and only tiles the edge crosses are sampled pixel by pixel.
+    void PaintTile(const Tile& tile) {
+        const Point centre{(tile.left + tile.right) / 2.0 - half_.x,
+                           (tile.top + tile.bottom) / 2.0 - half_.y};
+        // How far the tile's farthest pixel centre is from its centre, with room for rounding.
+        const double reach =
+            Length({(tile.right - tile.left - 1) / 2.0, (tile.bottom - tile.top - 1) / 2.0}) + 1e-6;
+        const double d = distance_(centre);
+        if (d - reach >= 0.5) {
+            return;  // clear already
+        }
+        if (d + reach + outlineWidth_ <= -0.5) {
+            Fill(tile);
+            return;
+        }
+        PaintPixels(tile);
+    }
+
+    void PaintPixels(const Tile& tile) {
+        for (int y = tile.top; y < tile.bottom; ++y) {
+            for (int x = tile.left; x < tile.right; ++x) {
+                const double d = distance_({x + 0.5 - half_.x, y + 0.5 - half_.y});
+                const double coverage = Coverage(d);
+                const double fillCoverage = outlineWidth_ > 0 ? Coverage(d + outlineWidth_) : coverage;
+                WritePixel(PixelAt(x, y), coverage, fillCoverage, recipe_.fill, recipe_.outline);
+            }
+        }
+    }
+
+  private:
+    std::uint8_t* PixelAt(int x, int y) {
+        return image_.rgba.data() + (static_cast<std::size_t>(y) * image_.width + x) * 4;
+    }
+
+    void Fill(const Tile& tile) {
+        for (int y = tile.top; y < tile.bottom; ++y) {
+            std::uint8_t* pixel = PixelAt(tile.left, y);
+            for (int x = tile.left; x < tile.right; ++x, pixel += 4) {
+                std::copy(inside_.begin(), inside_.end(), pixel);
+            }
+        }
+    }
+
+    const SpriteRecipe& recipe_;
+    ImagePixels& image_;
+    DistanceField distance_;
+    double outlineWidth_;
+    Point half_;
+    std::array<std::uint8_t, 4> inside_{};
+};
+
 }  // namespace
 
 ImagePixels RasterizeShape(const SpriteRecipe& recipe, int width, int height) {
@@ -158,18 +238,16 @@ ImagePixels RasterizeShape(const SpriteRecipe& recipe, int width, int height) {
     image.width = std::max(width, 1);
     image.height = std::max(height, 1);
     image.rgba.assign(static_cast<std::size_t>(image.width) * image.height * 4, 0);
-    const DistanceField distance = ShapeField(recipe, image.width, image.height);
-    const double outlineWidth =
-        recipe.outline.a > 0 ? std::max(0.0f, recipe.outlineWidth) * std::min(image.width, image.height)
-                             : 0.0;
-    const Point half{image.width / 2.0, image.height / 2.0};
-    std::uint8_t* pixel = image.rgba.data();
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x, pixel += 4) {
-            const double d = distance({x + 0.5 - half.x, y + 0.5 - half.y});
-            const double coverage = Coverage(d);
-            const double fillCoverage = outlineWidth > 0 ? Coverage(d + outlineWidth) : coverage;
-            WritePixel(pixel, coverage, fillCoverage, recipe.fill, recipe.outline);
+    ShapePainter painter(recipe, image);
+    if (!FieldIsExactDistance(recipe.shape)) {
+        painter.PaintPixels({0, 0, image.width, image.height});
+        return image;
+    }
+    constexpr int kTileSide = 8;
+    for (int top = 0; top < image.height; top += kTileSide) {
+        for (int left = 0; left < image.width; left += kTileSide) {
+            painter.PaintTile({left, top, std::min(left + kTileSide, image.width),
+                               std::min(top + kTileSide, image.height)});
         }
     }
     return image;

@@ -10,9 +10,6 @@
 namespace engine {
 namespace {
 
-constexpr int kSmallestShapeSide = 8;
-constexpr double kStepsPerDoubling = 8;
-
 SDL_Surface* SurfaceOf(const ImagePixels& image) {
     constexpr int kBytesPerPixel = 4;
     return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
@@ -29,15 +26,13 @@ bool IsWellFormed(const ImagePixels& image) {
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, TextPainter& text, TextureCache& textures,
                                DrawStats& stats)
-    : renderer_(renderer), text_(text), textures_(textures), stats_(stats) {}
+    : renderer_(renderer), text_(text), textures_(textures), stats_(stats), shapes_(textures) {}
 
 int SpriteTextures::ShapeSideFor(float pixels) {
-    if (!(pixels > kSmallestShapeSide)) {
-        return kSmallestShapeSide;
+    if (!(pixels >= 1)) {
+        return 1;
     }
-    const double step = std::ceil(kStepsPerDoubling * std::log2(pixels / kSmallestShapeSide) - 1e-9);
-    const double side = std::ceil(kSmallestShapeSide * std::exp2(step / kStepsPerDoubling) - 1e-9);
-    return static_cast<int>(std::min<double>(std::max<double>(side, std::ceil(pixels)), kMaxShapeSide));
+    return static_cast<int>(std::min<long>(std::lround(pixels), kMaxShapeSide));
 }
 
 std::string SpriteTextures::KeyFor(const SpriteRecipe& recipe, Vec2 size) {
@@ -59,41 +54,48 @@ const CachedTexture* SpriteTextures::Find(const SpriteRecipe& recipe, Vec2 size)
     if (recipe.kind == SpriteRecipe::Kind::Emoji) {
         return text_.Emoji(recipe.emoji);
     }
+    if (recipe.kind == SpriteRecipe::Kind::Shape) {
+        return Shape(recipe, size);
+    }
     const std::string key = KeyFor(recipe, size);
     if (const CachedTexture* found = textures_.Find(key)) {
         return found;
     }
     // A recipe that cannot be drawn is remembered as a null texture, so it is not retried every frame.
-    SDL_Surface* surface = MakeSurface(recipe, size);
+    SDL_Surface* surface = MakeSurface(recipe);
     const CachedTexture texture = MakeTexture(renderer_, surface);
     SDL_FreeSurface(surface);
     stats_.textureUploads += texture.texture != nullptr ? 1 : 0;
     return textures_.Insert(key, texture);
 }
 
-SDL_Surface* SpriteTextures::MakeSurface(const SpriteRecipe& recipe, Vec2 size) {
+SDL_Surface* SpriteTextures::MakeSurface(const SpriteRecipe& recipe) {
     switch (recipe.kind) {
-        case SpriteRecipe::Kind::Shape:
-            return Shape(recipe, size);
         case SpriteRecipe::Kind::Text:
             return Text(recipe);
         case SpriteRecipe::Kind::Image:
             return Image(recipe);
+        case SpriteRecipe::Kind::Shape:
         case SpriteRecipe::Kind::Emoji:
             break;
     }
     return nullptr;
 }
 
-SDL_Surface* SpriteTextures::Shape(const SpriteRecipe& recipe, Vec2 size) {
+const CachedTexture* SpriteTextures::Shape(const SpriteRecipe& recipe, Vec2 size) {
+    const std::string key = KeyFor(recipe, size);
+    if (const CachedTexture* found = shapes_.Find(key)) {
+        return found;
+    }
     ++stats_.shapeRasterisations;
     const ImagePixels pixels =
         RasterizeShape(recipe, ShapeSideFor(std::abs(size.x)), ShapeSideFor(std::abs(size.y)));
-    // The surface only borrows the pixels, which go when this returns: the caller gets a copy.
+    // The surface only borrows the pixels, which the texture copies.
     SDL_Surface* borrowed = SurfaceOf(pixels);
-    SDL_Surface* copy = borrowed != nullptr ? SDL_DuplicateSurface(borrowed) : nullptr;
+    const CachedTexture texture = MakeTexture(renderer_, borrowed);
     SDL_FreeSurface(borrowed);
-    return copy;
+    stats_.textureUploads += texture.texture != nullptr ? 1 : 0;
+    return shapes_.Hold(key, texture);
 }
 
 SDL_Surface* SpriteTextures::Text(const SpriteRecipe& recipe) {

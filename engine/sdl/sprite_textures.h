@@ -9,12 +9,15 @@
 #include "engine/sdl/draw_stats.h"
 #include "engine/sdl/text_painter.h"
 #include "engine/sdl/texture_cache.h"
+#include "engine/sdl/transient_textures.h"
 
 namespace engine {
 
 // Turns sprite recipes into textures, once, through the texture cache: emoji from the colour font (one
-// picture per sequence, shared by every recipe that shows it), shapes rasterised at the size they are
-// drawn (rounded up to a size step), text labels at a reference size, image pixels as they are.
+// picture per sequence, shared by every recipe that shows it), shapes rasterised at the whole-pixel size
+// they are drawn (so they are copied as they are, never stretched; a size being animated gets a picture
+// per frame that is dropped again, see TransientTextures), text labels at a reference size, image pixels
+// as they are.
 class SpriteTextures {
   public:
     // Text sprites are rasterised at this size and scaled.
@@ -29,22 +32,24 @@ class SpriteTextures {
     const CachedTexture* Find(const SpriteRecipe& recipe, Vec2 size);
     // The texture cache key of what Find gives for `recipe` at `size`.
     static std::string KeyFor(const SpriteRecipe& recipe, Vec2 size);
+    // Starts a frame: pictures of shape sizes no longer drawn go.
+    void BeginFrame() { shapes_.BeginFrame(); }
 
-    // The side a shape drawn `pixels` long is rasterised at: the next of a series of steps about 9 %
-    // apart, so a shape whose size is being animated is rasterised a few times, not every frame.
+    // The side a shape drawn `pixels` long is rasterised at.
     static int ShapeSideFor(float pixels);
 
   private:
-    SDL_Surface* Shape(const SpriteRecipe& recipe, Vec2 size);
+    const CachedTexture* Shape(const SpriteRecipe& recipe, Vec2 size);
     SDL_Surface* Text(const SpriteRecipe& recipe);
     static SDL_Surface* Image(const SpriteRecipe& recipe);
     // A new surface (owned by the caller) with the recipe's picture; nullptr when it cannot be made.
-    SDL_Surface* MakeSurface(const SpriteRecipe& recipe, Vec2 size);
+    SDL_Surface* MakeSurface(const SpriteRecipe& recipe);
 
     SDL_Renderer* renderer_;
     TextPainter& text_;
     TextureCache& textures_;
     DrawStats& stats_;
+    TransientTextures shapes_;
 };
 
 }  // namespace engine

@@ -25,21 +25,10 @@ SDL_Point TurnedBox(int width, int height, float degrees) {
             static_cast<int>(std::ceil(width * sine + height * cosine)) + kMargin};
 }
 
-void Release(CachedTexture& texture) {
-    if (texture.texture != nullptr) {
-        SDL_DestroyTexture(texture.texture);
-    }
-    texture = {};
-}
-
 }  // namespace
 
 TextureVariants::TextureVariants(SDL_Renderer* renderer, TextureCache& textures, DrawStats& stats)
-    : renderer_(renderer), textures_(textures), stats_(stats) {}
-
-TextureVariants::~TextureVariants() {
-    Release(passing_);
-}
+    : renderer_(renderer), stats_(stats), fresh_(textures) {}
 
 bool TextureVariants::Worthwhile(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
@@ -47,15 +36,8 @@ bool TextureVariants::Worthwhile(SDL_Renderer* renderer) {
            (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
 
-void TextureVariants::BeginFrame() {
-    std::swap(askedLastFrame_, askedThisFrame_);
-    askedThisFrame_.clear();
-    Release(passing_);
-}
-
 PlacedTexture TextureVariants::Find(const std::string& sourceKey, const CachedTexture& source,
                                     const SDL_FRect& rect, float degrees, SDL_RendererFlip flip) {
-    Release(passing_);
     const int width = std::max(1, static_cast<int>(std::lround(rect.w)));
     const int height = std::max(1, static_cast<int>(std::lround(rect.h)));
     const SDL_Point box = TurnedBox(width, height, degrees);
@@ -67,20 +49,11 @@ PlacedTexture TextureVariants::Find(const std::string& sourceKey, const CachedTe
                          static_cast<float>(box.y)};
     const std::string key = fmt::format("{}@{}x{}r{}f{}", sourceKey, width, height,
                                         std::lround(degrees * 100), static_cast<int>(flip));
-    if (const CachedTexture* cached = textures_.Find(key)) {
-        return {cached, dest};
+    if (const CachedTexture* found = fresh_.Find(key)) {
+        return {found->texture != nullptr ? found : nullptr, dest};
     }
-    // Asked for in the frame before, or already once in this one (many equal sprites on a screen).
-    const bool keep = askedLastFrame_.contains(key) || !askedThisFrame_.insert(key).second;
-    const CachedTexture copy = Make(source, width, height, degrees, flip, box);
-    if (copy.texture == nullptr) {
-        return {};
-    }
-    if (keep) {
-        return {textures_.Insert(key, copy), dest};
-    }
-    passing_ = copy;
-    return {&passing_, dest};
+    const CachedTexture* copy = fresh_.Hold(key, Make(source, width, height, degrees, flip, box));
+    return {copy->texture != nullptr ? copy : nullptr, dest};
 }
 
 CachedTexture TextureVariants::Make(const CachedTexture& source, int width, int height, float degrees,

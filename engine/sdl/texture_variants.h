@@ -2,12 +2,11 @@
 
 #include <SDL.h>
 
-#include <memory>
 #include <string>
-#include <unordered_set>
 
 #include "engine/sdl/draw_stats.h"
 #include "engine/sdl/texture_cache.h"
+#include "engine/sdl/transient_textures.h"
 
 namespace engine {
 
@@ -20,24 +19,21 @@ struct PlacedTexture {
 // Copies of textures scaled to the size they are drawn at and turned to their angle, for software
 // renderers: blending a picture as it is costs a fraction of stretching or turning it on every draw.
 // Every scaled or turned draw goes through such a copy, so the pixels never depend on whether the copy
-// was cached. A copy is kept in the texture cache once the same size and angle were asked for twice (in one
-// frame or two in a row); copies for sizes and angles that are being animated are made, used once and
-// dropped, so they never push the glyphs out of the cache.
+// was cached. A copy moves into the texture cache once the same size and angle were asked for twice (in one
+// frame or two in a row); copies for sizes and angles that are being animated are dropped a frame later
+// (see TransientTextures), so they never push the glyphs out of the cache.
 class TextureVariants {
   public:
     // Larger copies are not made; such draws go to the renderer as they are.
     static constexpr int kMaxPixels = 1 << 22;
 
     TextureVariants(SDL_Renderer* renderer, TextureCache& textures, DrawStats& stats);
-    ~TextureVariants();
-    TextureVariants(const TextureVariants&) = delete;
-    TextureVariants& operator=(const TextureVariants&) = delete;
 
     // Whether copies pay off on this renderer (software renderers only).
     static bool Worthwhile(SDL_Renderer* renderer);
 
-    // Starts a frame: copies asked for in the frame before may now be kept.
-    void BeginFrame();
+    // Starts a frame: copies of sizes and angles no longer asked for go.
+    void BeginFrame() { fresh_.BeginFrame(); }
     // The copy of `source` (cached under `sourceKey`) drawn into `rect`, turned `degrees` counter-clockwise
     // about the rect's centre and mirrored by `flip`; an empty texture when no copy could be made. The
     // render target is switched while a copy is made, which drops the clip rectangle: callers set it again.
@@ -49,11 +45,8 @@ class TextureVariants {
                        SDL_RendererFlip flip, SDL_Point box);
 
     SDL_Renderer* renderer_;
-    TextureCache& textures_;
     DrawStats& stats_;
-    std::unordered_set<std::string> askedLastFrame_;
-    std::unordered_set<std::string> askedThisFrame_;
-    CachedTexture passing_;  // the copy made for one draw only, dropped at the next Find
+    TransientTextures fresh_;
 };
 
 }  // namespace engine

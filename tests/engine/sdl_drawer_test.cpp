@@ -264,8 +264,11 @@ TEST_F(SdlDrawerTest, ShapesAreAntiAliasedAndKeepTheirOutline) {
     // Somewhere along the edge a pixel is part covered: neither background nor outline.
     int partial = 0;
     for (int x = 200; x < 300; ++x) {
-        const SDL_Color p = Pixel(x, 300 - static_cast<int>(std::sqrt(100.0 * 100 - (300 - x) * (300 - x))));
-        partial += (p.r > 10 && p.r < 250) ? 1 : 0;
+        const int edge = 300 - static_cast<int>(std::sqrt(100.0 * 100 - (300 - x) * (300 - x)));
+        for (const int y : {edge - 1, edge}) {
+            const SDL_Color p = Pixel(x, y);
+            partial += (p.r > 10 && p.r < 250) ? 1 : 0;
+        }
     }
     EXPECT_GT(partial, 10);
 }
