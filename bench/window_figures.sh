@@ -1,0 +1,50 @@
+#!/bin/sh
+# The game's figures in a real window under a virtual display (Xvfb), measured the way a player runs it:
+# start-up and intro, the title and the menu left alone for 20 s each, the first 10 s of level 1 and 20 s
+# more of it in play, then a whole level 1 in a second run. Every figure comes from the driver's `stats`.
+# usage: bench/window_figures.sh [SARVOLI]   (default build/release/app/sarvoli)
+set -eu
+sarvoli="${1:-build/release/app/sarvoli}"
+idle="${IDLE_SECONDS:-20}"
+command -v xvfb-run >/dev/null 2>&1 || { echo "window_figures: xvfb-run is needed" >&2; exit 1; }
+folder="$(mktemp -d)"
+trap 'rm -rf "$folder"' EXIT
+
+# Runs the game in a 1280 x 720 window with driver commands from standard input; only `stats` answers are
+# kept, one per line.
+# kept, one per line. usage: play NAME [FLAGS]
+play() {
+    name="$1"
+    shift
+    xvfb-run -a -s '-screen 0 1280x720x24' "$sarvoli" --drive --seed 1 --data-dir "$folder/data-$name" "$@" \
+        2>"$folder/log-$name" | grep '"cpuSeconds"' || { cat "$folder/log-$name" >&2; exit 1; }
+}
+field() { printf '%s\n' "$1" | sed -n "s/.*\"$2\":\([0-9.]*\).*/\1/p"; }
+
+grid=/MenuScreen/Canvas/LevelPanel/LevelScroll/LevelGrid
+answers="$(printf '%s\n' stats "wait //StartButton 30" stats "seconds $idle" stats \
+    "tap //StartButton" "wait /MenuScreen/Canvas/MenuTutorial/Page0/SkipButton 10" \
+    "tap /MenuScreen/Canvas/MenuTutorial/Page0/SkipButton" "seconds 1" stats "seconds $idle" stats \
+    "tap $grid/Level01" "wait //TutorialPanel/SkipButton 10" "tap //TutorialPanel/SkipButton" \
+    "seconds 10" stats "seconds $idle" stats quit | play tour)"
+
+line() { printf '%s\n' "$answers" | sed -n "$1p"; }
+share() {  # per cent of one core between two answers, over `idle` seconds
+    awk -v a="$(field "$(line "$1")" cpuSeconds)" -v b="$(field "$(line "$2")" cpuSeconds)" -v s="$idle" \
+        'BEGIN { printf "%.1f", 100 * (b - a) / s }'
+}
+echo "title screen idle: $(share 2 3) % of one core over $idle s"
+echo "menu idle:         $(share 4 5) % of one core over $idle s"
+echo "level 1 in play:   $(share 6 7) % of one core over $idle s"
+worst=0
+slow=0
+for n in 1 2 3 4 5 6; do
+    worst="$(awk -v a="$worst" -v b="$(field "$(line "$n")" worst)" 'BEGIN { print (b > a ? b : a) }')"
+    slow=$((slow + $(field "$(line "$n")" framesOver33ms)))
+done
+echo "start-up through the first 10 s of level 1: worst frame $worst ms, $slow frames over 33.3 ms"
+echo "start-up to the title: $(field "$(line 2)" cpuSeconds) s of CPU"
+
+whole="$(printf '%s\n' "wait //TutorialPanel/SkipButton 30" "tap //TutorialPanel/SkipButton" \
+    "seconds 140" stats quit | play level --level 1)"
+echo "a whole level 1: peak resident memory $(field "$whole" peakResidentMB) MB, worst frame $(field "$whole" worst) ms"
