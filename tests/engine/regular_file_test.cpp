@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "tests/engine/non_regular_files.h"
 #include "tests/engine/scratch_folder.h"
-#include "tests/engine/special_files.h"
 
 namespace engine {
 namespace {

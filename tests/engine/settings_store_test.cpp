@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log_capture.h"
+#include "tests/engine/non_regular_files.h"
 #include "tests/engine/scratch_folder.h"
-#include "tests/engine/special_files.h"
 
 namespace engine {
 namespace {

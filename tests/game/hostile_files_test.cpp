@@ -13,7 +13,7 @@
 #include "engine/core/log_capture.h"
 #include "engine/core/regular_file.h"
 #include "game/assets/game_assets.h"
-#include "tests/engine/special_files.h"
+#include "tests/engine/non_regular_files.h"
 #include "tests/game/notice_probe.h"
 #include "tests/game/progress_fixture.h"
 
