@@ -3,9 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "app/driver_hooks.h"
-#include "engine/automation/driver.h"
 #include "tests/scenarios/booted_level_fixture.h"
+#include "tests/scenarios/game_driver.h"
 
 namespace sarvoli {
 namespace {
@@ -17,21 +16,15 @@ class LevelMusicTest : public testkit::BootedLevelFixture {
   protected:
     void Open() {
         Launch(1, testkit::TutorialSeen);
-        engine::DriverHooks hooks = app::CommonDriverHooks(game->world());
-        hooks.runFrame = [this] { game->Frames(1); };
-        driver = std::make_unique<engine::Driver>(game->world(), std::move(hooks));
+        driver = std::make_unique<testkit::GameDriver>(*game);
         ASSERT_TRUE(game->RunUntil([this] { return Level()->gameState == GameState::GAMEPLAY; }, 6));
     }
 
-    json Run(std::string_view command) {
-        json answer = json::parse(driver->Execute(command));
-        EXPECT_EQ(answer["ok"], true) << command << ": " << answer.dump();
-        return answer;
-    }
+    json Run(std::string_view command) { return driver->Run(command); }
     json Music() { return Run("state")["audio"]["music"]; }
     static json Heard(std::string_view track) { return json::array({{{"track", track}, {"audible", true}}}); }
 
-    std::unique_ptr<engine::Driver> driver;
+    std::unique_ptr<testkit::GameDriver> driver;
 };
 
 TEST_F(LevelMusicTest, PlayAgainAfterALevelThatEndedDuringAComboStartsWithTheLevelMusic) {

@@ -4,9 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/driver_hooks.h"
-#include "engine/automation/driver.h"
 #include "game/core/progress_manager.h"
+#include "tests/scenarios/game_driver.h"
 #include "tests/scenarios/game_fixture.h"
 
 namespace sarvoli {
@@ -28,11 +27,7 @@ class ShopRowScenarioTest : public testkit::GameFixture {
         config.buildList = MakeGameBuildList(testkit::ShippedGameAssets());
         config.dataFolder = dataFolder;
         game = std::make_unique<engine::Harness>(std::move(config));
-        engine::DriverHooks hooks = app::CommonDriverHooks(game->world());
-        hooks.runFrame = [this] { game->Frames(1); };
-        hooks.advanceClock = [this](engine::TimeSpan span) { game->clock().Advance(span); };
-        hooks.setClock = [this](engine::DateTime time) { game->clock().Set(time); };
-        driver = std::make_unique<engine::Driver>(game->world(), std::move(hooks));
+        driver = std::make_unique<testkit::GameDriver>(*game);
         Run("seconds 6");
         Run("wait //StartButton");
     }
@@ -68,21 +63,17 @@ class ShopRowScenarioTest : public testkit::GameFixture {
         Run("seconds 4");
     }
 
-    json Run(std::string_view command) {
-        json answer = json::parse(driver->Execute(command));
-        EXPECT_EQ(answer["ok"], true) << command << ": " << answer.dump();
-        return answer;
-    }
+    json Run(std::string_view command) { return driver->Run(command); }
     std::string TextOf(std::string_view path) { return Run("get " + std::string(path)).value("text", ""); }
     bool Shown(std::string_view path) {
-        return json::parse(driver->Execute("get " + std::string(path))).value("active", false);
+        return driver->Ask("get " + std::string(path)).value("active", false);
     }
     bool Interactable(std::string_view path) {
         return Run("get " + std::string(path)).value("interactable", false);
     }
     json State() { return Run("state"); }
 
-    std::unique_ptr<engine::Driver> driver;
+    std::unique_ptr<testkit::GameDriver> driver;
 };
 
 TEST_F(ShopRowScenarioTest, EmpingBoughtFromTheRowArrivesAndJoinsTheNextLevel) {

@@ -3,8 +3,6 @@
 #include <memory>
 #include <string_view>
 
-#include "app/driver_hooks.h"
-#include "engine/automation/driver.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/language.h"
@@ -13,6 +11,7 @@
 #include "game/shop/upgrade_bowl_set.h"
 #include "game/shop/upgrade_manager.h"
 #include "game/shop/upgrade_panel.h"
+#include "tests/scenarios/game_driver.h"
 #include "tests/scenarios/game_fixture.h"
 
 namespace sarvoli {
@@ -32,11 +31,7 @@ class ShopTest : public testkit::GameFixture {
         config.dataFolder = dataFolder;
         config.start = start;
         game = std::make_unique<engine::Harness>(std::move(config));
-        engine::DriverHooks hooks = app::CommonDriverHooks(game->world());
-        hooks.runFrame = [this] { game->Frames(1); };
-        hooks.advanceClock = [this](engine::TimeSpan span) { game->clock().Advance(span); };
-        hooks.setClock = [this](engine::DateTime time) { game->clock().Set(time); };
-        driver = std::make_unique<engine::Driver>(game->world(), std::move(hooks));
+        driver = std::make_unique<testkit::GameDriver>(*game);
         Run("seconds 6");
         Run("wait //StartButton");
     }
@@ -55,17 +50,13 @@ class ShopTest : public testkit::GameFixture {
         Run("frames 2");
     }
 
-    json Run(std::string_view command) {
-        json answer = json::parse(driver->Execute(command));
-        EXPECT_EQ(answer["ok"], true) << command << ": " << answer.dump();
-        return answer;
-    }
+    json Run(std::string_view command) { return driver->Run(command); }
     std::string TextOf(std::string_view path) { return Run("get " + std::string(path)).value("text", ""); }
     bool Shown(std::string_view path) { return Run("get " + std::string(path)).value("active", false); }
     json Upgrades() { return Run("state")["upgrades"]; }
     // Whether an object by that name is on screen, without expecting it to be.
     bool OnScreen(std::string_view name) {
-        return json::parse(driver->Execute("get //" + std::string(name))).value("active", false);
+        return driver->Ask("get //" + std::string(name)).value("active", false);
     }
 
     static ProgressManager& Store() { return *ProgressManager::progressManager; }
@@ -76,7 +67,7 @@ class ShopTest : public testkit::GameFixture {
         Run("frames 1");
     }
 
-    std::unique_ptr<engine::Driver> driver;
+    std::unique_ptr<testkit::GameDriver> driver;
 };
 
 constexpr std::string_view kPanel = "//UpgradePanel";

@@ -5,10 +5,9 @@
 
 #include "app/ad_settings.h"
 #include "app/desktop_ads.h"
-#include "app/driver_hooks.h"
-#include "engine/automation/driver.h"
 #include "game/ads/ads_manager.h"
 #include "game/core/progress_manager.h"
+#include "tests/scenarios/game_driver.h"
 #include "tests/scenarios/game_fixture.h"
 
 namespace sarvoli {
@@ -32,9 +31,7 @@ class TestAdTest : public testkit::GameFixture {
         config.buildList = MakeGameBuildList(testkit::ShippedGameAssets(), options);
         config.dataFolder = dataFolder;
         game = std::make_unique<engine::Harness>(std::move(config));
-        engine::DriverHooks hooks = app::CommonDriverHooks(game->world());
-        hooks.runFrame = [this] { game->Frames(1); };
-        driver = std::make_unique<engine::Driver>(game->world(), std::move(hooks));
+        driver = std::make_unique<testkit::GameDriver>(*game);
         Run("wait //StartButton 10");
         Run("tap //StartButton");
         Run("seconds 1");
@@ -42,11 +39,7 @@ class TestAdTest : public testkit::GameFixture {
         EXPECT_EQ(Run("state")["adsOrder"], json({"Yodo1", "Appodeal"}));
     }
 
-    json Run(std::string_view command) {
-        json answer = json::parse(driver->Execute(command));
-        EXPECT_EQ(answer["ok"], true) << command << ": " << answer.dump();
-        return answer;
-    }
+    json Run(std::string_view command) { return driver->Run(command); }
     bool MusicAudible() {
         const json music = Run("state")["audio"]["music"];
         return !music.empty() && music[0]["audible"] == true;
@@ -58,7 +51,7 @@ class TestAdTest : public testkit::GameFixture {
         Run("frames 1");
     }
 
-    std::unique_ptr<engine::Driver> driver;
+    std::unique_ptr<testkit::GameDriver> driver;
     int rewards = 0;
 };
 
