@@ -26,6 +26,10 @@ SceneOptions SceneOptionsFor(const Options& options, AdSettings ads) {
         scenes.firstScene = std::string(Constants::GamePlay);
         scenes.firstLevel = options.level;
     }
+    if (options.minigame) {
+        scenes.firstScene =
+            std::string(*options.minigame == "bowl" ? Constants::BowlCleaning : Constants::BonusStage);
+    }
     scenes.makeAdNetworks = [ads](engine::Scene& persistent) {
         return MakeDesktopAdNetworks(persistent, ads);
     };

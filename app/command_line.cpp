@@ -92,6 +92,14 @@ std::string ReadConfigUrl(Options& options, std::string_view flag, std::string_v
     return {};
 }
 
+std::string ReadMinigame(Options& options, std::string_view flag, std::string_view text) {
+    if (text != "bowl" && text != "wheel") {
+        return fmt::format("{} needs bowl or wheel, got '{}'", flag, text);
+    }
+    options.minigame = std::string(text);
+    return {};
+}
+
 // "A-B" with 1 <= A <= B.
 std::string ReadLevelRange(Options& options, std::string_view flag, std::string_view text) {
     const std::size_t dash = text.find('-');
@@ -135,6 +143,7 @@ constexpr std::array kFlags{
     Switch("--gallery", &Options::gallery, "show the engine's gallery of widgets, sprites and effects"),
     Valued("--level", "N", ReadWholeNumber<&Options::level, 1>,
            "after start-up, open level N with its level button's values"),
+    Valued("--minigame", "bowl|wheel", ReadMinigame, "after start-up, open bowl cleaning or the bonus wheel"),
     Switch("--bot", &Options::bot, "with --headless --level N: the bot plays level N, one JSON line a run"),
     Switch("--balance", &Options::balance, "with --headless --levels A-B --out DIR: the balance report"),
     Valued("--runs", "K", ReadWholeNumber<&Options::runs, 1>,

@@ -26,10 +26,11 @@ struct Options {
     std::optional<int> frames = std::nullopt;  // run this many frames (>= 0), then quit
     bool gallery = false;                      // start in the engine's gallery instead of the game
     std::optional<int> level = std::nullopt;   // after the start-up chain, open this level (>= 1) directly
-    bool bot = false;                          // with --headless --level: the bot plays the level
-    std::optional<int> runs = std::nullopt;    // bot and balance runs per level (>= 1)
-    std::optional<std::string> profile = std::nullopt;         // "new", "owned-all" or a save file
-    bool balance = false;                                      // with --headless: the balance report
+    std::optional<std::string> minigame = std::nullopt;  // after the start-up chain, open "bowl" or "wheel"
+    bool bot = false;                                    // with --headless --level: the bot plays the level
+    std::optional<int> runs = std::nullopt;              // bot and balance runs per level (>= 1)
+    std::optional<std::string> profile = std::nullopt;   // "new", "owned-all" or a save file
+    bool balance = false;                                // with --headless: the balance report
     std::optional<std::pair<int, int>> levels = std::nullopt;  // first and last level of the report
     std::optional<std::filesystem::path> out = std::nullopt;   // folder of the balance or campaign report
     bool campaign = false;  // with --headless --levels A-B --out DIR: a new player's campaign with the shop

@@ -18,6 +18,10 @@ std::vector<engine::SceneDefinition> MakeGameBuildList(std::shared_ptr<const Gam
          [assets](engine::Scene& scene) { BuildMenuScene(scene, *assets); }},
         {std::string(Constants::GamePlay),
          [assets](engine::Scene& scene) { BuildGameplayScene(scene, *assets); }},
+        {std::string(Constants::BowlCleaning),
+         [assets](engine::Scene& scene) { BuildBowlCleaningScene(scene, *assets); }},
+        {std::string(Constants::BonusStage),
+         [assets](engine::Scene& scene) { BuildBonusStageScene(scene, *assets); }},
     };
 }
 

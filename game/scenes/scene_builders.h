@@ -12,5 +12,7 @@ void BuildTitleScene(engine::Scene& scene, const GameAssets& assets);
 void BuildIntroScene(engine::Scene& scene, const GameAssets& assets);
 void BuildMenuScene(engine::Scene& scene, const GameAssets& assets);
 void BuildGameplayScene(engine::Scene& scene, const GameAssets& assets);
+void BuildBowlCleaningScene(engine::Scene& scene, const GameAssets& assets);
+void BuildBonusStageScene(engine::Scene& scene, const GameAssets& assets);
 
 }  // namespace sarvoli

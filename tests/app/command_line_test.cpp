@@ -19,6 +19,7 @@ void PrintTo(const Options& options, std::ostream* out) {
          << " frames=" << (options.frames ? std::to_string(*options.frames) : "none")
          << " gallery=" << options.gallery
          << " level=" << (options.level ? std::to_string(*options.level) : "none")
+         << " minigame=" << options.minigame.value_or("none")
          << " configUrl=" << options.configUrl.value_or("none") << "}";
 }
 
@@ -65,6 +66,8 @@ TEST(CommandLineTest, AcceptsGoodCommandLines) {
         {{"--frames", "10", "--gallery"}, {.frames = 10, .gallery = true}},
         {{"--level", "1"}, {.level = 1}},
         {{"--headless", "--drive", "--level=12"}, {.headless = true, .drive = true, .level = 12}},
+        {{"--minigame", "bowl"}, {.minigame = "bowl"}},
+        {{"--minigame=wheel"}, {.minigame = "wheel"}},
         {{"--headless", "--drive", "--seed", "1", "--skip-intro", "--data-dir", "d"},
          {.headless = true, .drive = true, .skipIntro = true, .seed = 1, .dataDir = "d"}},
         {{"--campaign", "--minutes-between", "2.5"}, {.campaign = true, .minutesBetween = 2.5}},
@@ -115,6 +118,8 @@ TEST(CommandLineTest, RefusesBadCommandLinesWithTheReason) {
         {{"--headless", "--frames", "ten"}, framesNeeds + ", got 'ten'"},
         {{"--level", "0"}, "--level needs a whole number from 1 to 2147483647, got '0'"},
         {{"--level"}, "--level needs a value (--level N)"},
+        {{"--minigame", "Bowl"}, "--minigame needs bowl or wheel, got 'Bowl'"},
+        {{"--minigame"}, "--minigame needs a value (--minigame bowl|wheel)"},
         {{"--headless=yes"}, "--headless takes no value, got 'yes'"},
         {{"--help="}, "--help takes no value, got ''"},
         {{"--minutes-between", "5"}, "--minutes-between needs --campaign"},
