@@ -13,9 +13,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
+#include "game/ads/back_to_menu.h"
 #include "game/ads/double_money_bonus.h"
-#include "game/core/constants.h"
-#include "game/core/level_manager.h"
 #include "game/core/notice_manager.h"
 #include "game/level/coin_effect.h"
 #include "game/level/combo_panel.h"
@@ -276,8 +275,11 @@ class HudBuilder {
 
         states_.skipButton = ResultButton(*panel, "SkipButton", {20, 400}, Text("result.skip"),
                                           palette::kMuted, [states = &states_] { states->SkipCalcResult(); });
-        states_.resultNav[0] = ResultButton(*panel, "MenuButton", {230, 400}, Text("result.menu"),
-                                            palette::kWood, [] { ChangeScene(Constants::MenuScreen); });
+        GameObject* toMenu = ui::Element(*panel, "MenuButton", {230, 400}, {190, 72});
+        auto* backToMenu = toMenu->AddComponent<BackToMenu>();
+        states_.resultNav[0] = AddButton(*toMenu, Text("result.menu"), palette::kWood);
+        states_.resultNav[0]->onClick.AddPersistentListener(
+            [backToMenu] { backToMenu->ShowInterstitials(); });
         states_.resultNav[1] = ResultButton(*panel, "RestartButton", {430, 400}, Text("result.restart"),
                                             palette::kGreen, [states = &states_] { states->RestartLevel(); });
         states_.resultNav[0]->SetInteractable(false);

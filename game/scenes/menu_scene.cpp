@@ -229,6 +229,7 @@ void BuildMenuScene(engine::Scene& scene, const GameAssets& assets) {
     BuildLevelList(*canvas, assets);
 
     BuildShopRow(*canvas, assets);
+    BuildBonusMenu(scene, *canvas, texts);
 
     // The back button keeps the bottom-left corner; the shop row takes the rest of the bottom.
     GameObject* navigation = ui::Anchored(*canvas, "NavigationBar", {0, 0}, {20, 18}, {220, 100});
@@ -239,7 +240,6 @@ void BuildMenuScene(engine::Scene& scene, const GameAssets& assets) {
     navigation->SetActive(false);
 
     BuildMenuTutorial(*canvas, texts, *navigation);
-    BuildBonusMenu(scene, texts);
 }
 
 }  // namespace sarvoli

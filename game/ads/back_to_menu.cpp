@@ -1,0 +1,23 @@
+#include "game/ads/back_to_menu.h"
+
+#include <string>
+
+#include "game/core/constants.h"
+#include "game/core/level_manager.h"
+#include "game/core/progress_manager.h"
+
+namespace sarvoli {
+
+void BackToMenu::Awake() {
+    if (const ProgressManager* progress = ProgressManager::progressManager) {
+        levelManager = progress->LevelManager();
+    }
+}
+
+void BackToMenu::ShowInterstitials() {
+    if (LevelManager* levels = levelManager.Get()) {
+        levels->ChangeLevel(std::string(Constants::MenuScreen));
+    }
+}
+
+}  // namespace sarvoli
