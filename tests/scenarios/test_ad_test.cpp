@@ -3,12 +3,9 @@
 #include <memory>
 #include <string_view>
 
-#include "app/ad_settings.h"
-#include "app/desktop_ads.h"
 #include "game/ads/ads_manager.h"
 #include "game/core/progress_manager.h"
-#include "tests/scenarios/game_driver.h"
-#include "tests/scenarios/game_fixture.h"
+#include "tests/scenarios/desktop_ads_fixture.h"
 
 namespace sarvoli {
 namespace {
@@ -16,30 +13,15 @@ namespace {
 using nlohmann::json;
 
 // The desktop game with its simulated networks as shipped, watched and closed through the driver.
-class TestAdTest : public testkit::GameFixture {
+class TestAdTest : public testkit::DesktopAdsFixture {
   protected:
     TestAdTest() {
-        std::string error;
-        const std::optional<app::AdSettings> settings =
-            app::ReadAdSettings(std::filesystem::path(SARVOLI_ASSET_DIR) / "ads.json", error);
-        EXPECT_TRUE(settings) << error;
-        SceneOptions options;
-        options.makeAdNetworks = [settings](engine::Scene& persistent) {
-            return app::MakeDesktopAdNetworks(persistent, *settings);
-        };
-        engine::HarnessConfig config;
-        config.buildList = MakeGameBuildList(testkit::ShippedGameAssets(), options);
-        config.dataFolder = dataFolder;
-        game = std::make_unique<engine::Harness>(std::move(config));
-        driver = std::make_unique<testkit::GameDriver>(*game);
-        Run("wait //StartButton 10");
         Run("tap //StartButton");
         Run("seconds 1");
         // Without a network the run plays on the built-in configuration: Yodo1 first, then Appodeal.
         EXPECT_EQ(Run("state")["adsOrder"], json({"Yodo1", "Appodeal"}));
     }
 
-    json Run(std::string_view command) { return driver->Run(command); }
     bool MusicAudible() {
         const json music = Run("state")["audio"]["music"];
         return !music.empty() && music[0]["audible"] == true;
@@ -51,7 +33,6 @@ class TestAdTest : public testkit::GameFixture {
         Run("frames 1");
     }
 
-    std::unique_ptr<testkit::GameDriver> driver;
     int rewards = 0;
 };
 
