@@ -319,22 +319,52 @@ TEST_F(BonusDisplayTest, TheMarkerShowsFromTheFirstFrameWhenThePlayerHoldsTicket
     EXPECT_TRUE(wiring.indicator->ActiveSelf());
 }
 
-// The rate button's store page goes through the opener the menu is given.
-TEST(BonusAdsRateTest, TheStorePageIsOpenedOncePerPlayer) {
+// BonusAds on its own, with controls the panel does not have.
+class BonusAdsAloneTest : public ::testing::Test {
+  protected:
+    BonusAds& Make(BonusAds::Wiring wiring) {
+        auto* bonus = world().CreateObject("BonusAds")->AddComponent<BonusAds>(std::move(wiring));
+        harness.Frames(1);
+        return *bonus;
+    }
+    engine::Button* MakeButton(const char* name) {
+        return world().CreateObject(name)->AddComponent<engine::Button>();
+    }
+    engine::World& world() { return harness.world(); }
+
     engine::Harness harness;
-    auto* store = harness.world()
-                      .CreateObject("Services")
-                      ->AddComponent<ProgressManager>(LoadGameAssets(SARVOLI_ASSET_DIR).value->catalogue);
+    ProgressManager* store =
+        world()
+            .CreateObject("Services")
+            ->AddComponent<ProgressManager>(LoadGameAssets(SARVOLI_ASSET_DIR).value->catalogue);
+};
+
+// The rate button's store page goes through the opener the menu is given.
+TEST_F(BonusAdsAloneTest, TheStorePageIsOpenedOncePerPlayer) {
     std::vector<std::string> opened;
     BonusAds::Wiring wiring;
     wiring.openAddress = [&opened](const std::string& address) { opened.push_back(address); };
-    auto* bonus = harness.world().CreateObject("BonusAds")->AddComponent<BonusAds>(std::move(wiring));
-    harness.Frames(1);
-    bonus->RateMe();
-    bonus->RateMe();
-    EXPECT_EQ(opened,
-              std::vector<std::string>{"market://details?id=" + harness.world().application().Identifier()});
+    BonusAds& bonus = Make(std::move(wiring));
+    bonus.RateMe();
+    bonus.RateMe();
+    EXPECT_EQ(opened, std::vector<std::string>{"market://details?id=" + world().application().Identifier()});
     EXPECT_EQ(store->BonusToken, 1);
+}
+
+TEST_F(BonusAdsAloneTest, TheShareButtonFollowsItsOwnWaitAndNotTheVideos) {
+    BonusAds::Wiring wiring;
+    wiring.fbShareButton = MakeButton("ShareButton");
+    wiring.watchAdButton = MakeButton("WatchAdButton");
+    store->nextFBShareTime = world().clock().Now() + TimeSpan::FromMinutes(5);
+    Make(wiring);
+    EXPECT_FALSE(wiring.fbShareButton->Interactable());
+    EXPECT_TRUE(wiring.watchAdButton->Interactable());
+
+    store->nextFBShareTime = {};
+    store->nextAdTime = world().clock().Now() + TimeSpan::FromMinutes(5);
+    harness.Frames(1);
+    EXPECT_TRUE(wiring.fbShareButton->Interactable());
+    EXPECT_FALSE(wiring.watchAdButton->Interactable()) << "a bare button is switched directly";
 }
 
 }  // namespace
