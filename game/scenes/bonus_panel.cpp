@@ -30,15 +30,21 @@ constexpr int kBonusCanvasOrder = 45;
 constexpr Vec2 kCardSize{760, 500};
 constexpr Vec2 kVideoButtonSize{330, 96};
 
-// A button of the panel whose picture and label grey out while it is unusable.
 engine::Button* PanelButton(GameObject& card, std::string name, Vec2 topLeft, const LocalizedText& label,
                             Color colour) {
     GameObject* object = ui::Element(card, std::move(name), topLeft, kVideoButtonSize);
     engine::Button* button = localized::AddButton(*object, label, colour, 24);
     object->Find("Label")->GetComponent<engine::Text>()->SetWrap(true);
-    object->AddComponent<ButtonDisabler>(
-        std::vector<engine::WeakRef<engine::Image>>{object->GetComponent<engine::Image>()},
-        std::vector<engine::WeakRef<engine::Text>>{object->Find("Label")->GetComponent<engine::Text>()});
+    return button;
+}
+
+// A video button, whose picture and label grey out while the wait between videos runs.
+engine::Button* VideoButton(GameObject& card, std::string name, Vec2 topLeft, const LocalizedText& label) {
+    engine::Button* button = PanelButton(card, std::move(name), topLeft, label, palette::kAccent);
+    GameObject& object = button->gameObject();
+    object.AddComponent<ButtonDisabler>(
+        std::vector<engine::WeakRef<engine::Image>>{object.GetComponent<engine::Image>()},
+        std::vector<engine::WeakRef<engine::Text>>{object.Find("Label")->GetComponent<engine::Text>()});
     return button;
 }
 
@@ -73,7 +79,7 @@ GameObject* MenuBonusButton(GameObject& menuCanvas, const ScreenTexts& texts) {
     GameObject* object = ui::Anchored(menuCanvas, "BonusButton", {1, 1}, {-20, -60}, {180, 64});
     localized::AddButton(*object, texts.Get("bonus.open"), palette::kGreen, 28)
         ->onClick.AddPersistentListener([] { BonusMenu::OpenBonusPanel(); });
-    GameObject* indicator = ui::Element(*object, "BonusIndicator", {142, -14}, {44, 44});
+    GameObject* indicator = ui::Element(*object, "BonusIndicator", {136, -12}, {40, 40});
     ui::AddPicture(*indicator, engine::MakeEmojiSprite("🎟️"));
     indicator->SetActive(false);
     return indicator;
@@ -99,12 +105,10 @@ void BuildBonusMenu(engine::Scene& scene, GameObject& menuCanvas, const ScreenTe
 
     BonusAds::Wiring ads;
     ads.adsBonus = texts.Get("bonus.adsBonus");
-    ads.watchAdButton =
-        PanelButton(*card, "WatchAdButton", {40, 162}, texts.Get("bonus.watchAd"), palette::kAccent);
-    ads.livesAdButton =
-        PanelButton(*card, "LivesAdButton", {390, 162}, texts.Get("bonus.livesAd"), palette::kAccent);
-    ads.bonusStageAdButton = PanelButton(*card, "BonusStageAdButton", {40, 274},
-                                         texts.Get("bonus.bonusStageAd"), palette::kAccent);
+    ads.watchAdButton = VideoButton(*card, "WatchAdButton", {40, 162}, texts.Get("bonus.watchAd"));
+    ads.livesAdButton = VideoButton(*card, "LivesAdButton", {390, 162}, texts.Get("bonus.livesAd"));
+    ads.bonusStageAdButton =
+        VideoButton(*card, "BonusStageAdButton", {40, 274}, texts.Get("bonus.bonusStageAd"));
     ads.rateButton = PanelButton(*card, "RateButton", {390, 274}, texts.Get("bonus.rate"), palette::kGreen);
     auto* bonusAds = holder->AddComponent<BonusAds>(ads);
     ads.watchAdButton->onClick.AddPersistentListener([bonusAds] { bonusAds->ShowRewardedAd(); });
