@@ -5,6 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
+#include "game/backkey/back_button_handler.h"
 #include "game/core/level_manager.h"
 #include "game/core/progress_manager.h"
 #include "game/level/game_states.h"
@@ -83,6 +84,12 @@ void DescribeConfig(const ProgressManager& progress, nlohmann::json& state) {
     state["nextAdsTimer"] = config->NextAdsTimer;
 }
 
+// The panels the back key would close, the topmost last.
+nlohmann::json DescribePanels(const engine::World& world) {
+    const auto* handler = world.FindObjectOfType<BackButtonHandler>();
+    return handler ? nlohmann::json(handler->PanelNames()) : nlohmann::json::array();
+}
+
 }  // namespace
 
 nlohmann::json DescribeGameState(const engine::World& world) {
@@ -91,6 +98,7 @@ nlohmann::json DescribeGameState(const engine::World& world) {
     const LevelManager* levels = SceneChanger();
     state["scene"] = levels ? levels->CurrentLoadedScene() : "";
     state["timeScale"] = world.time().timeScale;
+    state["panels"] = DescribePanels(world);
     if (const auto* level = world.FindObjectOfType<GameStates>()) {
         state["level"] = DescribeLevel(*level, world.FindObjectOfType<TapManager>());
     }

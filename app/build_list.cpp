@@ -6,9 +6,12 @@
 
 #include "app/desktop_ads.h"
 #include "app/gallery.h"
+#include "engine/core/world.h"
 #include "game/assets/game_assets.h"
 #include "game/core/constants.h"
 #include "game/scenes/build_list.h"
+#include "platform/analytics/file_analytics.h"
+#include "platform/android/desktop_notifications.h"
 #include "platform/http/curl_http_client.h"
 
 namespace sarvoli::app {
@@ -16,6 +19,17 @@ namespace {
 
 // Long enough for the splash to be drawn once, short enough that scripts need not wait for it.
 constexpr double kShortIntroSeconds = 0.5;
+
+// The reminder's schedule and the analytics events are kept in files of the data folder.
+void AddDesktopServices(SceneOptions& scenes) {
+    scenes.makeNotifications = [](engine::World& world) {
+        return std::make_shared<platform::DesktopNotifications>(world.application().PersistentDataPath(),
+                                                                world.clock());
+    };
+    scenes.makeAnalytics = [](engine::World& world) {
+        return std::make_shared<platform::FileAnalytics>(world.application().PersistentDataPath());
+    };
+}
 
 SceneOptions SceneOptionsFor(const Options& options, AdSettings ads) {
     SceneOptions scenes;
@@ -34,6 +48,7 @@ SceneOptions SceneOptionsFor(const Options& options, AdSettings ads) {
         return MakeDesktopAdNetworks(persistent, ads);
     };
     scenes.http = std::make_shared<platform::CurlHttpClient>();
+    AddDesktopServices(scenes);
     scenes.configUrl = options.configUrl;
     return scenes;
 }

@@ -158,6 +158,7 @@ constexpr std::array kFlags{
     Valued("--minutes-between", "M", ReadMinutes,
            "campaign: minutes away from the game between levels (default 5)", &Options::campaign),
     Valued("--config-url", "URL", ReadConfigUrl, "download the remote configuration from URL"),
+    Switch("--notifications", &Options::notifications, "list the notifications scheduled in the data folder"),
 };
 
 const Flag* FindFlag(std::string_view name) {

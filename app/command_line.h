@@ -36,6 +36,7 @@ struct Options {
     bool campaign = false;  // with --headless --levels A-B --out DIR: a new player's campaign with the shop
     std::optional<double> minutesBetween = std::nullopt;  // campaign: minutes away between two levels
     std::optional<std::string> configUrl = std::nullopt;  // the remote configuration's address
+    bool notifications = false;  // list the reminders scheduled in the data folder, then exit
 
     bool operator==(const Options&) const = default;
 };

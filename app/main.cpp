@@ -12,6 +12,7 @@
 #include "app/bot_run.h"
 #include "app/command_line.h"
 #include "app/headless_run.h"
+#include "app/notification_list.h"
 #include "app/run_setup.h"
 #include "app/windowed_run.h"
 #include "engine/core/atomic_file.h"
@@ -47,6 +48,18 @@ std::filesystem::path DataFolderFor(const Options& options, bool& temporary, std
                      : engine::ResolveDataFolder(options.dataDir, &error);
 }
 
+int ListScheduledNotifications(const Options& options) {
+    std::string error;
+    const std::filesystem::path dataFolder = engine::ResolveDataFolder(options.dataDir, &error);
+    std::string text;
+    if (dataFolder.empty() || !sarvoli::app::ListNotifications(dataFolder, text)) {
+        fmt::print(stderr, "sarvoli: {}\n", dataFolder.empty() ? error : text);
+        return EXIT_FAILURE;
+    }
+    fmt::print("{}", text);
+    return EXIT_SUCCESS;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,6 +79,9 @@ int main(int argc, char** argv) {
     if (options.version) {
         fmt::print("{}\n", sarvoli::app::VersionText());
         return EXIT_SUCCESS;
+    }
+    if (options.notifications) {
+        return ListScheduledNotifications(options);
     }
     if ((options.bot || options.balance || options.campaign) && !options.headless) {
         fmt::print(stderr, "sarvoli: {} needs --headless\n\n{}",

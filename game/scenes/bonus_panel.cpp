@@ -11,6 +11,7 @@
 #include "game/ads/bonus_ads.h"
 #include "game/ads/bonus_display.h"
 #include "game/presentation/localized_widgets.h"
+#include "game/scenes/back_key.h"
 #include "game/scenes/palette.h"
 #include "game/shop/bonus_menu.h"
 #include "game/shop/button_disabler.h"
@@ -123,6 +124,7 @@ void BuildBonusMenu(engine::Scene& scene, GameObject& menuCanvas, const ScreenTe
     GameObject* close = ui::Anchored(*card, "CloseButton", {0.5f, 0}, {0, 24}, {220, 72});
     localized::AddButton(*close, texts.Get("menu.close"), palette::kAccent)
         ->onClick.AddPersistentListener([shade] { shade->SetActive(false); });
+    CloseOnBackKey(*shade);
     shade->SetActive(false);
 }
 

@@ -10,6 +10,8 @@
 #include "game/ads/ads_manager.h"
 #include "game/assets/game_assets.h"
 #include "game/core/constants.h"
+#include "platform/analytics/analytics_service.h"
+#include "platform/android/notification_service.h"
 #include "platform/http/http_client.h"
 
 namespace sarvoli {
@@ -29,6 +31,10 @@ struct SceneOptions {
     std::function<AdsManager::Wiring(engine::Scene& persistent)> makeAdNetworks;
     // The network, for the remote documents; without one the run plays on the built-in configuration.
     std::shared_ptr<platform::HttpClient> http;
+    // Where the reminder is scheduled and where analytics events go. Without them the player's quit
+    // schedules nothing and the events go nowhere.
+    std::function<std::shared_ptr<platform::INotificationService>(engine::World&)> makeNotifications;
+    std::function<std::shared_ptr<platform::IAnalytics>(engine::World&)> makeAnalytics;
     // Replaces the configuration address of the assets (testers and tests point it at their own server).
     std::optional<std::string> configUrl;
 };

@@ -31,6 +31,7 @@
 #include "game/scenes/audio_player.h"
 #include "game/scenes/gameplay_parts.h"
 #include "game/scenes/palette.h"
+#include "game/services/analytics_script.h"
 #include "game/shop/tutorial_next_override.h"
 #include "game/shop/tutorials_sequence.h"
 
@@ -376,6 +377,7 @@ void BuildGameplayHud(GameplayParts& parts) {
     states->comboTimer = values.comboSeconds;
     states->comboRatio = values.comboRatio;
     states->green = values.gainColor;
+    states->addAnalytics = ReportLevelCompleted;
     if (const NoticeManager* notices = NoticeManager::instance) {
         states->pauseCanvas = notices->Parts().pauseScreen;
     }

@@ -19,6 +19,7 @@
 #include "game/presentation/audio_trigger.h"
 #include "game/presentation/localized_widgets.h"
 #include "game/scenes/audio_player.h"
+#include "game/scenes/back_key.h"
 #include "game/scenes/bonus_panel.h"
 #include "game/scenes/level_hand_over.h"
 #include "game/scenes/palette.h"
@@ -147,6 +148,7 @@ GameObject* BuildFreeGemsPanel(GameObject& canvas, const ScreenTexts& texts) {
     GameObject* close = ui::Anchored(*panel, "CloseButton", {0.5f, 0}, {0, 56}, {220, 72});
     localized::AddButton(*close, texts.Get("menu.close"), palette::kAccent)
         ->onClick.AddPersistentListener([shade] { shade->SetActive(false); });
+    CloseOnBackKey(*shade);
     shade->SetActive(false);
     return shade;
 }

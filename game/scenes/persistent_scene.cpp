@@ -11,11 +11,13 @@
 #include "game/core/progress_manager.h"
 #include "game/presentation/localized_label.h"
 #include "game/scenes/audio_player.h"
+#include "game/scenes/back_key.h"
 #include "game/scenes/level_hand_over.h"
 #include "game/scenes/notice_panels.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/shop_panels.h"
+#include "game/services/analytics_script.h"
 #include "platform/ads/test_ad_network.h"
 
 namespace sarvoli {
@@ -67,6 +69,8 @@ void BuildNoticeManager(engine::Scene& scene, const ScreenTexts& texts) {
     const NoticeManager::Wiring wiring = BuildNoticePanels(*canvas, texts);
     auto* notices = canvas->AddComponent<NoticeManager>(wiring);
     wiring.msgBox->onClick.AddPersistentListener([notices] { notices->HideMessage(); });
+    CloseOnBackKey(*wiring.notice, [notices] { notices->HideMessage(); });
+    CloseOnBackKey(*wiring.dialogBox, [notices] { notices->ClosePanel(); });
 }
 
 }  // namespace
@@ -84,6 +88,7 @@ void BuildPersistentScene(engine::Scene& scene, const GameAssets& assets, const 
     GameObject* services = scene.CreateObject("Services");
     services->AddComponent<Language>(assets.texts);
     auto* levels = services->AddComponent<LevelManager>(loadingScreen);
+    AddBackButtonHandler(*services, *levels, assets.screens, options);
     auto* remoteVarLoader = services->AddComponent<RemoteVarLoader>(
         options.configUrl.value_or(assets.remote.configUrl), options.http);
     auto* progress = services->AddComponent<ProgressManager>(
@@ -97,6 +102,8 @@ void BuildPersistentScene(engine::Scene& scene, const GameAssets& assets, const 
         }
     };
     AdsManager* ads = AddAdsManager(*services, *progress, options);
+    services->AddComponent<AnalyticsScript>(options.makeAnalytics ? options.makeAnalytics(scene.world())
+                                                                  : nullptr);
     services->AddComponent<LoadAtStart>(*progress, *levels, options.firstScene, std::move(handOver));
 
     BuildShopPanels(scene, assets);
