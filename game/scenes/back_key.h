@@ -14,6 +14,10 @@ namespace sarvoli {
 void AddBackButtonHandler(engine::GameObject& services, LevelManager& levels, const ScreenTexts& texts,
                           const SceneOptions& options);
 
+// A pause button at the top right of a mini-game's canvas ("PauseButton"), the same pause as the back
+// key's there: the pause screen, whose resume button ends it, and a stopped game clock.
+void AddPauseButton(engine::GameObject& canvas);
+
 // The back key closes `panel` while it is the topmost open panel; `action` runs first.
 void CloseOnBackKey(engine::GameObject& panel, std::function<void()> action = {});
 

@@ -1,3 +1,5 @@
+#include "game/scenes/back_key.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -269,6 +271,18 @@ TEST_F(BackKeyTest, InBowlCleaningTheBackKeyTogglesThePauseScreenAndTheClock) {
     EXPECT_TRUE(Shown("//PauseScreen")) << "coming back leaves bowl cleaning paused";
     Run("tap //ResumeButton");
     Run("frames 1");
+    EXPECT_FALSE(Shown("//PauseScreen"));
+    EXPECT_EQ(TimeScale(), 1);
+}
+
+TEST_F(BackKeyTest, AMiniGamesPauseButtonPausesLikeTheBackKey) {
+    Start(Constants::BonusStage);
+    AddPauseButton(*game->world().Find("Placeholder"));
+    Run("frames 1");
+    Run("tap //PauseButton");
+    EXPECT_TRUE(Shown("//PauseScreen"));
+    EXPECT_EQ(TimeScale(), 0);
+    Back();
     EXPECT_FALSE(Shown("//PauseScreen"));
     EXPECT_EQ(TimeScale(), 1);
 }
