@@ -14,6 +14,7 @@
 #include "game/backkey/back_button_level_select.h"
 #include "game/core/constants.h"
 #include "game/core/level_manager.h"
+#include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
 #include "game/level/game_states.h"
 #include "game/shop/bonus_menu.h"
@@ -125,6 +126,17 @@ TEST_F(BackKeyTest, OnePressClosesTheLevelSelectCanvasAndThePanelOverIt) {
     EXPECT_EQ(Run("state")["scene"], "MenuScreen") << "a listener took the press";
     Back();
     EXPECT_EQ(closings, 1);
+}
+
+TEST_F(BackKeyTest, AMessageShownOnEnteringTheMenuIsOnTheNewStack) {
+    Start(Constants::GamePlay, LevelTutorialDone);
+    NoticeManager::instance->ShowPooledMessage("Bowls are clean");
+    ChangeScene(Constants::MenuScreen);
+    ASSERT_TRUE(game->RunUntil([this] { return State()["scene"] == "MenuScreen"; }, 5));
+    ASSERT_EQ(Run("get //NoticeText")["text"], "Bowls are clean");
+    EXPECT_EQ(Panels(), json({"Notice"}));
+    Back();
+    EXPECT_FALSE(Shown("//Notice"));
 }
 
 TEST_F(BackKeyTest, TheSamePanelAddedTwiceIsOneEntry) {
