@@ -10,6 +10,7 @@
 #include "game/core/progress_manager.h"
 #include "game/level/game_states.h"
 #include "game/level/tap_manager.h"
+#include "platform/android/android_platform.h"
 
 namespace sarvoli::app {
 namespace {
@@ -90,6 +91,12 @@ nlohmann::json DescribePanels(const engine::World& world) {
     return handler ? nlohmann::json(handler->PanelNames()) : nlohmann::json::array();
 }
 
+// Every address the game has opened in this run, in order.
+void DescribeOpenedAddresses(const engine::World& world, nlohmann::json& state) {
+    const auto* android = world.FindModule<platform::AndroidPlatform>();
+    state["openedAddresses"] = android ? android->OpenedAddresses() : std::vector<std::string>{};
+}
+
 }  // namespace
 
 nlohmann::json DescribeGameState(const engine::World& world) {
@@ -99,6 +106,7 @@ nlohmann::json DescribeGameState(const engine::World& world) {
     state["scene"] = levels ? levels->CurrentLoadedScene() : "";
     state["timeScale"] = world.time().timeScale;
     state["panels"] = DescribePanels(world);
+    DescribeOpenedAddresses(world, state);
     if (const auto* level = world.FindObjectOfType<GameStates>()) {
         state["level"] = DescribeLevel(*level, world.FindObjectOfType<TapManager>());
     }

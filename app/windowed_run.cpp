@@ -17,6 +17,8 @@
 #include "engine/sdl/sdl_window_backend.h"
 #include "engine/sdl/ttf_text_measurer.h"
 #include "engine/ui/ui_system.h"
+#include "platform/android/android_platform.h"
+#include "platform/android/desktop_opener.h"
 
 namespace sarvoli::app {
 namespace {
@@ -67,6 +69,8 @@ int RunWindowed(const RunSetup& setup) {
     engine::SetClipRendering(engine::ClipRendering::InBackground);
     // Layout measures texts with the fonts they are drawn in.
     world.Module<engine::UiSystem>().SetTextMeasurer(std::make_shared<engine::TtfTextMeasurer>());
+    // A player at the desktop sees the store pages the game opens; headless runs only record them.
+    world.Module<platform::AndroidPlatform>().SetOpener(std::make_shared<platform::DesktopOpener>());
     const auto window = engine::SdlWindowBackend::Open(world, {}, &error);
     if (!window) {
         fmt::print(stderr, "sarvoli: {}\n", error);
