@@ -56,7 +56,7 @@ SceneOptions SceneOptionsFor(const Options& options, AdSettings ads) {
 }  // namespace
 
 std::shared_ptr<const GameAssets> LoadAssets(const Options& options, std::string& error) {
-    AssetResult<GameAssets> assets = LoadGameAssets(options.assetDir.value_or(SARVOLI_ASSET_DIR));
+    AssetResult<GameAssets> assets = LoadGameAssets(options.assetDir.value());
     if (!assets.Ok()) {
         error = assets.errors.empty() ? "the game's assets could not be read" : assets.errors.front();
         return nullptr;
@@ -72,8 +72,8 @@ BuildList MakeBuildList(const Options& options, std::string& error) {
     if (!assets) {
         return {};
     }
-    std::optional<AdSettings> ads = ReadAdSettings(
-        std::filesystem::path(options.assetDir.value_or(SARVOLI_ASSET_DIR)) / "ads.json", error);
+    std::optional<AdSettings> ads =
+        ReadAdSettings(std::filesystem::path(options.assetDir.value()) / "ads.json", error);
     if (!ads) {
         return {};
     }

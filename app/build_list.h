@@ -16,8 +16,8 @@ using BuildList = std::vector<engine::SceneDefinition>;
 // Empty when the game's asset files cannot be read; `error` then names the file, the field and the value.
 BuildList MakeBuildList(const Options& options, std::string& error);
 
-// The game's asset files (from --assets DIR, else the build's assets/), read and checked once; null with the
-// first problem in `error`.
+// The game's asset files, read and checked once from `options.assetDir` (which the program has found by
+// then: see FindAssetFolder); null with the first problem in `error`.
 std::shared_ptr<const GameAssets> LoadAssets(const Options& options, std::string& error);
 
 }  // namespace sarvoli::app

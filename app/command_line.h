@@ -22,7 +22,7 @@ struct Options {
     std::optional<uint64_t> seed = std::nullopt;                  // makes every random draw repeatable
     std::optional<std::filesystem::path> dataDir = std::nullopt;  // save file and stored settings go here
     std::optional<std::filesystem::path> assetDir =
-        std::nullopt;                          // the game's data files, instead of assets/
+        std::nullopt;  // the game's data files, instead of the folder found at run time
     std::optional<int> frames = std::nullopt;  // run this many frames (>= 0), then quit
     bool gallery = false;                      // start in the engine's gallery instead of the game
     std::optional<int> level = std::nullopt;   // after the start-up chain, open this level (>= 1) directly

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/asset_folder.h"
 #include "app/bot_run.h"
 #include "app/command_line.h"
 #include "app/headless_run.h"
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "sarvoli: {}\n\n{}", parsed.error, sarvoli::app::Usage());
         return kBadCommandLine;
     }
-    const Options& options = *parsed.options;
+    Options options = *parsed.options;
     if (options.help) {
         fmt::print("{}", sarvoli::app::Usage());
         return EXIT_SUCCESS;
@@ -88,6 +89,15 @@ int main(int argc, char** argv) {
                    options.bot ? "--bot" : (options.balance ? "--balance" : "--campaign"),
                    sarvoli::app::Usage());
         return kBadCommandLine;
+    }
+    if (!options.gallery) {
+        std::string error;
+        options.assetDir = sarvoli::app::FindAssetFolder(
+            options.assetDir, sarvoli::app::RunningExecutable(argc > 0 ? argv[0] : "sarvoli"), error);
+        if (options.assetDir->empty()) {
+            fmt::print(stderr, "sarvoli: cannot start the game: {}\n", error);
+            return EXIT_FAILURE;
+        }
     }
     if (options.bot || options.balance || options.campaign) {
         const sarvoli::app::RunSetup setup{options, {}, SeedFor(options), {}};

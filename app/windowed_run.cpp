@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/app_icon.h"
 #include "app/build_list.h"
 #include "app/driver_hooks.h"
 #include "app/line_reader.h"
@@ -51,6 +52,17 @@ void Drive(engine::World& world, engine::SdlWindowBackend& window, engine::Adjus
     }
 }
 
+// The window shows the game's own icon. Without it the desktop shows a generic one, which is no reason
+// not to play, so a failure here is silent.
+void ShowIcon(SDL_Window* window) {
+    constexpr int kWindowIconSize = 64;
+    std::string ignored;
+    if (const auto icon = DrawAppIcon(kWindowIconSize, ignored)) {
+        // SDL copies the pixels and never writes to the surface it is given.
+        SDL_SetWindowIcon(window, const_cast<SDL_Surface*>(&icon->Surface()));
+    }
+}
+
 }  // namespace
 
 int RunWindowed(const RunSetup& setup) {
@@ -76,6 +88,7 @@ int RunWindowed(const RunSetup& setup) {
         fmt::print(stderr, "sarvoli: {}\n", error);
         return 1;
     }
+    ShowIcon(window->Window());
     world.Boot();
     if (options.drive) {
         Drive(world, *window, *clock);

@@ -1,0 +1,58 @@
+#include "app/asset_folder.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <system_error>
+#include <vector>
+
+namespace sarvoli::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every asset folder holds the catalogue; a folder without it is someone else's "assets".
+constexpr const char* kMarkerFile = "catalogue.json";
+
+bool HoldsAssets(const fs::path& folder) {
+    std::error_code ignored;
+    return fs::is_regular_file(folder / kMarkerFile, ignored);
+}
+
+std::vector<fs::path> PlacesToLook(const std::optional<fs::path>& given, const fs::path& executable) {
+    if (given) {
+        return {*given};
+    }
+    const fs::path beside = executable.parent_path();
+    return {beside / "assets", (beside / ".." / "share" / "sarvoli" / "assets").lexically_normal()};
+}
+
+}  // namespace
+
+fs::path FindAssetFolder(const std::optional<fs::path>& given, const fs::path& executable,
+                         std::string& error) {
+    const std::vector<fs::path> places = PlacesToLook(given, executable);
+    for (const fs::path& place : places) {
+        if (HoldsAssets(place)) {
+            return place;
+        }
+    }
+    std::vector<std::string> looked;
+    for (const fs::path& place : places) {
+        looked.push_back(place.string());
+    }
+    error =
+        fmt::format("no asset folder with {} found; looked in {}", kMarkerFile, fmt::join(looked, " and "));
+    return {};
+}
+
+fs::path RunningExecutable(const fs::path& fallback) {
+    std::error_code failed;
+    fs::path own = fs::read_symlink("/proc/self/exe", failed);
+    if (failed || own.empty()) {
+        return fs::absolute(fallback, failed);
+    }
+    return own;
+}
+
+}  // namespace sarvoli::app
