@@ -11,12 +11,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every asset folder holds the catalogue; a folder without it is someone else's "assets".
+// Every asset folder holds the catalogue; a folder without it is someone else's "assets". Whether the
+// catalogue can be read is the asset reader's to say, naming the file.
 constexpr const char* kMarkerFile = "catalogue.json";
 
 bool HoldsAssets(const fs::path& folder) {
     std::error_code ignored;
-    return fs::is_regular_file(folder / kMarkerFile, ignored);
+    return fs::is_directory(folder, ignored) && fs::exists(fs::symlink_status(folder / kMarkerFile, ignored));
 }
 
 std::vector<fs::path> PlacesToLook(const std::optional<fs::path>& given, const fs::path& executable) {

@@ -9,6 +9,7 @@
 #include "app/build_list.h"
 #include "app/driver_hooks.h"
 #include "app/line_reader.h"
+#include "app/window_placement_store.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/clip_render_worker.h"
 #include "engine/core/world.h"
@@ -36,6 +37,7 @@ void Drive(engine::World& world, engine::SdlWindowBackend& window, engine::Adjus
     hooks.setClock = [&clock](engine::DateTime time) { clock.Set(time); };
     hooks.advanceClock = [&clock](engine::TimeSpan span) { clock.Advance(span); };
     hooks.screenshot = [&window](const std::string& file) { return window.Screenshot(file); };
+    hooks.windowScreenshot = [&window](const std::string& file) { return window.WindowScreenshot(file); };
     hooks.frameStats = &window.FrameStatistics();
     engine::Driver driver(world, std::move(hooks));
     LineReader commands;
@@ -83,7 +85,10 @@ int RunWindowed(const RunSetup& setup) {
     world.Module<engine::UiSystem>().SetTextMeasurer(std::make_shared<engine::TtfTextMeasurer>());
     // A player at the desktop sees the store pages the game opens; headless runs only record them.
     world.Module<platform::AndroidPlatform>().SetOpener(std::make_shared<platform::DesktopOpener>());
-    const auto window = engine::SdlWindowBackend::Open(world, {}, &error);
+    engine::SettingsStore& settings = world.application().Settings();
+    engine::WindowSettings windowSettings;
+    windowSettings.placement = RememberedPlacement(settings);
+    const auto window = engine::SdlWindowBackend::Open(world, windowSettings, &error);
     if (!window) {
         fmt::print(stderr, "sarvoli: {}\n", error);
         return 1;
@@ -99,6 +104,9 @@ int RunWindowed(const RunSetup& setup) {
         }
     }
     world.NotifyQuit();
+    // The next run opens the window where the player left it.
+    RememberPlacement(settings, window->Placement());
+    settings.Save();
     return 0;
 }
 

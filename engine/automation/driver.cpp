@@ -344,10 +344,10 @@ json Driver::Finger(const Arguments& words) {
 }
 
 json Driver::KeyCommand(const Arguments& words) {
-    if (words.size() != 2 || words[1] != "back") {
-        return Error("usage: key back");
+    if (words.size() != 2 || (words[1] != "back" && words[1] != "fullscreen")) {
+        return Error("usage: key back|fullscreen");
     }
-    world_.input().QueueKeyDown(Key::Back);
+    world_.input().QueueKeyDown(words[1] == "back" ? Key::Back : Key::FullScreen);
     return Ok();
 }
 
@@ -486,13 +486,18 @@ json Driver::State(const Arguments& words) {
 }
 
 json Driver::Screenshot(const Arguments& words) {
-    if (words.size() != 2) {
-        return Error("usage: screenshot FILE");
+    const bool ofWindow = words.size() == 3 && words[2] == "window";
+    if (words.size() != 2 && !ofWindow) {
+        return Error("usage: screenshot FILE [window]");
+    }
+    if (ofWindow && !hooks_.windowScreenshot) {
+        return Error("screenshot FILE window needs a window, which this run does not have");
     }
     if (!hooks_.screenshot) {
         return Error("screenshot needs the drawing layer, which this run does not have");
     }
-    if (const std::string failure = hooks_.screenshot(words[1]); !failure.empty()) {
+    const auto& take = ofWindow ? hooks_.windowScreenshot : hooks_.screenshot;
+    if (const std::string failure = take(words[1]); !failure.empty()) {
         return Error(failure);
     }
     json answer = Ok();

@@ -30,6 +30,8 @@ struct DriverHooks {
     std::function<std::optional<ScreenRect>(const GameObject&)> rectOf;
     // Writes the current frame to a PNG file; returns an error text, empty on success.
     std::function<std::string(const std::string& file)> screenshot;
+    // `screenshot FILE window`: the window's own pixels, bars included; only windowed runs have it.
+    std::function<std::string(const std::string& file)> windowScreenshot;
     // The frame loop's statistics for the `stats` command; the loop outlives the driver.
     FrameStats* frameStats = nullptr;
 };

@@ -50,6 +50,8 @@ enum class Key {
     Z,
     F1,
     F12,
+    // The desktop's full-screen toggle: F11, or Enter with Alt held.
+    FullScreen,
 };
 
 }  // namespace engine

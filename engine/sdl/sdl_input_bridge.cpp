@@ -12,7 +12,11 @@ constexpr int kFirstTouchFinger = 1;
 
 }  // namespace
 
-std::optional<Key> SdlInputBridge::KeyFor(SDL_Keycode key) {
+std::optional<Key> SdlInputBridge::KeyFor(SDL_Keycode key, Uint16 modifiers) {
+    const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+    if (enter && (modifiers & KMOD_ALT) != 0) {
+        return Key::FullScreen;
+    }
     if (key >= SDLK_a && key <= SDLK_z) {
         return static_cast<Key>(static_cast<int>(Key::A) + (key - SDLK_a));
     }
@@ -41,6 +45,8 @@ std::optional<Key> SdlInputBridge::KeyFor(SDL_Keycode key) {
             return Key::Right;
         case SDLK_F1:
             return Key::F1;
+        case SDLK_F11:
+            return Key::FullScreen;
         case SDLK_F12:
             return Key::F12;
         default:
@@ -81,7 +87,7 @@ void SdlInputBridge::Handle(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
             if (event.key.repeat == 0) {
-                if (const auto key = KeyFor(event.key.keysym.sym)) {
+                if (const auto key = KeyFor(event.key.keysym.sym, event.key.keysym.mod)) {
                     input.QueueKeyDown(*key);
                 }
             }
@@ -151,6 +157,9 @@ void SdlInputBridge::HandleWindow(const SDL_WindowEvent& window) {
             world_.input().QueueFocus(true);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            // A minimised window is a game sent to the background, whether or not the window system also
+            // takes its focus away.
             world_.input().QueueFocus(false);
             break;
         case SDL_WINDOWEVENT_CLOSE:

@@ -28,8 +28,8 @@ class SdlInputBridge {
 
     void Handle(const SDL_Event& event);
 
-    // The game key for an SDL key, if the game has one.
-    static std::optional<Key> KeyFor(SDL_Keycode key);
+    // The game key for an SDL key pressed with `modifiers` held, if the game has one.
+    static std::optional<Key> KeyFor(SDL_Keycode key, Uint16 modifiers = KMOD_NONE);
 
   private:
     void HandleMouseButton(const SDL_MouseButtonEvent& button);

@@ -1,6 +1,7 @@
 #include "engine/sdl/sdl_window_backend.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -21,6 +22,25 @@ Vec2 SizeOf(int width, int height) {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+std::vector<SDL_Rect> UsableDisplayAreas() {
+    std::vector<SDL_Rect> areas;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect area{};
+        if (SDL_GetDisplayUsableBounds(display, &area) == 0) {
+            areas.push_back(area);
+        }
+    }
+    return areas;
+}
+
+// The window as the player left it, fitted to today's displays; centred at the settings' size without.
+WindowPlacement OpeningPlacement(const WindowSettings& settings) {
+    if (!settings.placement) {
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height, false};
+    }
+    return FitToDisplays(*settings.placement, UsableDisplayAreas());
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(World& world, WindowSettings settings,
@@ -31,9 +51,11 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(World& world, WindowSet
         }
         return nullptr;
     };
-    SDL_Window* window =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         settings.width, settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // The window opens at its windowed rectangle and then goes full screen the way the full-screen key
+    // does, so leaving full screen finds that rectangle on every window system.
+    const WindowPlacement placement = OpeningPlacement(settings);
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), placement.x, placement.y, placement.width,
+                                          placement.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
         return fail("cannot open the window");
     }
@@ -45,8 +67,12 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(World& world, WindowSet
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     log::Info("window open, drawing with the {} renderer", info.name);
-    return std::unique_ptr<SdlWindowBackend>(
-        new SdlWindowBackend(world, std::move(settings), window, renderer));
+    auto backend =
+        std::unique_ptr<SdlWindowBackend>(new SdlWindowBackend(world, std::move(settings), window, renderer));
+    if (placement.fullScreen) {
+        backend->ToggleFullScreen();
+    }
+    return backend;
 }
 
 SdlWindowBackend::SdlWindowBackend(World& world, WindowSettings settings, SDL_Window* window,
@@ -57,6 +83,7 @@ SdlWindowBackend::SdlWindowBackend(World& world, WindowSettings settings, SDL_Wi
       renderer_(renderer),
       drawer_(std::make_unique<SdlDrawer>(renderer, fonts_)),
       input_(world) {
+    RememberWindowedRectangle();
     world_.input().SetScreenSize(settings_.view);
     world_.SetFrameDrawer(this);
 }
@@ -81,6 +108,9 @@ void SdlWindowBackend::RunFrame() {
     world_.Step(delta);
     if (world_.application().QuitRequested()) {
         return;
+    }
+    if (world_.input().GetKeyDown(Key::FullScreen)) {
+        ToggleFullScreen();
     }
     const double end = SecondsNow();
     frameStats_.Record(end - start);
@@ -107,6 +137,11 @@ void SdlWindowBackend::Handle(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT) {
         // Exposed, resized, moved, shown, focused: the window system may have lost or scaled the pixels.
         mustRedraw_ = true;
+        const bool placed =
+            event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+        if (placed && !windowed_.fullScreen) {
+            RememberWindowedRectangle();
+        }
     } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && event.key.repeat == 0) {
         overlay_.Toggle();
     }
@@ -133,15 +168,21 @@ void SdlWindowBackend::DrawFrame() {
 }
 
 void SdlWindowBackend::DrawAndPresent() {
+    DrawToWindow(list_);
+    SDL_RenderPresent(renderer_);
+    ++presented_;
+}
+
+void SdlWindowBackend::DrawToWindow(const DrawList& list) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const Vec2 output = SizeOf(width, height);
     if (output.x == settings_.view.x && output.y == settings_.view.y) {
-        drawer_->Draw(list_, settings_.view);
+        drawer_->Draw(list, settings_.view);
     } else if (SDL_Texture* frame = FrameTexture()) {
         SDL_SetRenderTarget(renderer_, frame);
-        drawer_->Draw(list_, settings_.view);
+        drawer_->Draw(list, settings_.view);
         SDL_SetRenderTarget(renderer_, nullptr);
         const Letterbox box = Letterbox::Fit(output, settings_.view);
         const SDL_FRect dest{box.offset.x, box.offset.y, settings_.view.x * box.scale,
@@ -150,8 +191,30 @@ void SdlWindowBackend::DrawAndPresent() {
         SDL_RenderClear(renderer_);
         SDL_RenderCopyF(renderer_, frame, nullptr, &dest);
     }
-    SDL_RenderPresent(renderer_);
-    ++presented_;
+}
+
+WindowPlacement SdlWindowBackend::Placement() const {
+    return windowed_;
+}
+
+void SdlWindowBackend::RememberWindowedRectangle() {
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+void SdlWindowBackend::ToggleFullScreen() {
+    const bool fullScreen = !windowed_.fullScreen;
+    if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log::Warning("cannot {} full screen: {}", fullScreen ? "go" : "leave", SDL_GetError());
+        return;
+    }
+    windowed_.fullScreen = fullScreen;
+    if (!fullScreen) {
+        // Not every window system gives the rectangle back by itself.
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+    mustRedraw_ = true;
 }
 
 SDL_Texture* SdlWindowBackend::FrameTexture() {
@@ -165,6 +228,33 @@ SDL_Texture* SdlWindowBackend::FrameTexture() {
         SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
     }
     return frame_;
+}
+
+std::string SdlWindowBackend::WindowScreenshot(const std::string& file) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+    if (shot == nullptr) {
+        return std::string("cannot make the screenshot picture: ") + SDL_GetError();
+    }
+    DrawList list;
+    if (drawnOnce_) {
+        list = latestOnScreen_ ? onScreen_ : list_;
+    } else {
+        world_.Module<Renderer>().BuildDrawList(settings_.view, list);
+    }
+    // Read back before anything is presented; the next frame draws the window again.
+    DrawToWindow(list);
+    mustRedraw_ = true;
+    std::string failure;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, shot->pixels, shot->pitch) != 0) {
+        failure = std::string("cannot read the window back: ") + SDL_GetError();
+    } else {
+        failure = SavePngFile(*shot, file);
+    }
+    SDL_FreeSurface(shot);
+    return failure;
 }
 
 std::string SdlWindowBackend::Screenshot(const std::string& file) {

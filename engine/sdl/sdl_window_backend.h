@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/frame_drawer.h"
@@ -15,6 +16,7 @@
 #include "engine/sdl/sdl_drawer.h"
 #include "engine/sdl/sdl_input_bridge.h"
 #include "engine/sdl/stats_overlay.h"
+#include "engine/sdl/window_placement.h"
 
 namespace engine {
 
@@ -25,6 +27,8 @@ struct WindowSettings {
     int width = 1280;  // window points at start; the window is resizable
     int height = 720;
     Vec2 view{1280, 720};  // the screen the game sees, whatever the window's size
+    // Where the window stood when the player last closed it; without one it opens centred, windowed.
+    std::optional<WindowPlacement> placement;
 };
 
 // The desktop window: events in, one world step per frame on real (capped) time, then a sleep for the rest
@@ -32,7 +36,8 @@ struct WindowSettings {
 // and presented, unless it looks the same as the one on screen (window events such as an expose or a
 // resize draw it again), so a still screen costs little more than the world's step. When the window's
 // pixels match the view the frame is drawn straight into it; otherwise it is drawn into a texture of the
-// view's size and shown letterboxed (black bars keep the view's proportions). F3 shows the frame
+// view's size and shown letterboxed (black bars keep the view's proportions). The full-screen key (F11,
+// Alt+Enter) switches between the windowed rectangle and the whole screen. F3 shows the frame
 // statistics line. Each frame's work is recorded in its FrameStats. Needs a windowed SdlSession and a
 // display.
 class SdlWindowBackend : private FrameDrawer {
@@ -50,6 +55,14 @@ class SdlWindowBackend : private FrameDrawer {
     // Draws the frame of the last draw phase (view size, as the game sees it, without the statistics
     // line), whether or not the window showed it, and writes it as a PNG; an error text, or empty.
     std::string Screenshot(const std::string& file);
+    // The same frame as the window shows it, at the window's drawing size (its pixels, which a high-density
+    // display makes larger than its points), letterboxed; an error text, or empty.
+    std::string WindowScreenshot(const std::string& file);
+
+    // The window's windowed rectangle and whether it is full screen now, to open it there next time.
+    WindowPlacement Placement() const;
+    // Full screen (at the desktop's own resolution) or back to the windowed rectangle.
+    void ToggleFullScreen();
 
     const DrawStats& Stats() const { return drawer_->Stats(); }
     // How many frames have been shown in the window.
@@ -65,6 +78,10 @@ class SdlWindowBackend : private FrameDrawer {
     // The draw phase: draws and presents the frame unless it looks the same as the one on screen.
     void DrawFrame() override;
     void DrawAndPresent();
+    // Draws `list` into the window's own pixels, letterboxed, without presenting it.
+    void DrawToWindow(const DrawList& list);
+    // The window's windowed rectangle, as it is now.
+    void RememberWindowedRectangle();
     // The texture of the view's size, made on first use; nullptr when SDL refuses.
     SDL_Texture* FrameTexture();
 
@@ -85,6 +102,7 @@ class SdlWindowBackend : private FrameDrawer {
     std::size_t latestGameCommands_ = 0;  // its commands before the statistics line
     bool drawnOnce_ = false;
     bool mustRedraw_ = true;
+    WindowPlacement windowed_;
     std::uint64_t presented_ = 0;
 };
 

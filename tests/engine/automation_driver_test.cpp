@@ -69,10 +69,12 @@ TEST_F(DriverTest, BadCommandsAnswerWithAReasonAndTheDriverGoesOn) {
         {"get /Menu/Canvas/Nope", "no object at /Menu/Canvas/Nope"},
         {"get Menu", "a path starts with '/'"},
         {"clock set yesterday", "clock set needs a date-time"},
-        {"key front", "usage: key back"},
+        {"key front", "usage: key back|fullscreen"},
         {"down 0 x 1", "X and Y must be numbers"},
         {"tap /Menu/Canvas/Hidden", "no active object at /Menu/Canvas/Hidden"},
         {"screenshot out.png", "screenshot needs the drawing layer"},
+        {"screenshot out.png window", "screenshot FILE window needs a window"},
+        {"screenshot out.png desktop", "usage: screenshot FILE [window]"},
         {"tap \"/Menu/Canvas", "unclosed quote"},
         {"stats now", "usage: stats"},
     };

@@ -122,16 +122,27 @@ TEST_F(SdlInputBridgeTest, KeysMapToTheGamesKeys) {
     struct KeyCase {
         SDL_Keycode sdl;
         std::optional<Key> key;
+        Uint16 modifiers = KMOD_NONE;
     };
     const KeyCase cases[] = {
-        {SDLK_ESCAPE, Key::Back}, {SDLK_BACKSPACE, Key::Back},
-        {SDLK_a, Key::A},         {SDLK_z, Key::Z},
-        {SDLK_0, Key::Num0},      {SDLK_9, Key::Num9},
-        {SDLK_SPACE, Key::Space}, {SDLK_RETURN, Key::Return},
-        {SDLK_F12, Key::F12},     {SDLK_LSHIFT, std::nullopt},
+        {SDLK_ESCAPE, Key::Back},
+        {SDLK_BACKSPACE, Key::Back},
+        {SDLK_a, Key::A},
+        {SDLK_z, Key::Z},
+        {SDLK_0, Key::Num0},
+        {SDLK_9, Key::Num9},
+        {SDLK_SPACE, Key::Space},
+        {SDLK_RETURN, Key::Return},
+        {SDLK_RETURN, Key::Return, KMOD_LCTRL},
+        {SDLK_RETURN, Key::FullScreen, KMOD_LALT},
+        {SDLK_KP_ENTER, Key::FullScreen, KMOD_RALT},
+        {SDLK_F11, Key::FullScreen},
+        {SDLK_F12, Key::F12},
+        {SDLK_LSHIFT, std::nullopt},
     };
     for (const KeyCase& key : cases) {
-        EXPECT_EQ(SdlInputBridge::KeyFor(key.sdl), key.key) << SDL_GetKeyName(key.sdl);
+        EXPECT_EQ(SdlInputBridge::KeyFor(key.sdl, key.modifiers), key.key)
+            << SDL_GetKeyName(key.sdl) << " with modifiers " << key.modifiers;
     }
     bridge_.Handle(KeyDown(SDLK_ESCAPE));
     bridge_.Handle(KeyDown(SDLK_q, 1));  // held keys repeat; only the press counts
@@ -147,6 +158,10 @@ TEST_F(SdlInputBridgeTest, FocusAndClosingReachTheApplication) {
     bridge_.Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
     harness_.Frames(1);
     EXPECT_TRUE(harness_.world().application().IsFocused());
+    // Minimising sends the game to the background even when the window system keeps the focus.
+    bridge_.Handle(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    harness_.Frames(1);
+    EXPECT_FALSE(harness_.world().application().IsFocused());
     EXPECT_FALSE(harness_.world().application().QuitRequested());
     bridge_.Handle(WindowEvent(SDL_WINDOWEVENT_CLOSE));
     EXPECT_TRUE(harness_.world().application().QuitRequested());

@@ -1,0 +1,52 @@
+#include "app/asset_folder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/engine/scratch_folder.h"
+
+namespace sarvoli::app {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::testkit::ScratchFolder;
+using testing::HasSubstr;
+
+void MakeAssets(const fs::path& folder) {
+    fs::create_directories(folder);
+    ScratchFolder::WriteText(folder / "catalogue.json", "{}");
+}
+
+TEST(AssetFolderTest, TheBuildTreeComesFirstThenTheInstallsShareFolder) {
+    ScratchFolder root;
+    const fs::path program = root / "prefix/bin/sarvoli";
+    std::string error;
+    MakeAssets(root / "prefix/share/sarvoli/assets");
+    EXPECT_EQ(FindAssetFolder(std::nullopt, program, error), root / "prefix/share/sarvoli/assets");
+    MakeAssets(root / "prefix/bin/assets");
+    EXPECT_EQ(FindAssetFolder(std::nullopt, program, error), root / "prefix/bin/assets");
+    EXPECT_EQ(error, "");
+}
+
+TEST(AssetFolderTest, AGivenFolderIsTheOnlyPlaceLookedAt) {
+    ScratchFolder root;
+    MakeAssets(root / "bin/assets");
+    std::string error;
+    EXPECT_EQ(FindAssetFolder(root / "mine", root / "bin/sarvoli", error), fs::path());
+    EXPECT_EQ(error, "no asset folder with catalogue.json found; looked in " + (root / "mine").string());
+    MakeAssets(root / "mine");
+    EXPECT_EQ(FindAssetFolder(root / "mine", root / "bin/sarvoli", error), root / "mine");
+}
+
+TEST(AssetFolderTest, AFolderWithoutTheCatalogueIsNotTheGames) {
+    ScratchFolder root;
+    fs::create_directories(root / "bin/assets");
+    ScratchFolder::WriteText(root / "bin/assets/texts.json", "{}");
+    std::string error;
+    EXPECT_EQ(FindAssetFolder(std::nullopt, root / "bin/sarvoli", error), fs::path());
+    EXPECT_THAT(error, HasSubstr("looked in " + (root / "bin/assets").string() + " and " +
+                                 (root / "share/sarvoli/assets").string()));
+}
+
+}  // namespace
+}  // namespace sarvoli::app

@@ -1,0 +1,71 @@
+#!/bin/sh
+# The window's habits under virtual displays: at 1280 x 720 the window shows the whole picture without
+# bars; the full-screen key fills a 1920 x 1080 screen and, on a 1280 x 1024 one, keeps the picture at
+# 1280 x 720 with equal bars above and below. A window moved, resized and put full screen comes back the
+# same on the next start, and leaving full screen returns to its rectangle.
+# usage: window_habits.sh SARVOLI PNG_PROBE. Skipped (77) without xvfb-run and xdotool.
+set -eu
+fail() { echo "window_habits: $1" >&2; exit 1; }
+
+# One program run: the driver's commands from stdin, its answers to $folder/answers.
+play() {
+    "$sarvoli" --drive --skip-intro --data-dir "$folder/data" >"$folder/answers" 2>/dev/null
+}
+
+expect_picture() {
+    found="$("$probe" "$1")"
+    [ "$found" = "$2" ] || fail "$1 is '$found' (width height top-bar bottom-bar), expected '$2'"
+}
+
+if [ "${1:-}" = "--inside" ]; then
+    screen="$2"
+    sarvoli="$3"
+    probe="$4"
+    folder="$5/$screen"
+    mkdir -p "$folder"
+    case "$screen" in
+    1280x720)
+        printf 'frames 20\nscreenshot %s/shot.png window\nquit\n' "$folder" | play
+        expect_picture "$folder/shot.png" "1280 720 0 0"
+        ;;
+    1280x1024)
+        printf 'frames 20\nkey fullscreen\nframes 20\nscreenshot %s/shot.png window\nquit\n' "$folder" | play
+        expect_picture "$folder/shot.png" "1280 1024 152 152"
+        ;;
+    1920x1080)
+        mkfifo "$folder/commands"
+        play <"$folder/commands" &
+        game=$!
+        exec 3>"$folder/commands"
+        printf 'frames 20\n' >&3
+        window="$(xdotool search --sync --name '^Sarvoli$' | head -n 1)"
+        xdotool windowmove "$window" 200 100 windowsize "$window" 1000 600
+        printf 'frames 20\nkey fullscreen\nframes 20\nscreenshot %s/full.png window\nquit\n' "$folder" >&3
+        exec 3>&-
+        wait "$game" || fail "the first run did not end cleanly"
+        expect_picture "$folder/full.png" "1920 1080 0 0"
+        stored="$(tr -d ' \n' <"$folder/data/settings.json")"
+        for entry in '"WindowX":{"int":200}' '"WindowY":{"int":100}' '"WindowWidth":{"int":1000}' \
+            '"WindowHeight":{"int":600}' '"WindowFullScreen":{"int":1}'; do
+            case "$stored" in *"$entry"*) ;; *) fail "settings.json lacks $entry: $stored" ;; esac
+        done
+        # The second start opens full screen; leaving it brings back the moved and resized window.
+        printf 'frames 20\nscreenshot %s/again.png window\nkey fullscreen\nframes 20\nscreenshot %s/left.png window\nquit\n' \
+            "$folder" "$folder" | play
+        expect_picture "$folder/again.png" "1920 1080 0 0"
+        found="$("$probe" "$folder/left.png" | cut -d' ' -f1,2)"
+        [ "$found" = "1000 600" ] || fail "after leaving full screen the window is $found, not 1000 600"
+        ;;
+    esac
+    exit 0
+fi
+
+sarvoli="$1"
+probe="$2"
+command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1 || exit 77
+folder="$(mktemp -d)"
+trap 'rm -rf "$folder"' EXIT
+for screen in 1280x720 1280x1024 1920x1080; do
+    xvfb-run -a -s "-screen 0 ${screen}x24" sh "$0" --inside "$screen" "$sarvoli" "$probe" "$folder" ||
+        fail "at $screen"
+done
