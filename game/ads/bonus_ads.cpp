@@ -14,6 +14,8 @@
 #include "game/core/progress_manager.h"
 #include "game/core/saturating.h"
 #include "game/shop/button_disabler.h"
+#include "platform/android/android_platform.h"
+#include "platform/android/application_id.h"
 
 namespace sarvoli {
 
@@ -42,8 +44,7 @@ BonusAds::BonusAds(Wiring wiring)
       livesAdButton(wiring.livesAdButton),
       bonusStageAdButton(wiring.bonusStageAdButton),
       rateButton(wiring.rateButton),
-      fbShareButton(wiring.fbShareButton),
-      openAddress_(std::move(wiring.openAddress)) {}
+      fbShareButton(wiring.fbShareButton) {}
 
 std::string BonusAds::StorePageAddress(const std::string& applicationId) {
     return "market://details?id=" + applicationId;
@@ -167,12 +168,8 @@ void BonusAds::RateMe() {
         }
         return;
     }
-    const std::string address = StorePageAddress(world().application().Identifier());
-    if (openAddress_) {
-        openAddress_(address);
-    } else {
-        engine::log::Info("Opening {}", address);
-    }
+    world().Module<platform::AndroidPlatform>().OpenURL(
+        StorePageAddress(std::string(platform::kApplicationId)));
     progress->rated = true;
     progress->BonusToken = SaturatingAdd(progress->BonusToken, 1);
 }

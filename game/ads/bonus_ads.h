@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -27,8 +26,6 @@ class BonusAds : public engine::Component {
     static constexpr int kBowlCleaningVideo = 1;
     static constexpr int kBonusStageVideo = 2;
 
-    using AddressOpener = std::function<void(const std::string& address)>;
-
     struct Wiring {
         LocalizedText adsBonus;  // the message after a bonus-token video
         engine::Button* watchAdButton = nullptr;
@@ -37,7 +34,6 @@ class BonusAds : public engine::Component {
         engine::Button* bonusStageAdButton = nullptr;
         engine::Button* rateButton = nullptr;
         engine::Button* fbShareButton = nullptr;  // may be absent: the panel has no share control
-        AddressOpener openAddress;                // opens the store page; absent: the address is only logged
     };
 
     explicit BonusAds(Wiring wiring);
@@ -73,7 +69,6 @@ class BonusAds : public engine::Component {
     engine::WeakRef<engine::Button> bonusStageAdButton;
     engine::WeakRef<engine::Button> rateButton;
     engine::WeakRef<engine::Button> fbShareButton;
-    AddressOpener openAddress_;
     engine::WeakRef<LevelManager> levelManager;
     engine::WeakRef<AdsManager> _adsManager;
 };

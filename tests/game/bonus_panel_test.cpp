@@ -24,6 +24,7 @@
 #include "game/core/progress_manager.h"
 #include "game/shop/bonus_menu.h"
 #include "platform/ads/test_ad_network.h"
+#include "platform/android/android_platform.h"
 #include "tests/game/notice_probe.h"
 
 namespace sarvoli {
@@ -204,9 +205,9 @@ TEST_F(BonusPanelTest, WithoutAReadyVideoTheTapIsDroppedSilently) {
 }
 
 TEST_F(BonusPanelTest, TheRateButtonPaysOneTicketOnceAndThenSaysThankYou) {
-    engine::LogCapture log;
     ButtonOf("RateButton").Press();
-    EXPECT_TRUE(log.Contains("market://details?id=" + world().application().Identifier()));
+    EXPECT_EQ(world().Module<platform::AndroidPlatform>().OpenedAddresses(),
+              std::vector<std::string>{"market://details?id=com.sarvoli.game"});
     EXPECT_TRUE(store().rated);
     EXPECT_EQ(store().BonusToken, 1);
     harness->Frames(1);
@@ -339,15 +340,12 @@ class BonusAdsAloneTest : public ::testing::Test {
             ->AddComponent<ProgressManager>(LoadGameAssets(SARVOLI_ASSET_DIR).value->catalogue);
 };
 
-// The rate button's store page goes through the opener the menu is given.
 TEST_F(BonusAdsAloneTest, TheStorePageIsOpenedOncePerPlayer) {
-    std::vector<std::string> opened;
-    BonusAds::Wiring wiring;
-    wiring.openAddress = [&opened](const std::string& address) { opened.push_back(address); };
-    BonusAds& bonus = Make(std::move(wiring));
+    BonusAds& bonus = Make({});
     bonus.RateMe();
     bonus.RateMe();
-    EXPECT_EQ(opened, std::vector<std::string>{"market://details?id=" + world().application().Identifier()});
+    EXPECT_EQ(world().Module<platform::AndroidPlatform>().OpenedAddresses(),
+              std::vector<std::string>{"market://details?id=com.sarvoli.game"});
     EXPECT_EQ(store->BonusToken, 1);
 }
 
