@@ -6,6 +6,7 @@
 #include "engine/ui/ui_builder.h"
 #include "game/presentation/localized_widgets.h"
 #include "game/presentation/move_ui.h"
+#include "game/scenes/back_key.h"
 #include "game/scenes/palette.h"
 #include "game/shop/upgrade_bowl_set.h"
 #include "game/shop/upgrade_manager.h"
@@ -135,16 +136,20 @@ UpgradeBowlSet::Wiring BuildBowlSetPanel(GameObject& layer, const ScreenTexts& s
 
 void BuildShopPanels(engine::Scene& scene, const GameAssets& assets) {
     GameObject* layer = ui::MakeCanvas(scene, "ShopPanels", kShopCanvasOrder);
-    // The bowl-set panel comes second so that it is drawn over the topping panel: it is the one shown
-    // on entering the menu.
-    UpgradePanel::Wiring toppingWiring = BuildToppingPanel(*layer, assets.screens);
     // Every bowl of the price table can be bought beyond the first.
     const int limit = static_cast<int>(assets.catalogue.bowlData.UnlockPrice().size()) + 1;
+    // Both cards share one place. The bowl-set panel is the one shown on entering the menu; the topping
+    // panel comes second so that it is drawn over it whenever it is open too (an item seen before, an
+    // item just delivered), so what the player sees is always the card the back key closes.
     UpgradeBowlSet::Wiring bowlWiring = BuildBowlSetPanel(*layer, assets.screens, limit);
+    UpgradePanel::Wiring toppingWiring = BuildToppingPanel(*layer, assets.screens);
+    GameObject* toppingCard = toppingWiring.panel;
 
     GameObject* services = scene.CreateObject("UpgradeManager");
     auto* panel = services->AddComponent<UpgradePanel>(std::move(toppingWiring));
     auto* bowls = services->AddComponent<UpgradeBowlSet>(std::move(bowlWiring));
+    // Closing an item's card goes back to the shop's first card.
+    CloseOnBackKey(*toppingCard, [bowls] { bowls->ShowPanel(); });
     services->AddComponent<UpgradeManager>(UpgradeManager::Wiring{layer, panel, bowls});
 }
 

@@ -18,6 +18,7 @@
 #include "game/core/progress_manager.h"
 #include "game/level/game_states.h"
 #include "game/shop/bonus_menu.h"
+#include "game/shop/upgrade_manager.h"
 #include "platform/android/test_notifications.h"
 #include "tests/scenarios/game_driver.h"
 #include "tests/scenarios/game_fixture.h"
@@ -148,6 +149,41 @@ TEST_F(BackKeyTest, TheSamePanelAddedTwiceIsOneEntry) {
     EXPECT_EQ(Panels(), json::array());
 }
 
+TEST_F(BackKeyTest, AnItemsCardClosesBackToTheBowlSetWhichTheBackKeyLeavesOpen) {
+    Start(Constants::MenuScreen, MenuTutorialDone);
+    EXPECT_EQ(Panels(), json::array()) << "the shop's first card is not a panel to close";
+    UpgradeManager::Instance->ShowMenu("Kerupuk");  // what the item's button in the shop row does
+    Run("frames 1");
+    EXPECT_EQ(Panels(), json({"UpgradePanel"}));
+
+    Back();
+    EXPECT_FALSE(Shown("//UpgradePanel"));
+    EXPECT_TRUE(Shown("//UpgradeBowlSet"));
+    EXPECT_EQ(Panels(), json::array());
+    Back();
+    ASSERT_TRUE(game->RunUntil([this] { return State()["scene"] == "TitleScreen"; }, 5));
+}
+
+TEST_F(BackKeyTest, AnItemSeenBeforeIsTheCardOnTopOnTheWayBackToTheMenuAndOnePressClosesIt) {
+    Start(Constants::MenuScreen, MenuTutorialDone);
+    UpgradeManager::Instance->ShowMenu("Kerupuk");
+    ChangeScene(Constants::TitleScreen);
+    ASSERT_TRUE(game->RunUntil([this] { return State()["scene"] == "TitleScreen"; }, 5));
+    ChangeScene(Constants::MenuScreen);
+    ASSERT_TRUE(game->RunUntil([this] { return State()["scene"] == "MenuScreen"; }, 5));
+    Run("frames 2");
+    ASSERT_TRUE(Shown("//UpgradeBowlSet"));
+    ASSERT_TRUE(Shown("//UpgradePanel"));
+    EXPECT_EQ(Panels(), json({"UpgradePanel"}));
+    Run("tap //UpgradeBowlSet/AddButton");
+    EXPECT_FALSE(Shown("//DialogBox")) << "the item's card lies over the bowl set";
+
+    Back();
+    EXPECT_EQ(Panels(), json::array());
+    Run("tap //UpgradeBowlSet/AddButton");
+    EXPECT_TRUE(Shown("//DialogBox"));
+}
+
 // The title screen's question, its answer and the reminder, in each language.
 struct QuitCase {
     int lang;
@@ -262,6 +298,16 @@ TEST_F(BackKeyTest, LosingFocusPausesTheLevelAndLeavesAPausedLevelPaused) {
     Run("frames 2");
     EXPECT_TRUE(LevelOf(*game).isPaused);
     Run("focus gained");
+    Run("focus lost");
+    Run("frames 2");
+    EXPECT_TRUE(LevelOf(*game).isPaused);
+    EXPECT_EQ(TimeScale(), 0);
+
+    Run("focus gained");
+    Run("tap //ResumeButton");
+    ASSERT_TRUE(game->RunUntil([this] { return LevelOf(*game).gameState == GameState::GAMEPLAY; }, 5));
+    Back();
+    ASSERT_TRUE(LevelOf(*game).isPaused) << "the player's own pause";
     Run("focus lost");
     Run("frames 2");
     EXPECT_TRUE(LevelOf(*game).isPaused);
