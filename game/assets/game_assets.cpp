@@ -38,6 +38,7 @@ AssetResult<GameAssets> LoadGameAssets(const std::filesystem::path& folder) {
     AssetResult<CounterAssets> counter = LoadCounterAssets(folder);
     AssetResult<LevelListAssets> levels = LoadLevelListAssets(folder);
     AssetResult<RemoteAssets> remote = LoadRemoteAssets(folder);
+    AssetResult<BowlCleanAssets> bowl = LoadBowlCleanAssets(folder);
     AssetResult<GameAssets> result;
     Collect(catalogue, result.errors);
     Collect(texts, result.errors);
@@ -47,6 +48,7 @@ AssetResult<GameAssets> LoadGameAssets(const std::filesystem::path& folder) {
     Collect(counter, result.errors);
     Collect(levels, result.errors);
     Collect(remote, result.errors);
+    Collect(bowl, result.errors);
     if (customers.Ok() && levels.Ok()) {
         CheckLevelKinds(*levels.value, *customers.value, result.errors);
     }
@@ -74,6 +76,11 @@ AssetResult<GameAssets> LoadGameAssets(const std::filesystem::path& folder) {
     }
     if (result.value && remote.Ok()) {
         result.value->remote = std::move(*remote.value);
+    } else {
+        result.value.reset();
+    }
+    if (result.value && bowl.Ok()) {
+        result.value->bowl = std::move(*bowl.value);
     } else {
         result.value.reset();
     }

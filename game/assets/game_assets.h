@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "game/assets/asset_loader.h"
+#include "game/assets/bowl_clean_assets.h"
 #include "game/assets/counter_assets.h"
 #include "game/assets/customer_assets.h"
 #include "game/assets/level_list_assets.h"
@@ -24,6 +25,7 @@ struct GameAssets {
     CounterAssets counter;   // the serving counter (counter.json)
     LevelListAssets levels;  // the menu's level list (levels.json)
     RemoteAssets remote;     // addresses of the remote documents (remote.json)
+    BowlCleanAssets bowl;    // the bowl-cleaning mini-game (bowl.json)
 };
 
 // Reads every asset file of `folder`; the errors name the file, the field and the value.

@@ -56,7 +56,7 @@ std::vector<Hostile> WithSpecialFiles(std::vector<Hostile> cases) {
 // ---- asset files
 
 const char* const kAssetFiles[] = {"catalogue.json", "texts.json",   "screens.json", "level.json",
-                                   "customers.json", "counter.json", "levels.json"};
+                                   "customers.json", "counter.json", "levels.json",  "bowl.json"};
 
 // The shipped document with its first member given a value of the wrong type, and that member's name.
 std::pair<std::string, std::string> WithWrongType(const char* name) {
