@@ -10,6 +10,8 @@
 #include "game/core/progress_manager.h"
 #include "game/level/game_states.h"
 #include "game/level/tap_manager.h"
+#include "game/minigames/bowl_clean_game.h"
+#include "game/minigames/touch_clean.h"
 #include "platform/android/android_platform.h"
 
 namespace sarvoli::app {
@@ -47,6 +49,31 @@ nlohmann::json DescribeLevel(const GameStates& level, const TapManager* counter)
             {"moneyRatio", level.moneyRatio},
             {"currentMirot", counter ? counter->currentMirot : 0},
             {"stocks", std::move(stocks)}};
+}
+
+std::string_view BowlStateName(BowlCleanGame::GameState state) {
+    switch (state) {
+        case BowlCleanGame::GameState::START:
+            return "START";
+        case BowlCleanGame::GameState::GAMEPLAY:
+            return "GAMEPLAY";
+        case BowlCleanGame::GameState::PAUSED:
+            return "PAUSED";
+        case BowlCleanGame::GameState::END:
+            return "END";
+    }
+    return "";
+}
+
+// The bowl-cleaning game: its state, the timer text, the bowls cleaned so far and the dirt left on the
+// bowl in front (1 dirty to 0 clean; null until the first bowl comes).
+nlohmann::json DescribeBowlCleaning(const BowlCleanGame& game) {
+    const TouchClean* bowl = game.CurrentBowl();
+    return {{"kind", "bowl"},
+            {"state", BowlStateName(game.gameState)},
+            {"timer", game.timerText},
+            {"bowlsCleaned", game.TempLives()},
+            {"dirt", bowl ? nlohmann::json(bowl->DirtLeft()) : nlohmann::json(nullptr)}};
 }
 
 // Every pending purchase or upgrade by timer key: when it falls due and the seconds left until then.
@@ -109,6 +136,9 @@ nlohmann::json DescribeGameState(const engine::World& world) {
     DescribeOpenedAddresses(world, state);
     if (const auto* level = world.FindObjectOfType<GameStates>()) {
         state["level"] = DescribeLevel(*level, world.FindObjectOfType<TapManager>());
+    }
+    if (const auto* bowlCleaning = world.FindObjectOfType<BowlCleanGame>()) {
+        state["minigame"] = DescribeBowlCleaning(*bowlCleaning);
     }
     if (!progress) {
         state["wallet"] = nullptr;

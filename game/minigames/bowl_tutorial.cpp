@@ -1,0 +1,35 @@
+#include "game/minigames/bowl_tutorial.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+
+namespace sarvoli {
+
+void BowlTutorial::OnEnable() {
+    auto& input = world().input();
+    downSubscription_ = input.onFingerDown.Subscribe([this](const engine::Finger& f) { OnFingerDown(f); });
+    keySubscription_ = input.onKeyDown.Subscribe([this](engine::Key key) { OnKeyDown(key); });
+}
+
+void BowlTutorial::OnDisable() {
+    auto& input = world().input();
+    input.onFingerDown.Unsubscribe(downSubscription_);
+    input.onKeyDown.Unsubscribe(keySubscription_);
+}
+
+void BowlTutorial::OnFingerDown(const engine::Finger& finger) {
+    draggingFinger = finger.index;
+    Dismiss();
+}
+
+void BowlTutorial::OnKeyDown(engine::Key key) {
+    if (key == engine::Key::Left || key == engine::Key::Right) {
+        Dismiss();
+    }
+}
+
+void BowlTutorial::Dismiss() {
+    world().Destroy(&gameObject());
+}
+
+}  // namespace sarvoli

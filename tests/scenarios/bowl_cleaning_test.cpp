@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "tests/scenarios/game_driver.h"
+#include "tests/scenarios/game_fixture.h"
+
+namespace sarvoli {
+namespace {
+
+using nlohmann::json;
+
+// Bowl cleaning opened after the start-up chain, as `sarvoli --minigame bowl` opens it, and played through
+// the automation driver with raw finger strokes.
+class BowlCleaningScenario : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SceneOptions options;
+        options.introSeconds = 0.1;
+        options.firstScene = std::string(Constants::BowlCleaning);
+        engine::HarnessConfig config;
+        config.buildList = MakeGameBuildList(testkit::ShippedGameAssets(), options);
+        game = std::make_unique<engine::Harness>(std::move(config));
+        driver = std::make_unique<testkit::GameDriver>(*game);
+        Run("wait //BowlCleanGame");
+    }
+
+    json Run(std::string_view command) { return driver->Run(command); }
+    json Minigame() { return Run("state")["minigame"]; }
+    int Lives() { return Run("state")["wallet"]["lives"].get<int>(); }
+    float BowlX() { return Run("get //DirtyBowl")["rect"][0].get<float>(); }
+    int BowlCount() {
+        int bowls = 0;
+        const json tree = Run("tree /BowlCleaning");
+        for (const json& object : tree["objects"]) {
+            const std::string path = object["path"];
+            bowls += path.starts_with("/BowlCleaning/DirtyBowl") && path.find('/', 1) == path.rfind('/');
+        }
+        return bowls;
+    }
+    // One stroke: the finger goes down, sweeps right, comes back left and lifts.
+    void Stroke() {
+        for (const char* command : {"down 0 440 420", "frames 1", "move 0 840 420", "frames 1",
+                                    "move 0 440 420", "frames 1", "up 0", "frames 1"}) {
+            Run(command);
+        }
+    }
+
+    std::unique_ptr<engine::Harness> game;
+    std::unique_ptr<testkit::GameDriver> driver;
+};
+
+TEST_F(BowlCleaningScenario, RubbedBowlsLeaveAndPayLivesUntilTheTimeIsUpAndTheMessageLeadsToTheMenu) {
+    EXPECT_EQ(Minigame()["kind"], "bowl");
+    EXPECT_EQ(Minigame()["timer"], "1:30");
+    Run("seconds 2.5");
+    ASSERT_EQ(Minigame()["state"], "GAMEPLAY");
+    const int lives = Lives();
+
+    float dirt = Minigame()["dirt"].get<float>();
+    EXPECT_EQ(dirt, 1);
+    int strokes = 0;
+    while (Minigame()["bowlsCleaned"] == 0 && strokes < 40) {
+        Stroke();
+        ++strokes;
+        if (Minigame()["bowlsCleaned"] == 0) {
+            const float now = Minigame()["dirt"].get<float>();
+            EXPECT_LT(now, dirt) << "stroke " << strokes;
+            dirt = now;
+        }
+    }
+    ASSERT_EQ(Minigame()["bowlsCleaned"], 1) << "after " << strokes << " strokes";
+    EXPECT_EQ(Lives(), lives + 1);
+
+    const float leaving = BowlX();
+    Run("frames 5");
+    EXPECT_GT(BowlX(), leaving) << "the clean bowl slides out";
+    Run("seconds 1");
+    EXPECT_EQ(Minigame()["dirt"], 1) << "the next bowl";
+    EXPECT_EQ(BowlCount(), 1) << "one bowl in front";
+    EXPECT_EQ(Lives(), lives + 1);
+
+    Run("seconds 90");
+    EXPECT_EQ(Minigame()["state"], "END");
+    EXPECT_EQ(Minigame()["timer"], "0:00");
+    const std::string message = Run("get //Notice/Panel/NoticeText")["text"];
+    EXPECT_NE(message.find(": 1."), std::string::npos) << message;
+
+    Run("tap //Notice/Panel/MsgBox");
+    Run("wait //LevelPanel");
+    EXPECT_EQ(Run("state")["scene"], "MenuScreen");
+    EXPECT_FALSE(Run("state").contains("minigame"));
+    EXPECT_EQ(Lives(), lives + 1);
+}
+
+}  // namespace
+}  // namespace sarvoli
