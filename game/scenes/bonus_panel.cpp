@@ -113,7 +113,7 @@ void BuildBonusMenu(engine::Scene& scene, GameObject& menuCanvas, const ScreenTe
     ads.rateButton = PanelButton(*card, "RateButton", {390, 274}, texts.Get("bonus.rate"), palette::kGreen);
     auto* bonusAds = holder->AddComponent<BonusAds>(ads);
     ads.watchAdButton->onClick.AddPersistentListener([bonusAds] { bonusAds->ShowRewardedAd(); });
-    ads.livesAdButton->onClick.AddPersistentListener([bonusAds] { bonusAds->ShowRewardedAdBowlClean(); });
+    // The lives video is asked for by the bowl-cleaning entry's question (BuildBowlCleanEntry).
     ads.bonusStageAdButton->onClick.AddPersistentListener(
         [bonusAds] { bonusAds->ShowRewardedAdBonusStage(); });
     ads.rateButton->onClick.AddPersistentListener([bonusAds] { bonusAds->RateMe(); });

@@ -22,6 +22,7 @@
 #include "game/core/language.h"
 #include "game/core/level_manager.h"
 #include "game/core/progress_manager.h"
+#include "game/scenes/bowl_clean_entry.h"
 #include "game/shop/bonus_menu.h"
 #include "platform/ads/test_ad_network.h"
 #include "platform/android/android_platform.h"
@@ -47,6 +48,7 @@ class BonusPanelTest : public ::testing::Test {
                              [this](engine::Scene& scene) {
                                  engine::GameObject* canvas = engine::ui_builder::MakeCanvas(scene, "Canvas");
                                  BuildBonusMenu(scene, *canvas, assets.screens);
+                                 BuildBowlCleanEntry(scene, assets.bowl);
                              }},
                             {"BowlCleaning", [](engine::Scene&) {}},
                             {"BonusStage", [](engine::Scene&) {}}};
@@ -97,9 +99,13 @@ class BonusPanelTest : public ::testing::Test {
     std::string TextOf(std::string_view path) { return Card(path)->GetComponent<engine::Text>()->GetText(); }
     BonusAds& Bonus() { return *Find("BonusMenu")->GetComponent<BonusAds>(); }
 
-    // The player watches the video of `button` to its end; its reward is passed on a frame later.
+    // The player watches the video of `button` to its end (saying yes first where the button asks); its
+    // reward is passed on a frame later.
     void WatchVideo(std::string_view button) {
         ButtonOf(button).Press();
+        if (notices->Asking()) {
+            notices->Answer(true);
+        }
         yodo1->DeliverReward();
         harness->Frames(1);
     }
@@ -169,6 +175,26 @@ TEST_F(BonusPanelTest, TheLivesAndBonusStageVideosOpenTheirGamesWithoutSpendingA
         store().nextAdTime = {};  // the wait is over when the player is back on the menu
         OpenMenu();
     }
+}
+
+TEST_F(BonusPanelTest, TheLivesButtonAsksFirstAndNoOnlyClosesTheQuestion) {
+    store().lang = kEnglish;
+    ButtonOf("LivesAdButton").Press();
+    ASSERT_TRUE(notices->Asking());
+    EXPECT_EQ(notices->Question(), assets.bowl.message[kEnglish]);
+    EXPECT_EQ(yodo1->Shows(AdKind::Rewarded), 0) << "no video before the answer";
+
+    notices->Answer(false);
+    harness->Frames(2);
+    EXPECT_FALSE(notices->Asking());
+    EXPECT_EQ(yodo1->Shows(AdKind::Rewarded), 0);
+    EXPECT_EQ(levels->CurrentLoadedScene(), "MenuScreen");
+
+    ButtonOf("LivesAdButton").Press();
+    notices->Answer(true);
+    EXPECT_FALSE(notices->Asking());
+    EXPECT_EQ(yodo1->Shows(AdKind::Rewarded), 1);
+    EXPECT_EQ(Bonus().bonusType, BonusAds::kBowlCleaningVideo);
 }
 
 TEST_F(BonusPanelTest, AFailedVideoSaysSoInThePlayersLanguageAndPaysNothing) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/ads/ads_manager.h"
+#include "tests/scenarios/desktop_ads_fixture.h"
 #include "tests/scenarios/game_driver.h"
 #include "tests/scenarios/game_fixture.h"
 
@@ -93,6 +95,37 @@ TEST_F(BowlCleaningScenario, RubbedBowlsLeaveAndPayLivesUntilTheTimeIsUpAndTheMe
     EXPECT_EQ(Run("state")["scene"], "MenuScreen");
     EXPECT_FALSE(Run("state").contains("minigame"));
     EXPECT_EQ(Lives(), lives + 1);
+}
+
+// From the menu: the bonus panel's lives button asks first, and a test video watched to its end opens the
+// game.
+class BowlCleaningEntryScenario : public testkit::DesktopAdsFixture {};
+
+TEST_F(BowlCleaningEntryScenario, TheLivesButtonAsksThenAWatchedVideoOpensBowlCleaning) {
+    Run("tap //StartButton");
+    Run("wait //MenuTutorial 5");
+    Run("tap //MenuTutorial/Page0/SkipButton");
+    Run("frames 2");
+    ASSERT_TRUE(game->RunUntil(
+        [] {
+            const AdsManager* ads = AdsManager::Instance;
+            return ads && ads->Wrapper(AdsProvider::Yodo1) &&
+                   ads->Wrapper(AdsProvider::Yodo1)->IsRewardedReady();
+        },
+        20));
+    Run("tap //BonusButton");
+    Run("tap //LivesAdButton");
+    const std::string question = Run("get //DialogBox/Panel/DialogText")["text"];
+    EXPECT_EQ(question, Localized(testkit::ShippedGameAssets()->bowl.message));
+    Run("tap //DialogBox/Panel/No");
+    EXPECT_FALSE(driver->Ask("get //DialogBox").value("active", false));
+    EXPECT_EQ(Run("state")["scene"], "MenuScreen");
+
+    Run("tap //LivesAdButton");
+    Run("tap //DialogBox/Panel/Yes");
+    Run("wait //BowlCleanGame 15");
+    EXPECT_EQ(Run("state")["scene"], "BowlCleaning");
+    EXPECT_EQ(Run("state")["minigame"]["kind"], "bowl");
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#include "game/minigames/play_bowl_clean.h"
+
+#include "engine/core/world.h"
+#include "game/ads/bonus_ads.h"
+#include "game/core/notice_manager.h"
+
+namespace sarvoli {
+
+void PlayBowlClean::Start() {
+    bonusAds = world().FindObjectOfType<BonusAds>();
+}
+
+void PlayBowlClean::CleanBowl() {
+    NoticeManager* notices = NoticeManager::instance;
+    if (notices == nullptr) {
+        return;
+    }
+    const engine::WeakRef<PlayBowlClean> self(this);
+    notices->ShowDialog(
+        Localized(message),
+        [self] {
+            if (self && self->bonusAds) {
+                self->bonusAds->ShowRewardedAdBowlClean();
+            }
+        },
+        {}, "Yes", "No");
+}
+
+}  // namespace sarvoli
