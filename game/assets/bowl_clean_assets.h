@@ -21,7 +21,7 @@ struct BowlCleanAssets {
     engine::Vec2 inPos{-9, -0.3f};
     engine::Vec2 middle{0, -0.3f};
     engine::Vec2 outPos{9, -0.3f};
-    float bubbleRate = 90;  // bubbles per second while the finger turns
+    float bubbleRate = 60;  // bubbles per second while the finger turns
     LocalizedText title;
     LocalizedText hint;
     LocalizedText banner;

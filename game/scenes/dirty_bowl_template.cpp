@@ -34,7 +34,7 @@ constexpr Vec2 kDirtSize{2.5f, 1.5f};
 constexpr Vec2 kBarPosition{0, -1.9f};
 constexpr Vec2 kBubblesPosition{0, 0.2f};
 constexpr Color kDirt = Color::FromRgba8(120, 82, 40);
-constexpr Color kBarTrack = Color::FromRgba8(90, 60, 40, 200);
+constexpr Color kBarTrack = Color::FromRgba8(255, 246, 230, 230);
 
 GameObject* Child(GameObject& parent, std::string name, Vec2 position) {
     GameObject* child = parent.scene()->CreateObject(std::move(name), &parent);

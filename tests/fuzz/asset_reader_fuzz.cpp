@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "game/assets/asset_loader.h"
+#include "game/assets/bowl_clean_assets.h"
 #include "game/assets/counter_assets.h"
 #include "game/assets/customer_assets.h"
 #include "game/assets/level_list_assets.h"
@@ -61,6 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Read(&sarvoli::ParseLevelListAssets, text);
     } else if (asset == "remote.json") {
         Read(&sarvoli::ParseRemoteAssets, text);
+    } else if (asset == "bowl.json") {
+        Read(&sarvoli::ParseBowlCleanAssets, text);
     } else {
         std::abort();  // an asset file this target does not know
     }
