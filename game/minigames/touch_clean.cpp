@@ -75,8 +75,11 @@ void TouchClean::OnKeyDown(engine::Key key) {
     }
 }
 
+// The pause screen stops the game clock but not the finger events: a finger moving over it must not
+// clean a bowl the player cannot see being worked on.
 bool TouchClean::Playing() const {
-    return bowlGameScript && bowlGameScript->gameState == BowlCleanGame::GameState::GAMEPLAY;
+    return bowlGameScript && bowlGameScript->gameState == BowlCleanGame::GameState::GAMEPLAY &&
+           world().time().timeScale > 0;
 }
 
 std::optional<engine::Vec2> TouchClean::Stroke() const {

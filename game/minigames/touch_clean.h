@@ -31,7 +31,8 @@ class BowlCleanGame;
 // On a keyboard, Left and Right pressed in turn rub the same way: each press is one stroke of length 1 in
 // its direction.
 //
-// A bowl reports itself clean exactly once; after that it stops rubbing and only slides out.
+// A bowl reports itself clean exactly once; after that it stops rubbing and only slides out. Nothing rubs
+// while the game clock is stopped (the pause screen).
 class TouchClean : public engine::Component {
   public:
     static constexpr float kStrokesPerBowl = 55;

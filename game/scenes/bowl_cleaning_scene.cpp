@@ -12,6 +12,7 @@
 #include "game/presentation/localized_widgets.h"
 #include "game/presentation/ui_loop_animation.h"
 #include "game/scenes/audio_player.h"
+#include "game/scenes/back_key.h"
 #include "game/scenes/dirty_bowl_template.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/scene_builders.h"
@@ -136,6 +137,7 @@ void BuildBowlCleaningScene(engine::Scene& scene, const GameAssets& assets) {
     BuildTopBar(*canvas, values, *game);
     BuildHint(*canvas, values);
     game->panelBowlCleaned = BuildBanner(*canvas, values);
+    AddPauseButton(*canvas);
 
     auto* music = scene.CreateObject("Music")->AddComponent<AudioTrigger>();
     music->index = kLevelMusicTrack;
