@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <string_view>
+#include <utility>
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/automation/audio_report.h"
@@ -343,12 +346,17 @@ json Driver::Finger(const Arguments& words) {
     return Ok();
 }
 
+// The back key, the full-screen key, and the arrow keys a desktop player rubs with where a game reads them.
 json Driver::KeyCommand(const Arguments& words) {
-    if (words.size() != 2 || (words[1] != "back" && words[1] != "fullscreen")) {
-        return Error("usage: key back|fullscreen");
+    static constexpr std::array<std::pair<std::string_view, Key>, 4> kKeys{
+        {{"back", Key::Back}, {"fullscreen", Key::FullScreen}, {"left", Key::Left}, {"right", Key::Right}}};
+    for (const auto& [name, key] : kKeys) {
+        if (words.size() == 2 && words[1] == name) {
+            world_.input().QueueKeyDown(key);
+            return Ok();
+        }
     }
-    world_.input().QueueKeyDown(words[1] == "back" ? Key::Back : Key::FullScreen);
-    return Ok();
+    return Error("usage: key back|fullscreen|left|right");
 }
 
 json Driver::Focus(const Arguments& words) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
@@ -69,7 +70,7 @@ TEST_F(DriverTest, BadCommandsAnswerWithAReasonAndTheDriverGoesOn) {
         {"get /Menu/Canvas/Nope", "no object at /Menu/Canvas/Nope"},
         {"get Menu", "a path starts with '/'"},
         {"clock set yesterday", "clock set needs a date-time"},
-        {"key front", "usage: key back|fullscreen"},
+        {"key front", "usage: key back|fullscreen|left|right"},
         {"down 0 x 1", "X and Y must be numbers"},
         {"tap /Menu/Canvas/Hidden", "no active object at /Menu/Canvas/Hidden"},
         {"screenshot out.png", "screenshot needs the drawing layer"},
@@ -131,6 +132,17 @@ TEST_F(DriverTest, TapPressesAtTheCentreForTwoFrames) {
     EXPECT_EQ(answer["y"], 210);
     EXPECT_EQ(downs, 1);
     EXPECT_EQ(where, (Vec2{120, 210}));
+}
+
+TEST_F(DriverTest, KeyCommandsPressTheirKeyInTheNextFrame) {
+    std::vector<Key> pressed;
+    harness->input().onKeyDown.Subscribe([&](Key key) { pressed.push_back(key); });
+    for (const char* command : {"key back", "key fullscreen", "key left", "key right"}) {
+        EXPECT_EQ(Run(command)["ok"], true) << command;
+    }
+    EXPECT_TRUE(pressed.empty());
+    Run("frames 1");
+    EXPECT_EQ(pressed, (std::vector<Key>{Key::Back, Key::FullScreen, Key::Left, Key::Right}));
 }
 
 TEST_F(DriverTest, WaitTimesOutWithAnError) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,6 +32,9 @@ class BowlCleaningScenario : public ::testing::Test {
 
     json Run(std::string_view command) { return driver->Run(command); }
     json Minigame() { return Run("state")["minigame"]; }
+    bool Shown(std::string_view path) {
+        return driver->Ask(fmt::format("get {}", path)).value("active", false);
+    }
     int Lives() { return Run("state")["wallet"]["lives"].get<int>(); }
     float BowlX() { return Run("get //DirtyBowl")["rect"][0].get<float>(); }
     int BowlCount() {
@@ -94,6 +98,46 @@ TEST_F(BowlCleaningScenario, RubbedBowlsLeaveAndPayLivesUntilTheTimeIsUpAndTheMe
     Run("wait //LevelPanel");
     EXPECT_EQ(Run("state")["scene"], "MenuScreen");
     EXPECT_FALSE(Run("state").contains("minigame"));
+    EXPECT_EQ(Lives(), lives + 1);
+}
+
+TEST_F(BowlCleaningScenario, ThePauseButtonStopsTheClockTheSlideAndTheRubbingUntilTheBackKeyResumes) {
+    Run("seconds 2.2");
+    ASSERT_EQ(Minigame()["state"], "GAMEPLAY");
+    Run("tap //PauseButton");
+    ASSERT_TRUE(Shown("//PauseScreen"));
+    const std::string timer = Minigame()["timer"];
+    const float sliding = BowlX();
+    Run("seconds 3");
+    for (int k = 0; k < 5; ++k) {
+        Stroke();
+    }
+    EXPECT_EQ(Minigame()["timer"], timer);
+    EXPECT_EQ(BowlX(), sliding) << "the slide in waits";
+    EXPECT_EQ(Minigame()["dirt"], 1) << "rubbing over the pause screen cleans nothing";
+
+    Run("key back");
+    Run("seconds 1");
+    EXPECT_FALSE(Shown("//PauseScreen"));
+    EXPECT_NE(Minigame()["timer"], timer);
+    EXPECT_GT(BowlX(), sliding);
+    Stroke();
+    EXPECT_LT(Minigame()["dirt"].get<float>(), 1);
+}
+
+TEST_F(BowlCleaningScenario, LeftAndRightPressedInTurnCleanABowlAndTakeTheHintAway) {
+    Run("seconds 2.5");
+    ASSERT_TRUE(Shown("//BowlTutorial"));
+    const int lives = Lives();
+    Run("key right");  // from standing still, rightwards is no change of direction
+    Run("frames 1");
+    EXPECT_EQ(Minigame()["dirt"], 1);
+    EXPECT_FALSE(Shown("//BowlTutorial"));
+    for (int k = 0; k < 28; ++k) {
+        Run(k % 2 == 0 ? "key left" : "key right");
+        Run("frames 1");
+    }
+    EXPECT_EQ(Minigame()["bowlsCleaned"], 1);
     EXPECT_EQ(Lives(), lives + 1);
 }
 
