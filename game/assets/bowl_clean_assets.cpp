@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/json_reader.h"
 #include "game/assets/json_field_reader.h"
 
 namespace sarvoli {
@@ -28,8 +29,8 @@ std::optional<engine::Vec2> Point(const json& root, std::string_view key, JsonFi
                std::abs(number.get<double>()) <= kReach;
     };
     if (!value->is_array() || value->size() != 2 || !near((*value)[0]) || !near((*value)[1])) {
-        reader.Fail(key,
-                    fmt::format("is {}, needs [x, y] metres within {} of the centre", value->dump(), kReach));
+        reader.Fail(key, fmt::format("is {}, needs [x, y] metres within {} of the centre",
+                                     engine::JsonStart(*value), kReach));
         return std::nullopt;
     }
     return engine::Vec2{(*value)[0].get<float>(), (*value)[1].get<float>()};
@@ -66,9 +67,9 @@ void ReadTexts(const json& root, BowlCleanAssets& assets, JsonFieldReader& reade
     for (std::size_t k = 0; k < assets.resultMsg.size(); ++k) {
         const std::string& text = assets.resultMsg[k];
         if (!text.empty() && text.find(kPlaceholder) == std::string::npos) {
-            reader.Fail(
-                JsonFieldReader::Index("resultMsg", k),
-                fmt::format("is \"{}\", needs {} for the number of bowls cleaned", text, kPlaceholder));
+            reader.Fail(JsonFieldReader::Index("resultMsg", k),
+                        fmt::format("is {}, needs {} for the number of bowls cleaned",
+                                    engine::JsonStart(json(text)), kPlaceholder));
         }
     }
 }

@@ -54,5 +54,24 @@ TEST(BowlCleanAssetsTest, ABadValueIsNamedWithTheFileAndTheField) {
     }
 }
 
+TEST(BowlCleanAssetsTest, ALongBadValueIsQuotedByItsStartOnOneShortLine) {
+    const std::string longText(2000, 'd');
+    struct Case {
+        std::string from;
+        std::string to;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"\"inPos\": [-9, -0.3]", "\"inPos\": [-9, [\"" + longText + "\"]]"},
+             {"Bowls cleaned: {N}.", longText},
+         }) {
+        std::string document = ShippedDocument();
+        document.replace(document.find(c.from), c.from.size(), c.to);
+        const AssetResult<BowlCleanAssets> result = ParseBowlCleanAssets(document, "assets/bowl.json");
+        ASSERT_EQ(result.errors.size(), 1u) << c.from;
+        EXPECT_LT(result.errors.front().size(), 300u) << result.errors.front();
+        EXPECT_EQ(result.errors.front().find('\n'), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace sarvoli
