@@ -140,6 +140,22 @@ TEST_F(BackKeyTest, AMessageShownOnEnteringTheMenuIsOnTheNewStack) {
     EXPECT_FALSE(Shown("//Notice"));
 }
 
+TEST_F(BackKeyTest, TheBowlCleaningQuestionClosesFirstAndAsksForNoVideoThenTheBonusPanel) {
+    Start(Constants::MenuScreen, MenuTutorialDone);
+    Run("tap //BonusButton");
+    Run("tap //LivesAdButton");
+    ASSERT_TRUE(Shown("//DialogBox"));
+    EXPECT_EQ(Panels(), json({"BonusPanel", "DialogBox"}));
+
+    Back();
+    EXPECT_FALSE(Shown("//DialogBox"));
+    EXPECT_TRUE(Shown("//BonusPanel"));
+    Back();
+    EXPECT_FALSE(Shown("//BonusPanel"));
+    Run("seconds 1");
+    EXPECT_EQ(Run("state")["scene"], "MenuScreen") << "the question's Yes never ran";
+}
+
 TEST_F(BackKeyTest, TheSamePanelAddedTwiceIsOneEntry) {
     Start(Constants::MenuScreen, MenuTutorialDone);
     Run("tap //FreeGemsButton");
