@@ -50,6 +50,7 @@ SceneOptions SceneOptionsFor(const Options& options, AdSettings ads) {
     scenes.http = std::make_shared<platform::CurlHttpClient>();
     AddDesktopServices(scenes);
     scenes.configUrl = options.configUrl;
+    scenes.promoUrl = options.promoUrl;
     return scenes;
 }
 

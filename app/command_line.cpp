@@ -83,12 +83,13 @@ std::string ReadProfile(Options& options, std::string_view flag, std::string_vie
 }
 
 // An address the game fetches: https, or http on this machine for a tester's own server.
-std::string ReadConfigUrl(Options& options, std::string_view flag, std::string_view text) {
+template <auto Field>
+std::string ReadUrl(Options& options, std::string_view flag, std::string_view text) {
     if (const std::string refusal = platform::AddressRefusal(text); !refusal.empty()) {
         return fmt::format("{} needs an https address (http only on this machine), got '{}': {}", flag, text,
                            refusal);
     }
-    options.configUrl = std::string(text);
+    options.*Field = std::string(text);
     return {};
 }
 
@@ -157,8 +158,9 @@ constexpr std::array kFlags{
         "with --headless --levels A-B --out DIR: a new player plays the levels in order, shopping between"),
     Valued("--minutes-between", "M", ReadMinutes,
            "campaign: minutes away from the game between levels (default 5)", &Options::campaign),
-    Valued("--config-url", "URL", ReadConfigUrl, "download the remote configuration from URL"),
+    Valued("--config-url", "URL", ReadUrl<&Options::configUrl>, "download the remote configuration from URL"),
     Switch("--notifications", &Options::notifications, "list the notifications scheduled in the data folder"),
+    Valued("--promo-url", "URL", ReadUrl<&Options::promoUrl>, "download the promoted-games list from URL"),
 };
 
 const Flag* FindFlag(std::string_view name) {

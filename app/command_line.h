@@ -37,6 +37,7 @@ struct Options {
     std::optional<double> minutesBetween = std::nullopt;  // campaign: minutes away between two levels
     std::optional<std::string> configUrl = std::nullopt;  // the remote configuration's address
     bool notifications = false;  // list the reminders scheduled in the data folder, then exit
+    std::optional<std::string> promoUrl = std::nullopt;  // the promoted-games list, for both languages
 
     bool operator==(const Options&) const = default;
 };

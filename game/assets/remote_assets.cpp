@@ -9,16 +9,24 @@
 namespace sarvoli {
 namespace {
 
+bool IsHttps(const std::string& url, std::string_view field, JsonFieldReader& reader) {
+    if (!url.starts_with("https://")) {
+        reader.Fail(field, fmt::format("is \"{}\", needs an https address", url));
+        return false;
+    }
+    return true;
+}
+
 std::optional<RemoteAssets> ReadRemoteAssets(const nlohmann::json& root, JsonFieldReader& reader) {
     const std::optional<std::string> url = reader.Text(root, "", "configUrl");
-    if (!url) {
+    const std::optional<LocalizedText> promoUrls = reader.Localized(root, "", "promoUrls");
+    const std::optional<int> promoReward = reader.Int(root, "", "promoReward", 0, 100);
+    if (!url || !promoUrls || !promoReward || !IsHttps(*url, "configUrl", reader) ||
+        !IsHttps((*promoUrls)[0], "promoUrls[0]", reader) ||
+        !IsHttps((*promoUrls)[1], "promoUrls[1]", reader)) {
         return std::nullopt;
     }
-    if (!url->starts_with("https://")) {
-        reader.Fail("configUrl", fmt::format("is \"{}\", needs an https address", *url));
-        return std::nullopt;
-    }
-    return RemoteAssets{*url};
+    return RemoteAssets{*url, *promoUrls, *promoReward};
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ struct SceneOptions {
     std::function<std::shared_ptr<platform::IAnalytics>(engine::World&)> makeAnalytics;
     // Replaces the configuration address of the assets (testers and tests point it at their own server).
     std::optional<std::string> configUrl;
+    // Replaces both languages' promoted-games list addresses of the assets.
+    std::optional<std::string> promoUrl;
 };
 
 // The game's scenes in build order: 0 start, 1 persistent, 2 "TitleScreen", 3 intro, then the content

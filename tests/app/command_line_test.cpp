@@ -20,7 +20,8 @@ void PrintTo(const Options& options, std::ostream* out) {
          << " gallery=" << options.gallery
          << " level=" << (options.level ? std::to_string(*options.level) : "none")
          << " minigame=" << options.minigame.value_or("none")
-         << " configUrl=" << options.configUrl.value_or("none") << "}";
+         << " configUrl=" << options.configUrl.value_or("none")
+         << " promoUrl=" << options.promoUrl.value_or("none") << "}";
 }
 
 namespace {
@@ -75,6 +76,8 @@ TEST(CommandLineTest, AcceptsGoodCommandLines) {
         {{"--config-url", "https://config.example.org/c.json"},
          {.configUrl = "https://config.example.org/c.json"}},
         {{"--config-url=http://127.0.0.1:8080/c.json"}, {.configUrl = "http://127.0.0.1:8080/c.json"}},
+        {{"--promo-url", "https://promo.example.org/list.json"},
+         {.promoUrl = "https://promo.example.org/list.json"}},
     };
     for (const GoodCase& good : cases) {
         const ParseResult result = Parse(good.args);
@@ -132,6 +135,9 @@ TEST(CommandLineTest, RefusesBadCommandLinesWithTheReason) {
          "--config-url needs an https address (http only on this machine), got 'http://example.com/c.json': "
          "plain "
          "http is used only on this machine; the address needs https"},
+        {{"--promo-url", "market://details?id=com.other.game"},
+         "--promo-url needs an https address (http only on this machine), got "
+         "'market://details?id=com.other.game': the scheme 'market' is not fetched; the address needs https"},
         {{"--config-url", "file:///etc/passwd"},
          "--config-url needs an https address (http only on this machine), got 'file:///etc/passwd': the "
          "scheme "
