@@ -13,10 +13,7 @@ engine::Routine GetRoutine(std::shared_ptr<platform::HttpClient> client, std::st
                            WebCommunication::Callback onSuccess, WebCommunication::Callback onError) {
     const std::unique_ptr<platform::HttpRequest> request =
         client->Get(std::move(url), platform::HttpBodyKind::Configuration);
-    while (!request->IsDone()) {
-        co_await engine::NextFrame();
-        client->Poll();
-    }
+    co_await WebCommunication::AwaitRequest(*client, *request);
     if (request->Result() == platform::HttpResult::Success) {
         engine::log::Info("Web Request Success:{}", WebCommunication::Printable(request->Body()));
         onSuccess(request->Body());
@@ -27,6 +24,14 @@ engine::Routine GetRoutine(std::shared_ptr<platform::HttpClient> client, std::st
 }
 
 }  // namespace
+
+engine::Routine WebCommunication::AwaitRequest(platform::HttpClient& client,
+                                               const platform::HttpRequest& request) {
+    while (!request.IsDone()) {
+        co_await engine::NextFrame();
+        client.Poll();
+    }
+}
 
 engine::RoutineHandle WebCommunication::GetRemoteJson(engine::Component& owner,
                                                       std::shared_ptr<platform::HttpClient> client,

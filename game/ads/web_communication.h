@@ -23,6 +23,9 @@ class WebCommunication {
                                                std::shared_ptr<platform::HttpClient> client, std::string url,
                                                Callback onSuccess, Callback onError);
 
+    // Polls `client` once per frame until `request` ends; a routine awaits it.
+    static engine::Routine AwaitRequest(platform::HttpClient& client, const platform::HttpRequest& request);
+
     // `text` as it may be written to the log: control characters (a hostile body could carry terminal
     // escapes) shown as \xNN.
     static std::string Printable(const std::string& text);

@@ -15,7 +15,7 @@ std::vector<engine::SceneDefinition> MakeGameBuildList(std::shared_ptr<const Gam
          [assets](engine::Scene& scene) { BuildTitleScene(scene, *assets); }},
         {"Intro", [assets](engine::Scene& scene) { BuildIntroScene(scene, *assets); }},
         {std::string(Constants::MenuScreen),
-         [assets](engine::Scene& scene) { BuildMenuScene(scene, *assets); }},
+         [assets, options](engine::Scene& scene) { BuildMenuScene(scene, *assets, options); }},
         {std::string(Constants::GamePlay),
          [assets](engine::Scene& scene) { BuildGameplayScene(scene, *assets); }},
         {std::string(Constants::BowlCleaning),

@@ -22,6 +22,7 @@
 #include "game/scenes/back_key.h"
 #include "game/scenes/bonus_panel.h"
 #include "game/scenes/bowl_clean_entry.h"
+#include "game/scenes/cross_promo_panel.h"
 #include "game/scenes/level_hand_over.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/scene_builders.h"
@@ -216,7 +217,7 @@ void BuildMenuTutorial(GameObject& canvas, const ScreenTexts& texts, GameObject&
 
 }  // namespace
 
-void BuildMenuScene(engine::Scene& scene, const GameAssets& assets) {
+void BuildMenuScene(engine::Scene& scene, const GameAssets& assets, const SceneOptions& options) {
     const ScreenTexts& texts = assets.screens;
     scene.CreateObject("SaveAtStart")->AddComponent<SaveAtStart>();
 
@@ -243,6 +244,7 @@ void BuildMenuScene(engine::Scene& scene, const GameAssets& assets) {
     back->AddComponent<ButtonInteract>()->enableWhenDone = true;
     navigation->SetActive(false);
 
+    BuildCrossPromoPanel(*canvas, assets, options);
     BuildMenuTutorial(*canvas, texts, *navigation);
 }
 

@@ -1,0 +1,143 @@
+#include "game/ads/cross_panel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/ads/check_apps.h"
+#include "game/ads/web_communication.h"
+#include "game/core/notice_manager.h"
+#include "game/core/progress_manager.h"
+#include "platform/android/android_platform.h"
+#include "platform/http/address_policy.h"
+#include "platform/http/image_decode_task.h"
+
+namespace sarvoli {
+namespace {
+
+bool WasOpenedBefore(const std::string& packageId) {
+    const ProgressManager* progress = ProgressManager::progressManager;
+    return progress && std::find(progress->installedCP.begin(), progress->installedCP.end(), packageId) !=
+                           progress->installedCP.end();
+}
+
+// Store pages open only as https or market addresses: a list must not make the game open anything else.
+bool IsStoreAddress(const std::string& link) {
+    return link.starts_with("https://") || link.starts_with("market:");
+}
+
+}  // namespace
+
+std::string CrossPanel::PictureRefusal(const std::string& listUrl, const std::string& imageLink) {
+    return platform::RedirectRefusal(listUrl, imageLink);
+}
+
+void CrossPanel::Display(const gamePromoData& game, const Context& context) {
+    StartPictureDownload(game.imageLink, context);
+    if (gameTitle) {
+        gameTitle->SetText(game.gameTitle);
+    }
+    if (description) {
+        description->SetText(game.description);
+    }
+    auto& android = world().Module<platform::AndroidPlatform>();
+    if (!CheckApps::IsAppInstalled(android, game.packageId) && !WasOpenedBefore(game.packageId)) {
+        OfferDownload(game, context);
+    } else {
+        ShowAsInstalled(game.packageId, context.debug);
+    }
+}
+
+void CrossPanel::StartPictureDownload(const std::string& imageLink, const Context& context) {
+    if (const std::string refusal = PictureRefusal(context.listUrl, imageLink); !refusal.empty()) {
+        if (context.debug) {
+            engine::log::Warning("Error downloading texture: {}, error: {}",
+                                 WebCommunication::Printable(imageLink), refusal);
+        }
+        return;
+    }
+    if (context.http) {
+        engine::Component& downloader = context.downloader ? *context.downloader : *this;
+        downloader.StartCoroutine(DownloadPicture(context.http, imageLink, context.debug, gameImage));
+    }
+}
+
+void CrossPanel::ShowAsInstalled(const std::string& packageId, bool debug) {
+    if (debug) {
+        engine::log::Info("{} is installed", WebCommunication::Printable(packageId));
+    }
+    if (downloadButton) {
+        downloadButton->gameObject().SetActive(false);
+    }
+    if (disabled) {
+        disabled->SetActive(true);
+    }
+}
+
+void CrossPanel::OfferDownload(const gamePromoData& game, const Context& context) {
+    if (context.debug) {
+        engine::log::Info("{} is not installed", WebCommunication::Printable(game.packageId));
+    }
+    if (!downloadButton) {
+        return;
+    }
+    if (!IsStoreAddress(game.storeLink)) {
+        // Nothing to open: no button, and so no reward for it.
+        downloadButton->gameObject().SetActive(false);
+        return;
+    }
+    downloadButton->onClick.AddListener(
+        [this, game, gemsMessage = context.gemsMessage] { Download(game, gemsMessage); });
+}
+
+void CrossPanel::Download(const gamePromoData& game, const LocalizedText& gemsMessage) {
+    world().Module<platform::AndroidPlatform>().OpenURL(game.storeLink);
+    if (ProgressManager* progress = ProgressManager::progressManager) {
+        progress->installedCP.push_back(game.packageId);
+    }
+    if (NoticeManager* notices = NoticeManager::instance) {
+        notices->ShowMessage(Localized(gemsMessage));
+    }
+    if (disabled) {
+        disabled->SetActive(true);
+    }
+}
+
+engine::Routine CrossPanel::DownloadPicture(std::shared_ptr<platform::HttpClient> http, std::string url,
+                                            bool debug, engine::WeakRef<engine::Image> target) {
+    const std::unique_ptr<platform::HttpRequest> request = http->Get(url, platform::HttpBodyKind::Image);
+    co_await WebCommunication::AwaitRequest(*http, *request);
+    std::string error = request->Error();
+    if (request->Result() == platform::HttpResult::Success) {
+        platform::ImageDecodeTask decoding(request->Body());
+        while (!decoding.IsDone()) {
+            co_await engine::NextFrame();
+        }
+        platform::ImageDecodeResult decoded = decoding.TakeResult();
+        if (decoded.image) {
+            if (!target) {
+                co_return;  // the panel went while its picture was on the way
+            }
+            auto pixels = std::make_shared<const engine::ImagePixels>(engine::ImagePixels{
+                decoded.image->width, decoded.image->height, std::move(decoded.image->rgba)});
+            target->sprite = engine::MakeImageSprite(std::move(pixels), "promo:" + url);
+            if (debug) {
+                engine::log::Info("Done downloading image:{}!", WebCommunication::Printable(url));
+            }
+            co_return;
+        }
+        error = decoded.error;
+    }
+    if (debug) {
+        engine::log::Warning("Error downloading texture: {}, error: {}", WebCommunication::Printable(url),
+                             WebCommunication::Printable(error));
+    }
+}
+
+}  // namespace sarvoli

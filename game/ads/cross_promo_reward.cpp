@@ -1,0 +1,16 @@
+#include "game/ads/cross_promo_reward.h"
+
+#include "engine/core/game_object.h"
+#include "game/core/progress_manager.h"
+#include "game/core/saturating.h"
+
+namespace sarvoli {
+
+void CrossPromoReward::ClaimReward() {
+    if (ProgressManager* progress = ProgressManager::progressManager) {
+        progress->token = SaturatingAdd(progress->token, numReward);
+    }
+    gameObject().SetActive(false);
+}
+
+}  // namespace sarvoli
