@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -58,12 +59,13 @@ class CrossPromoteTest : public testkit::ProgressFixture {
   protected:
     CrossPromoteTest() : notices_(world()) {}
 
-    // The panel as the menu builds it, its list coming from kListUrl.
-    void Build(bool randomItem = false) {
+    // The panel as the menu builds it, its list coming from `promoUrl` (none: the assets' address for the
+    // player's language).
+    void Build(bool randomItem = false, std::optional<std::string> promoUrl = kListUrl) {
         canvas_ = engine::ui_builder::MakeCanvas(*persistent().scene(), "Canvas");
         SceneOptions options;
         options.http = http_;
-        options.promoUrl = kListUrl;
+        options.promoUrl = std::move(promoUrl);
         BuildCrossPromoPanel(*canvas_, Assets(), options);
         promote_ = canvas_->GetComponentInChildren<CrossPromote>();
         promote_->randomItem = randomItem;
@@ -122,6 +124,15 @@ TEST_F(CrossPromoteTest, ThreeGamesOfWhichOneIsThisApplicationMakeTwoPanelsInLis
     EXPECT_EQ(http_->Asked(), (std::vector<std::string>{kListUrl, "https://promo.example/com.maker.alpha.png",
                                                         "https://promo.example/com.maker.beta.png"}));
     EXPECT_EQ(promote_->textInfo->GetText(), "");
+}
+
+TEST_F(CrossPromoteTest, TheListComesFromTheAddressOfThePlayersLanguage) {
+    for (const int lang : {0, 1}) {
+        Start();
+        store().lang = lang;
+        Build(false, std::nullopt);
+        EXPECT_EQ(http_->Asked().back(), Assets().remote.promoUrls[static_cast<std::size_t>(lang)]) << lang;
+    }
 }
 
 TEST_F(CrossPromoteTest, DownloadOpensTheStorePageRecordsThePackageThanksAndPaysOnce) {
