@@ -90,11 +90,7 @@ void World::RunFixedSteps() {
         ++steps;
         lifecycle_.RunFixedUpdates();
         const double step = time_.fixedDeltaTime;
-        for (const Hook& hook : std::vector<Hook>(hooks_)) {
-            if (!hook.phase) {
-                hook.fixedStepHook(step);
-            }
-        }
+        WalkHooks(std::nullopt, [step](const Hook& hook) { hook.fixedStepHook(step); });
     }
     if (steps == kMaxFixedStepsPerFrame) {
         fixedAccumulator_ = 0;
@@ -133,26 +129,50 @@ GameObject* World::StillARoot(const WeakRef<GameObject>& root) {
 }
 
 void World::RunHooks(FramePhase phase) {
-    // Hooks added or removed by a hook take effect from the next frame.
-    for (const Hook& hook : std::vector<Hook>(hooks_)) {
+    WalkHooks(phase, [](const Hook& hook) { hook.frameHook(); });
+}
+
+template <class Call>
+void World::WalkHooks(std::optional<FramePhase> phase, const Call& call) {
+    // Hooks added or removed by a hook take effect from the next walk: the walk stops at the hooks that
+    // were there when it began, and a removed hook stays (marked) until the walk is over. Hooks live on
+    // the heap, so one running keeps its place while others are added.
+    const std::size_t count = hooks_.size();
+    ++hookWalks_;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Hook& hook = *hooks_[i];
         if (hook.phase == phase) {
-            hook.frameHook();
+            call(hook);
         }
+    }
+    if (--hookWalks_ == 0 && hooksRemoved_) {
+        std::erase_if(hooks_, [](const std::unique_ptr<Hook>& hook) { return hook->removed; });
+        hooksRemoved_ = false;
     }
 }
 
 SubscriptionId World::AddHook(FramePhase phase, std::function<void()> hook) {
-    hooks_.push_back({++lastHookId_, phase, std::move(hook), {}});
+    hooks_.push_back(std::make_unique<Hook>(Hook{++lastHookId_, phase, std::move(hook), {}}));
     return lastHookId_;
 }
 
 SubscriptionId World::AddFixedStepHook(std::function<void(double)> hook) {
-    hooks_.push_back({++lastHookId_, std::nullopt, {}, std::move(hook)});
+    hooks_.push_back(std::make_unique<Hook>(Hook{++lastHookId_, std::nullopt, {}, std::move(hook)}));
     return lastHookId_;
 }
 
 void World::RemoveHook(SubscriptionId id) {
-    std::erase_if(hooks_, [id](const Hook& hook) { return hook.id == id; });
+    const auto matches = [id](const std::unique_ptr<Hook>& hook) { return hook->id == id; };
+    if (hookWalks_ == 0) {
+        std::erase_if(hooks_, matches);
+        return;
+    }
+    for (const std::unique_ptr<Hook>& hook : hooks_) {
+        if (matches(hook)) {
+            hook->removed = true;
+            hooksRemoved_ = true;
+        }
+    }
 }
 
 int World::BuildIndexOf(std::string_view name) const {

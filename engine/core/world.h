@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 #include "engine/core/application.h"
@@ -140,20 +139,18 @@ class World {
     // the world (after the scenes, in reverse order of creation).
     template <class T>
     T& Module() {
-        for (const auto& module : modules_) {
-            if (module.type == std::type_index(typeid(T))) {
-                return *static_cast<T*>(module.instance.get());
-            }
+        if (T* found = FindModule<T>()) {
+            return *found;
         }
         auto instance = std::make_shared<T>(*this);
         T& ref = *instance;
-        modules_.push_back({std::type_index(typeid(T)), std::move(instance)});
+        modules_.push_back({&kModuleKey<T>, std::move(instance)});
         return ref;
     }
     template <class T>
     T* FindModule() const {
         for (const auto& module : modules_) {
-            if (module.type == std::type_index(typeid(T))) {
+            if (module.key == &kModuleKey<T>) {
                 return static_cast<T*>(module.instance.get());
             }
         }
@@ -174,8 +171,12 @@ class World {
         AsyncOperationPtr operation;
         std::int64_t requestedInFrame = 0;
     };
+    // One address per module type: comparing them is cheap, where g++ may compare type_info names with
+    // strcmp, and modules are looked up often (every RectTransform query).
+    template <class T>
+    static constexpr char kModuleKey = 0;
     struct ModuleEntry {
-        std::type_index type;
+        const void* key;
         std::shared_ptr<void> instance;
     };
 
@@ -214,10 +215,16 @@ class World {
         std::optional<FramePhase> phase;  // empty for fixed-step hooks
         std::function<void()> frameHook;
         std::function<void(double)> fixedStepHook;
+        bool removed = false;  // removed while a walk was running; erased when it ends
     };
     void RunHooks(FramePhase phase);
+    // Calls `call` for each hook of `phase` (the fixed-step hooks for an empty phase).
+    template <class Call>
+    void WalkHooks(std::optional<FramePhase> phase, const Call& call);
 
-    std::vector<Hook> hooks_;
+    std::vector<std::unique_ptr<Hook>> hooks_;
+    int hookWalks_ = 0;  // walks under way (a hook may step into another walk)
+    bool hooksRemoved_ = false;
     SubscriptionId lastHookId_ = 0;
     std::vector<ModuleEntry> modules_;
     FrameDrawer* drawer_ = nullptr;

@@ -206,6 +206,32 @@ TEST_F(LifecycleTest, FrameOrderIsFixed) {
     world.SetFrameDrawer(nullptr);
 }
 
+TEST_F(LifecycleTest, HooksAddedOrRemovedByAHookTakeEffectInTheNextFrame) {
+    SubscriptionId later = 0;
+    bool meddled = false;
+    world.AddHook(FramePhase::Tweens, [&] {
+        journal.push_back("first");
+        if (!meddled) {
+            meddled = true;
+            // Enough hooks to move the list in memory while this one runs.
+            for (int i = 0; i < 64; ++i) {
+                world.AddHook(FramePhase::Tweens, [this] { journal.push_back("added"); });
+                world.RemoveHook(world.AddHook(FramePhase::Tweens, [this] { journal.push_back("gone"); }));
+            }
+            world.RemoveHook(later);
+        }
+    });
+    later = world.AddHook(FramePhase::Tweens, [this] { journal.push_back("later"); });
+    harness.Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first", "later"}));
+    journal.clear();
+
+    harness.Frames(1);
+    std::vector<std::string> expected{"first"};
+    expected.insert(expected.end(), 64, "added");
+    EXPECT_EQ(journal, expected);
+}
+
 TEST_F(LifecycleTest, LookupsSeeActiveObjectsOnly) {
     GameObject* shown = world.CreateObject("Counter");
     shown->SetTag("Counter");
