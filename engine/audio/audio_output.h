@@ -17,8 +17,8 @@ class IAudioOutput {
   public:
     virtual ~IAudioOutput() = default;
 
-    // Converts and caches the clip (per clip object) so that starting it later costs nothing; StartVoice
-    // prepares on first use too. False when the clip cannot be played.
+    // Gets the clip ready (its samples made, on a worker where the output has one) so that starting it
+    // later costs nothing; StartVoice prepares on first use too. False when the clip cannot be played.
     virtual bool Prepare(const AudioClipPtr& clip) = 0;
     // Starts the clip from its beginning, repeating it until stopped when `loop` is set. kNoVoice when it
     // could not start.

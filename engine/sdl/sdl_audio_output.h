@@ -1,21 +1,22 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_output.h"
 
-struct Mix_Chunk;
-
 namespace engine {
 
-// The sound card, through SDL2_mixer: 44,100 Hz stereo with 1,024-sample buffers and kChannels mixer
-// channels, one voice per channel. Clips are encoded as WAV in memory and loaded once per clip object
-// (SDL_mixer converts them to the device format). When every channel is busy, the oldest voice that does
-// not loop is cut off to make room.
+// The sound card, through SDL's audio device: 44,100 Hz stereo 16-bit with 1,024-sample buffers and up to
+// kChannels voices. SDL's audio thread mixes the playing voices straight from the clips' float samples into
+// the device's buffer, so starting a sound converts and copies nothing (a clip whose samples are still
+// being made on the worker thread is silent until they are ready, then plays from its start). When every
+// voice is busy, the oldest one that does not loop is cut off to make room.
 //
 // This class owns SDL's audio subsystem: the backend should not initialise SDL_INIT_AUDIO itself, or the
 // fallback below cannot change the driver. Destroy it before SDL_Quit.
@@ -43,28 +44,35 @@ class SdlAudioOutput : public IAudioOutput {
     bool IsVoicePlaying(VoiceId voice) const override;
 
   private:
-    struct CachedChunk {
-        std::weak_ptr<const AudioClip> clip;  // to tell a live clip from a new one at a reused address
-        Mix_Chunk* chunk = nullptr;
-    };
-    struct Channel {
-        VoiceId voice = kNoVoice;
-        AudioClipPtr clip;  // kept alive while its chunk may be playing
+    // One sound being played. The audio thread reads and advances it; the main thread changes it, both
+    // under the device's lock. The audio thread never drops a clip (a finished voice keeps it until the
+    // main thread reuses the voice), so no clip is freed on the audio thread.
+    struct Voice {
+        VoiceId id = kNoVoice;
+        AudioClipPtr clip;
+        double position = 0;  // in the clip's samples
+        double step = 1;      // clip samples per device sample
+        float gain = 1;
         bool loop = false;
+        bool paused = false;
+        bool finished = false;  // reached its end (never for a loop)
     };
 
-    explicit SdlAudioOutput(std::string driver);
+    SdlAudioOutput();
 
-    Mix_Chunk* ChunkFor(const AudioClipPtr& clip);
-    void DropChunksOfDeadClips();
-    // The channel playing `voice`, or -1.
-    int ChannelOf(VoiceId voice) const;
-    // A channel that is not playing, else the one holding the oldest voice that does not loop, else -1.
-    int ChannelForNewVoice();
+    static void FillBuffer(void* output, Uint8* buffer, int bytes);
+    void Mix(std::int16_t* frames, int frameCount);
+    static void AddVoice(Voice& voice, float* mixed, int frameCount);
+    // The voice playing `id`, or nullptr; call with the device locked.
+    Voice* Find(VoiceId id);
+    const Voice* Find(VoiceId id) const;
+    // A free voice, else the oldest one that does not loop (cut off), else nullptr; call locked.
+    Voice* VoiceForNewSound();
 
     std::string driver_;
-    std::map<const AudioClip*, CachedChunk> chunks_;
-    std::array<Channel, kChannels> channels_{};
+    SDL_AudioDeviceID device_ = 0;
+    std::vector<float> mixed_;  // one buffer's worth, mono, before conversion
+    std::array<Voice, kChannels> voices_{};
     VoiceId lastVoice_ = kNoVoice;
 };
 
