@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/sdl/shape_rasterizer.h"
 #include "engine/sdl/texture_drawing.h"
 
 namespace engine {
@@ -101,7 +102,6 @@ void SdlDrawer::Draw(const DrawList& list, Vec2 screenSize) {
     SDL_SetRenderDrawColor(renderer_, ToColorByte(list.clearColor.r), ToColorByte(list.clearColor.g),
                            ToColorByte(list.clearColor.b), ToColorByte(list.clearColor.a));
     SDL_RenderFillRectF(renderer_, &screen);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const DrawCommand& command : list.commands) {
         if ((command.clip && HidesEverything(*command.clip)) || !IsDrawable(command)) {
             continue;
@@ -132,7 +132,36 @@ void SdlDrawer::SetClip(const std::optional<ScreenRect>& clip) {
     clipping_ = true;
 }
 
+bool SdlDrawer::FillSolidRectangle(const DrawCommand& command) {
+    const std::optional<std::array<std::uint8_t, 4>> colour = UniformColour(*command.sprite);
+    const bool whole = command.fill == FillMethod::None || !(command.fillAmount < 1);
+    const float width = std::abs(command.size.x);
+    const float height = std::abs(command.size.y);
+    if (!colour || !whole || command.rotation != 0 || command.preserveAspect || width < 1 || height < 1) {
+        return false;
+    }
+    // Only an opaque result is filled: the renderer rounds a blended fill differently from a blended copy.
+    const Uint8 alpha = ToColorByte(command.tint.a);
+    if ((*colour)[3] != SDL_ALPHA_OPAQUE || alpha != SDL_ALPHA_OPAQUE) {
+        return false;
+    }
+    // The picture's colour times the tint, rounded the way the renderer modulates a texture.
+    auto channel = [&](int index, float tint) {
+        return static_cast<Uint8>((*colour)[index] * ToColorByte(tint) / 255);
+    };
+    const SDL_FRect rect{command.centre.x - width / 2, command.centre.y - height / 2, width, height};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, channel(0, command.tint.r), channel(1, command.tint.g),
+                           channel(2, command.tint.b), SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRectF(renderer_, &rect);
+    return true;
+}
+
 void SdlDrawer::DrawSprite(const DrawCommand& command) {
+    // A rectangle of one colour that covers what is under it needs no picture.
+    if (FillSolidRectangle(command)) {
+        return;
+    }
     const CachedTexture* texture = sprites_.Find(*command.sprite, command.size);
     if (texture == nullptr || texture->texture == nullptr) {
         return;

@@ -34,6 +34,8 @@ class SdlDrawer {
 
   private:
     void DrawSprite(const DrawCommand& command);
+    // Fills the command's box when it is a rectangle of one colour that comes out opaque; false otherwise.
+    bool FillSolidRectangle(const DrawCommand& command);
     // `amount` is the share of the turn drawn, 0..1.
     void DrawRadial(const DrawCommand& command, const CachedTexture& texture, const SDL_FRect& rect,
                     SDL_RendererFlip flip, float amount);

@@ -152,6 +152,10 @@ void WritePixel(std::uint8_t* pixel, double coverage, double fillCoverage, Color
     pixel[3] = ToByte(alpha);
 }
 
+bool HasOutline(const SpriteRecipe& recipe) {
+    return recipe.outline.a > 0 && recipe.outlineWidth > 0;
+}
+
 // Whether the shape's field grows no faster than the distance from a point, so that one sample at a tile's
 // centre bounds every pixel of the tile. The ellipse's approximation is steep in places.
 bool FieldIsExactDistance(ShapeKind shape) {
@@ -172,9 +176,7 @@ class ShapePainter {
         : recipe_(recipe),
           image_(image),
           distance_(ShapeField(recipe, image.width, image.height)),
-          outlineWidth_(recipe.outline.a > 0
-                            ? std::max(0.0f, recipe.outlineWidth) * std::min(image.width, image.height)
-                            : 0.0),
+          outlineWidth_(HasOutline(recipe) ? recipe.outlineWidth * std::min(image.width, image.height) : 0.0),
           half_{image.width / 2.0, image.height / 2.0} {
         WritePixel(inside_.data(), 1, 1, recipe.fill, recipe.outline);
     }
@@ -251,6 +253,16 @@ ImagePixels RasterizeShape(const SpriteRecipe& recipe, int width, int height) {
         }
     }
     return image;
+}
+
+std::optional<std::array<std::uint8_t, 4>> UniformColour(const SpriteRecipe& recipe) {
+    if (recipe.kind != SpriteRecipe::Kind::Shape || recipe.shape != ShapeKind::Rectangle ||
+        HasOutline(recipe)) {
+        return std::nullopt;
+    }
+    std::array<std::uint8_t, 4> colour{};
+    WritePixel(colour.data(), 1, 1, recipe.fill, recipe.outline);
+    return colour;
 }
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
+
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -13,5 +17,9 @@ namespace engine {
 // (polygon points are 0..1 with y up); circles, rings and pie segments are round, centred, with the
 // diameter of the smaller side. The outline is drawn inside the edge.
 ImagePixels RasterizeShape(const SpriteRecipe& recipe, int width, int height);
+
+// The colour (RGBA) of every pixel of the recipe's picture at any size, for a rectangle without an outline:
+// its edge runs between pixels, so the feather covers none. Empty for every other shape.
+std::optional<std::array<std::uint8_t, 4>> UniformColour(const SpriteRecipe& recipe);
 
 }  // namespace engine

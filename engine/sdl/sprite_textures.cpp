@@ -10,11 +10,11 @@
 namespace engine {
 namespace {
 
-SDL_Surface* SurfaceOf(const ImagePixels& image) {
+SDL_Surface* SurfaceOf(const ImagePixels& image, Uint32 format = SDL_PIXELFORMAT_RGBA32) {
     constexpr int kBytesPerPixel = 4;
     return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
                                               image.height, 8 * kBytesPerPixel, image.width * kBytesPerPixel,
-                                              SDL_PIXELFORMAT_RGBA32);
+                                              format);
 }
 
 bool IsWellFormed(const ImagePixels& image) {
@@ -88,10 +88,12 @@ const CachedTexture* SpriteTextures::Shape(const SpriteRecipe& recipe, Vec2 size
         return found;
     }
     ++stats_.shapeRasterisations;
-    const ImagePixels pixels =
+    ImagePixels pixels =
         RasterizeShape(recipe, ShapeSideFor(std::abs(size.x)), ShapeSideFor(std::abs(size.y)));
-    // The surface only borrows the pixels, which the texture copies.
-    SDL_Surface* borrowed = SurfaceOf(pixels);
+    // Reordered here, where the pixels are ours, so the upload copies them once. The surface only borrows
+    // them.
+    SwapRedAndBlue(pixels.rgba);
+    SDL_Surface* borrowed = SurfaceOf(pixels, SDL_PIXELFORMAT_BGRA32);
     const CachedTexture texture = MakeTexture(renderer_, borrowed);
     SDL_FreeSurface(borrowed);
     stats_.textureUploads += texture.texture != nullptr ? 1 : 0;

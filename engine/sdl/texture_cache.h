@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -15,11 +17,15 @@ struct CachedTexture {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    bool opaque = false;  // every pixel fully opaque: it may be copied instead of blended (see ApplyTint)
 };
 
-// Uploads `surface` as a texture that blends by alpha and scales linearly; the caller keeps the surface.
-// A failed upload is logged and gives a texture of nullptr.
+// Uploads `surface` as an ARGB texture that blends by alpha and scales linearly; the caller keeps the
+// surface. A failed upload is logged and gives a texture of nullptr.
 CachedTexture MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface);
+// Turns RGBA32 pixels (bytes R, G, B, A) into BGRA32 ones in place: ARGB8888 on little-endian machines, the
+// order MakeTexture uploads without reordering.
+void SwapRedAndBlue(std::span<std::uint8_t> rgba);
 
 // Textures made from sprite recipes and text, kept until the byte budget is exceeded; then the least
 // recently used ones are destroyed. A texture handed out stays valid until the next `Insert` (which may

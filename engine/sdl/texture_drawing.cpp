@@ -14,7 +14,10 @@ Uint8 ToColorByte(float channel) {
 
 void ApplyTint(const CachedTexture& texture, Color tint) {
     SDL_SetTextureColorMod(texture.texture, ToColorByte(tint.r), ToColorByte(tint.g), ToColorByte(tint.b));
-    SDL_SetTextureAlphaMod(texture.texture, ToColorByte(tint.a));
+    const Uint8 alpha = ToColorByte(tint.a);
+    SDL_SetTextureAlphaMod(texture.texture, alpha);
+    const bool copies = texture.opaque && alpha == SDL_ALPHA_OPAQUE;
+    SDL_SetTextureBlendMode(texture.texture, copies ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void DrawTexture(SDL_Renderer* renderer, const CachedTexture& texture, const SDL_Rect* source,
@@ -24,6 +27,7 @@ void DrawTexture(SDL_Renderer* renderer, const CachedTexture& texture, const SDL
         return;
     }
     // SDL turns clockwise on screen, about a point given relative to the destination's corner.
+    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
     const SDL_FPoint centre{pivot.x - dest.x, pivot.y - dest.y};
     SDL_RenderCopyExF(renderer, texture.texture, source, &dest, -degrees, &centre, flip);
 }

@@ -10,11 +10,14 @@ namespace engine {
 // A colour channel in [0, 1] as a byte, rounded; values outside are clamped.
 Uint8 ToColorByte(float channel);
 
-// Multiplies the texture's colours by `tint` and its alpha by the tint's alpha for the next draws.
+// Multiplies the texture's colours by `tint` and its alpha by the tint's alpha for the next draws. An
+// opaque texture at full alpha is copied instead of blended: the same pixels, at a fraction of the cost
+// on software renderers.
 void ApplyTint(const CachedTexture& texture, Color tint);
 
 // Copies `source` (the whole texture when null) to `dest`, mirrored by `flip`, turned `degrees`
-// counter-clockwise on screen about `pivot` (screen pixels).
+// counter-clockwise on screen about `pivot` (screen pixels). A turned texture is always blended: its
+// corners are transparent.
 void DrawTexture(SDL_Renderer* renderer, const CachedTexture& texture, const SDL_Rect* source,
                  const SDL_FRect& dest, float degrees, SDL_FPoint pivot,
                  SDL_RendererFlip flip = SDL_FLIP_NONE);

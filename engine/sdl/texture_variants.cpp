@@ -72,14 +72,14 @@ CachedTexture TextureVariants::Make(const CachedTexture& source, int width, int 
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     // Copied as it is (alpha included) into the clear picture, not blended onto it.
-    SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
     ApplyTint(source, Color::White);
+    SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
     const SDL_FRect inner{static_cast<float>(box.x - width) / 2, static_cast<float>(box.y - height) / 2,
                           static_cast<float>(width), static_cast<float>(height)};
     SDL_RenderCopyExF(renderer_, source.texture, nullptr, &inner, -degrees, nullptr, flip);
-    SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer_, previousTarget);
-    return {copy, box.x, box.y};
+    // A copy that is not turned covers its box as the source does.
+    return {copy, box.x, box.y, source.opaque && degrees == 0};
 }
 
 }  // namespace engine

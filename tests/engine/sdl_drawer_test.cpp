@@ -109,6 +109,34 @@ TEST_F(SdlDrawerTest, ClearsToTheListsColourAndDrawsARectangleInItsColour) {
     EXPECT_TRUE(IsBackground(1279, 719));
 }
 
+TEST_F(SdlDrawerTest, AnOpaqueRectangleIsFilledWithTheSamePixelsItsPictureGives) {
+    // A rounded rectangle without rounding has the rectangle's picture but is always drawn from it, where
+    // an opaque rectangle is filled without one: both must give the same bytes, tinted and at half pixels.
+    SpriteRecipe unrounded;
+    unrounded.shape = ShapeKind::RoundedRectangle;
+    unrounded.fill = Color::FromRgba8(200, 120, 41);
+    const Sprite filled = MakeShapeSprite(ShapeKind::Rectangle, unrounded.fill);
+    const Sprite pictured = MakeShapeSprite(unrounded);
+    struct Case {
+        Vec2 centre;
+        Vec2 size;
+        Color tint;
+    };
+    const Case cases[] = {{{100.5f, 100.25f}, {60.6f, 40.4f}, Color::White},
+                          {{300, 100}, {81, 33}, Color::FromRgba8(90, 200, 255)},
+                          {{500.7f, 100.5f}, {1.2f, 30}, Color{0.3f, 0.6f, 0.9f, 1}}};
+    for (const Case& c : cases) {
+        list_.commands.clear();
+        Add(SpriteAt(pictured, c.centre, c.size)).tint = c.tint;
+        drawer_->Draw(list_);
+        const std::string fromPicture = Bytes();
+        list_.commands.clear();
+        Add(SpriteAt(filled, c.centre, c.size)).tint = c.tint;
+        drawer_->Draw(list_);
+        EXPECT_TRUE(Bytes() == fromPicture) << "at " << c.centre.x << ", " << c.centre.y;
+    }
+}
+
 TEST_F(SdlDrawerTest, EmojiAreDrawnInColour) {
     Add(SpriteAt(MakeEmojiSprite("🍜"), {640, 360}, {128, 128}));
     Add(SpriteAt(MakeEmojiSprite("🌶️"), {900, 360}, {64, 64}));

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/sdl/shape_rasterizer.h"
@@ -73,6 +77,26 @@ TEST(ShapeRasterizerTest, PicturesStayPixelForPixelTheSame) {
         ASSERT_EQ(image.rgba.size(), static_cast<std::size_t>(picture.width) * picture.height * 4);
         EXPECT_EQ(Fnv1a(image.rgba), picture.hash) << picture.name;
     }
+}
+
+TEST(ShapeRasterizerTest, OnlyARectangleWithoutAnOutlineHasOneColourAtEverySize) {
+    const SpriteRecipe rectangle = Recipe(ShapeKind::Rectangle);
+    const std::optional<std::array<std::uint8_t, 4>> colour = UniformColour(rectangle);
+    ASSERT_TRUE(colour.has_value());
+    for (const auto& [width, height] : {std::pair{1, 1}, {3, 200}, {301, 77}}) {
+        const ImagePixels image = RasterizeShape(rectangle, width, height);
+        for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+            ASSERT_TRUE(std::equal(colour->begin(), colour->end(), image.rgba.begin() + i))
+                << width << "x" << height << " pixel " << i / 4;
+        }
+    }
+    SpriteRecipe outlined = rectangle;
+    outlined.outline = Color::Black;
+    outlined.outlineWidth = 0.1f;
+    EXPECT_FALSE(UniformColour(outlined).has_value());
+    EXPECT_FALSE(UniformColour(Recipe(ShapeKind::RoundedRectangle)).has_value());
+    outlined.outlineWidth = 0;
+    EXPECT_TRUE(UniformColour(outlined).has_value()) << "an outline of no width draws nothing";
 }
 
 }  // namespace
