@@ -39,6 +39,7 @@ void Drive(engine::World& world, engine::SdlWindowBackend& window, engine::Adjus
     hooks.screenshot = [&window](const std::string& file) { return window.Screenshot(file); };
     hooks.windowScreenshot = [&window](const std::string& file) { return window.WindowScreenshot(file); };
     hooks.frameStats = &window.FrameStatistics();
+    hooks.textureBytes = [&window] { return window.TextureBytes(); };
     engine::Driver driver(world, std::move(hooks));
     LineReader commands;
     while (!driver.Finished() && !world.application().QuitRequested()) {

@@ -529,8 +529,15 @@ json Driver::Stats(const Arguments& words) {
                          {"p95", Rounded(frames.p95 * kMillisecond, 3)},
                          {"worst", Rounded(frames.worst * kMillisecond, 3)}};
     answer["framesOver33ms"] = frames.overBudget;
+    answer["framesHeldBack"] = frames.heldBack;
     answer["cpuSeconds"] = Rounded(usage.cpuSeconds, 3);
-    answer["peakResidentMB"] = Rounded(usage.peakResidentBytes / (1024.0 * 1024.0), 1);
+    constexpr double kMegabyte = 1024.0 * 1024.0;
+    answer["peakResidentMB"] = Rounded(usage.peakResidentBytes / kMegabyte, 1);
+    if (hooks_.textureBytes) {
+        const auto [now, peak] = hooks_.textureBytes();
+        answer["texturesMB"] = {{"now", Rounded(static_cast<double>(now) / kMegabyte, 1)},
+                                {"peak", Rounded(static_cast<double>(peak) / kMegabyte, 1)}};
+    }
     return answer;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/date_time.h"
@@ -34,6 +35,8 @@ struct DriverHooks {
     std::function<std::string(const std::string& file)> windowScreenshot;
     // The frame loop's statistics for the `stats` command; the loop outlives the driver.
     FrameStats* frameStats = nullptr;
+    // The bytes of the drawing's texture cache, now and at most, for `stats`; unset where nothing draws.
+    std::function<std::pair<std::size_t, std::size_t>()> textureBytes;
 };
 
 // The automation driver: reads one command per line and answers each with one line of JSON. A bad command

@@ -3,8 +3,10 @@
 namespace engine {
 
 FrameSummary FrameStats::Take() {
-    const FrameSummary summary = sinceTaken_.Summary();
+    FrameSummary summary = sinceTaken_.Summary();
+    summary.heldBack = heldBack_;
     sinceTaken_.Clear();
+    heldBack_ = 0;
     return summary;
 }
 

@@ -12,11 +12,15 @@ namespace engine {
 class FrameStats {
   public:
     void Record(double seconds) { sinceTaken_.Add(seconds); }
+    // A frame that stepped the world but left the previous picture on screen, being too new to finish
+    // drawing in its time.
+    void RecordHeldBack() { ++heldBack_; }
     // The frames recorded since the previous call; the next run starts empty.
     FrameSummary Take();
 
   private:
     FrameTimes sinceTaken_;
+    std::uint64_t heldBack_ = 0;
 };
 
 // Measures one frame's work on the steady clock.

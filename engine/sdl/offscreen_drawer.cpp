@@ -36,9 +36,10 @@ Vec2 OffscreenDrawer::Size() const {
     return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)};
 }
 
-void OffscreenDrawer::Draw(const DrawList& list) {
-    drawer_->Draw(list, Size());
+bool OffscreenDrawer::Draw(const DrawList& list, double deadline) {
+    const bool finished = drawer_->Draw(list, Size(), deadline);
     SDL_RenderFlush(renderer_);
+    return finished;
 }
 
 std::string OffscreenDrawer::SavePng(const std::string& file) const {

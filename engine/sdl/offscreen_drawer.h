@@ -27,7 +27,8 @@ class OffscreenDrawer {
     OffscreenDrawer(const OffscreenDrawer&) = delete;
     OffscreenDrawer& operator=(const OffscreenDrawer&) = delete;
 
-    void Draw(const DrawList& list);
+    // See SdlDrawer::Draw: false when the frame was left unfinished at `deadline`.
+    bool Draw(const DrawList& list, double deadline = SdlDrawer::kNoDeadline);
     // Writes the last frame drawn as a PNG; returns an error text naming the file, empty on success.
     std::string SavePng(const std::string& file) const;
 

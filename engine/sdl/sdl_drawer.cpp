@@ -90,7 +90,16 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, FontSet& fonts, std::size_t texture
                     ? std::make_unique<TextureVariants>(renderer, textures_, stats_)
                     : nullptr) {}
 
-void SdlDrawer::Draw(const DrawList& list, Vec2 screenSize) {
+double SdlDrawer::SecondsNow() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+std::uint64_t SdlDrawer::PicturesMade() const {
+    return stats_.glyphRasterisations + stats_.shapeRasterisations + stats_.textureUploads;
+}
+
+bool SdlDrawer::Draw(const DrawList& list, Vec2 screenSize, double deadline) {
     ++stats_.frames;
     sprites_.BeginFrame();
     if (variants_) {
@@ -102,18 +111,26 @@ void SdlDrawer::Draw(const DrawList& list, Vec2 screenSize) {
     SDL_SetRenderDrawColor(renderer_, ToColorByte(list.clearColor.r), ToColorByte(list.clearColor.g),
                            ToColorByte(list.clearColor.b), ToColorByte(list.clearColor.a));
     SDL_RenderFillRectF(renderer_, &screen);
-    for (const DrawCommand& command : list.commands) {
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawCommand& command = list.commands[i];
         if ((command.clip && HidesEverything(*command.clip)) || !IsDrawable(command)) {
             continue;
         }
+        const std::uint64_t made = PicturesMade();
         SetClip(command.clip);
         if (command.kind == DrawCommand::Kind::Text) {
             text_.Draw(command);
         } else if (command.sprite) {
             DrawSprite(command);
         }
+        // The clock is read only after a new picture: a frame of pictures made earlier never looks at it.
+        if (PicturesMade() != made && i + 1 < list.commands.size() && SecondsNow() > deadline) {
+            SetClip(std::nullopt);
+            return false;
+        }
     }
     SetClip(std::nullopt);
+    return true;
 }
 
 void SdlDrawer::SetClip(const std::optional<ScreenRect>& clip) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -27,7 +29,14 @@ class SdlDrawer {
               std::size_t textureBudgetBytes = TextureCache::kDefaultBudgetBytes);
 
     // Draws one frame for a screen of `screenSize` pixels (the renderer's logical size). Does not present.
-    void Draw(const DrawList& list, Vec2 screenSize);
+    // When making new pictures runs past `deadline` (seconds on SDL's performance counter) with commands
+    // still to draw, it stops there and answers false: that frame is unfinished and must not be shown.
+    // Drawing a list again goes on where it stopped, since the pictures made so far are kept.
+    bool Draw(const DrawList& list, Vec2 screenSize, double deadline = kNoDeadline);
+
+    static constexpr double kNoDeadline = std::numeric_limits<double>::infinity();
+    // Now on the clock `deadline` is measured on.
+    static double SecondsNow();
 
     const DrawStats& Stats() const { return stats_; }
     const TextureCache& Textures() const { return textures_; }
@@ -43,6 +52,8 @@ class SdlDrawer {
     bool DrawFromCopy(const DrawCommand& command, const CachedTexture& texture, const SDL_FRect& rect,
                       SDL_RendererFlip flip);
     void SetClip(const std::optional<ScreenRect>& clip);
+    // Every picture made so far: glyph runs, shapes and uploads.
+    std::uint64_t PicturesMade() const;
 
     SDL_Renderer* renderer_;
     DrawStats stats_;

@@ -13,11 +13,6 @@
 namespace engine {
 namespace {
 
-double SecondsNow() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) /
-           static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
 Vec2 SizeOf(int width, int height) {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
@@ -101,7 +96,8 @@ SdlWindowBackend::~SdlWindowBackend() {
 }
 
 void SdlWindowBackend::RunFrame() {
-    const double start = SecondsNow();
+    const double start = SdlDrawer::SecondsNow();
+    frameStart_ = start;
     const double delta = pacer_.BeginFrame(start, world_.time().targetFrameRate);
     PumpEvents();
     world_.input().SetScreenSize(settings_.view);
@@ -112,7 +108,7 @@ void SdlWindowBackend::RunFrame() {
     if (world_.input().GetKeyDown(Key::FullScreen)) {
         ToggleFullScreen();
     }
-    const double end = SecondsNow();
+    const double end = SdlDrawer::SecondsNow();
     frameStats_.Record(end - start);
     overlay_.Record(end - start, end);
     const double sleep = pacer_.SleepAfterFrame(end);
@@ -160,30 +156,44 @@ void SdlWindowBackend::DrawFrame() {
     if (!mustRedraw_ && LooksTheSame(list_, onScreen_)) {
         return;
     }
-    DrawAndPresent();
+    if (!DrawAndPresent()) {
+        ++unfinishedFrames_;
+        frameStats_.RecordHeldBack();
+        return;
+    }
+    unfinishedFrames_ = 0;
     // The list on screen is kept for the next comparison; the other one's storage is reused.
     std::swap(list_, onScreen_);
     latestOnScreen_ = true;
     mustRedraw_ = false;
 }
 
-void SdlWindowBackend::DrawAndPresent() {
-    DrawToWindow(list_);
+bool SdlWindowBackend::DrawAndPresent() {
+    const double deadline = unfinishedFrames_ < kMaxUnfinishedFrames ? frameStart_ + kPictureBudgetSeconds
+                                                                     : SdlDrawer::kNoDeadline;
+    if (!DrawToWindow(list_, deadline)) {
+        return false;
+    }
     SDL_RenderPresent(renderer_);
     ++presented_;
+    return true;
 }
 
-void SdlWindowBackend::DrawToWindow(const DrawList& list) {
+bool SdlWindowBackend::DrawToWindow(const DrawList& list, double deadline) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const Vec2 output = SizeOf(width, height);
     if (output.x == settings_.view.x && output.y == settings_.view.y) {
-        drawer_->Draw(list, settings_.view);
-    } else if (SDL_Texture* frame = FrameTexture()) {
+        return drawer_->Draw(list, settings_.view, deadline);
+    }
+    if (SDL_Texture* frame = FrameTexture()) {
         SDL_SetRenderTarget(renderer_, frame);
-        drawer_->Draw(list, settings_.view);
+        const bool finished = drawer_->Draw(list, settings_.view, deadline);
         SDL_SetRenderTarget(renderer_, nullptr);
+        if (!finished) {
+            return false;
+        }
         const Letterbox box = Letterbox::Fit(output, settings_.view);
         const SDL_FRect dest{box.offset.x, box.offset.y, settings_.view.x * box.scale,
                              settings_.view.y * box.scale};
@@ -191,6 +201,7 @@ void SdlWindowBackend::DrawToWindow(const DrawList& list) {
         SDL_RenderClear(renderer_);
         SDL_RenderCopyF(renderer_, frame, nullptr, &dest);
     }
+    return true;
 }
 
 WindowPlacement SdlWindowBackend::Placement() const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/frame_drawer.h"
 #include "engine/core/frame_stats.h"
@@ -40,6 +41,13 @@ struct WindowSettings {
 // Alt+Enter) switches between the windowed rectangle and the whole screen. F3 shows the frame
 // statistics line. Each frame's work is recorded in its FrameStats. Needs a windowed SdlSession and a
 // display.
+//
+// A frame that shows much that is new (the first frame of a scene: its shapes, text runs and emoji) would
+// take several frames' time to make its pictures. Instead, a frame stops making pictures once its work
+// has taken kPictureBudgetSeconds and is not shown: the previous frame stays on screen while the world
+// steps on, and the next frames go on with the pictures still missing. After kMaxUnfinishedFrames such
+// frames in a row the frame is finished whatever it takes, so a list that keeps asking for new pictures
+// (a size being animated) is still shown.
 class SdlWindowBackend : private FrameDrawer {
   public:
     // The open window, or nullptr with `error` naming what SDL refused.
@@ -65,10 +73,17 @@ class SdlWindowBackend : private FrameDrawer {
     void ToggleFullScreen();
 
     const DrawStats& Stats() const { return drawer_->Stats(); }
+    // The texture cache's bytes, now and at most.
+    std::pair<std::size_t, std::size_t> TextureBytes() const {
+        return {drawer_->Textures().Bytes(), drawer_->Textures().PeakBytes()};
+    }
     // How many frames have been shown in the window.
     std::uint64_t Presented() const { return presented_; }
     FrameStats& FrameStatistics() { return frameStats_; }
     SDL_Window* Window() const { return window_; }
+
+    static constexpr double kPictureBudgetSeconds = 0.018;
+    static constexpr int kMaxUnfinishedFrames = 3;
 
   private:
     SdlWindowBackend(World& world, WindowSettings settings, SDL_Window* window, SDL_Renderer* renderer);
@@ -77,9 +92,11 @@ class SdlWindowBackend : private FrameDrawer {
     void Handle(const SDL_Event& event);
     // The draw phase: draws and presents the frame unless it looks the same as the one on screen.
     void DrawFrame() override;
-    void DrawAndPresent();
-    // Draws `list` into the window's own pixels, letterboxed, without presenting it.
-    void DrawToWindow(const DrawList& list);
+    // False when the frame was left unfinished (see kPictureBudgetSeconds) and nothing was presented.
+    bool DrawAndPresent();
+    // Draws `list` into the window's own pixels, letterboxed, without presenting it; false when making its
+    // pictures ran past `deadline` (see SdlDrawer::Draw).
+    bool DrawToWindow(const DrawList& list, double deadline = SdlDrawer::kNoDeadline);
     // The window's windowed rectangle, as it is now.
     void RememberWindowedRectangle();
     // The texture of the view's size, made on first use; nullptr when SDL refuses.
@@ -103,6 +120,8 @@ class SdlWindowBackend : private FrameDrawer {
     bool drawnOnce_ = false;
     bool mustRedraw_ = true;
     WindowPlacement windowed_;
+    double frameStart_ = 0;     // on SdlDrawer::SecondsNow's clock
+    int unfinishedFrames_ = 0;  // in a row, each leaving the previous frame on screen
     std::uint64_t presented_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/sdl/texture_cache.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -119,6 +120,7 @@ const CachedTexture* TextureCache::Insert(const std::string& key, CachedTexture 
     entries_.emplace(key, order_.begin());
     bytes_ += BytesOf(texture);
     EvictOverBudget();
+    peakBytes_ = std::max(peakBytes_, bytes_);
     return &order_.front().texture;
 }
 

@@ -48,6 +48,8 @@ class TextureCache {
 
     std::size_t Count() const { return entries_.size(); }
     std::size_t Bytes() const { return bytes_; }
+    // The most the textures held at once since the cache was made.
+    std::size_t PeakBytes() const { return peakBytes_; }
     std::size_t Evictions() const { return evictions_; }
 
   private:
@@ -63,6 +65,7 @@ class TextureCache {
 
     std::size_t budgetBytes_;
     std::size_t bytes_ = 0;
+    std::size_t peakBytes_ = 0;
     std::size_t evictions_ = 0;
     Order order_;  // most recently used first
     std::unordered_map<std::string, Order::iterator> entries_;

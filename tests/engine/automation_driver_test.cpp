@@ -178,6 +178,7 @@ TEST_F(DriverTest, StatsCountTheFramesSinceThePreviousStatsAndTheWholeProcess) {
     }
     EXPECT_LE(first["frameMs"]["p50"].get<double>(), first["frameMs"]["worst"].get<double>());
     EXPECT_TRUE(first["framesOver33ms"].is_number_unsigned());
+    EXPECT_EQ(first["framesHeldBack"], 0) << "a headless loop shows every frame it draws";
     EXPECT_GT(first["cpuSeconds"].get<double>(), 0);
     EXPECT_GT(first["peakResidentMB"].get<double>(), 1);
 

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/core/frame_stats.h"
+
 namespace engine {
 namespace {
 
@@ -62,6 +64,19 @@ TEST(FrameTimesTest, ClearStartsANewRunAndNegativeTimesCountAsZero) {
     EXPECT_EQ(times.Summary().frames, 1);
     EXPECT_EQ(times.Summary().worst, 0);
     EXPECT_EQ(times.Summary().overBudget, 0);
+}
+
+TEST(FrameStatsTest, TakeCountsTheFramesHeldBackSinceThePreviousTake) {
+    FrameStats stats;
+    stats.Record(0.01);
+    stats.RecordHeldBack();
+    stats.Record(0.02);
+    stats.RecordHeldBack();
+    const FrameSummary first = stats.Take();
+    EXPECT_EQ(first.frames, 2);
+    EXPECT_EQ(first.heldBack, 2);
+    stats.Record(0.01);
+    EXPECT_EQ(stats.Take().heldBack, 0);
 }
 
 }  // namespace

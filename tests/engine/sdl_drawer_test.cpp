@@ -395,6 +395,28 @@ TEST_F(SdlDrawerTest, FadingTextRasterisesNothingAndANewColourOnlyOnce) {
     EXPECT_GT(ColourfulPixels(150, 270, 300, 60), 30) << "the text is red now";
 }
 
+TEST_F(SdlDrawerTest, AFrameOutOfTimeStopsAfterANewPictureAndTheNextDrawsGoOnFromThere) {
+    for (int i = 0; i < 6; ++i) {
+        Add(SpriteAt(MakeShapeSprite(ShapeKind::Circle, Color::FromRgba8(40 * i, 90, 200)),
+                     {100.0f + 150 * i, 300}, {120, 120}));
+    }
+    Add(TextAt("the last command", {640, 600}, {400, 60}));
+    int unfinished = 0;
+    while (!drawer_->Draw(list_, 0) && unfinished < 100) {
+        ++unfinished;
+    }
+    // Each unfinished frame made one new picture (the six circles' and the text run's, less the last one
+    // made by the frame that finished).
+    EXPECT_EQ(unfinished, 6);
+    const std::string finished = Bytes();
+    std::string error;
+    auto fresh = OffscreenDrawer::Create(1280, 720, &error);
+    ASSERT_TRUE(fresh) << error;
+    fresh->Draw(list_);
+    EXPECT_TRUE(std::memcmp(fresh->Surface().pixels, finished.data(), finished.size()) == 0);
+    EXPECT_TRUE(drawer_->Draw(list_, 0)) << "nothing is left to make";
+}
+
 TEST_F(SdlDrawerTest, TwoDrawersGiveIdenticalBytes) {
     Add(SpriteAt(MakeEmojiSprite("👨‍👩‍👧"), {100, 100}, {64, 64}));
     SpriteRecipe pie;
