@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/bot/bot_session.h"
 #include "app/desktop_ads.h"
 #include "app/gallery.h"
 #include "engine/core/world.h"
@@ -51,6 +52,9 @@ SceneOptions SceneOptionsFor(const Options& options, AdSettings ads) {
     AddDesktopServices(scenes);
     scenes.configUrl = options.configUrl;
     scenes.promoUrl = options.promoUrl;
+    if (options.profile == "owned-all") {
+        scenes.afterLoad = bot::OwnEverything;  // a window shows the shop as a player who bought it all
+    }
     return scenes;
 }
 
