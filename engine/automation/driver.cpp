@@ -521,15 +521,23 @@ json Driver::Stats(const Arguments& words) {
         return Error("stats needs the frame loop, which this run does not tell the driver about");
     }
     constexpr double kMillisecond = 1e3;
-    const FrameSummary frames = hooks_.frameStats->Take();
+    const FrameReport report = hooks_.frameStats->Take();
+    const FrameSummary& frames = report.work;
     const ProcessUsage usage = ReadProcessUsage();
     json answer = Ok();
+    const auto milliseconds = [](const FrameSummary& summary) {
+        return json{{"p50", Rounded(summary.p50 * kMillisecond, 3)},
+                    {"p95", Rounded(summary.p95 * kMillisecond, 3)},
+                    {"worst", Rounded(summary.worst * kMillisecond, 3)}};
+    };
     answer["frames"] = frames.frames;
-    answer["frameMs"] = {{"p50", Rounded(frames.p50 * kMillisecond, 3)},
-                         {"p95", Rounded(frames.p95 * kMillisecond, 3)},
-                         {"worst", Rounded(frames.worst * kMillisecond, 3)}};
+    answer["frameMs"] = milliseconds(frames);
     answer["framesOver33ms"] = frames.overBudget;
-    answer["framesHeldBack"] = frames.heldBack;
+    if (report.processor.frames > 0) {
+        answer["frameCpuMs"] = milliseconds(report.processor);
+        answer["framesOver33msCpu"] = report.processor.overBudget;
+    }
+    answer["framesHeldBack"] = report.heldBack;
     answer["cpuSeconds"] = Rounded(usage.cpuSeconds, 3);
     constexpr double kMegabyte = 1024.0 * 1024.0;
     answer["peakResidentMB"] = Rounded(usage.peakResidentBytes / kMegabyte, 1);

@@ -2,12 +2,12 @@
 
 namespace engine {
 
-FrameSummary FrameStats::Take() {
-    FrameSummary summary = sinceTaken_.Summary();
-    summary.heldBack = heldBack_;
-    sinceTaken_.Clear();
+FrameReport FrameStats::Take() {
+    const FrameReport report{work_.Summary(), processor_.Summary(), heldBack_};
+    work_.Clear();
+    processor_.Clear();
     heldBack_ = 0;
-    return summary;
+    return report;
 }
 
 }  // namespace engine

@@ -13,7 +13,6 @@ struct FrameSummary {
     double p95 = 0;
     double worst = 0;
     std::uint64_t overBudget = 0;  // frames longer than kFrameBudget
-    std::uint64_t heldBack = 0;    // frames whose picture was not shown (see FrameStats::RecordHeldBack)
 };
 
 // Collects frame times into a fixed histogram, so recording a frame costs a few instructions and no memory

@@ -1,6 +1,7 @@
 #include "engine/core/process_usage.h"
 
 #include <sys/resource.h>
+#include <time.h>
 
 namespace engine {
 namespace {
@@ -20,6 +21,14 @@ ProcessUsage ReadProcessUsage() {
     constexpr double kBytesPerUnit = 1024;
     return {Seconds(usage.ru_utime) + Seconds(usage.ru_stime),
             static_cast<double>(usage.ru_maxrss) * kBytesPerUnit};
+}
+
+double ThreadCpuSeconds() {
+    timespec time{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time) != 0) {
+        return 0;
+    }
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
 }  // namespace engine

@@ -10,4 +10,7 @@ struct ProcessUsage {
 
 ProcessUsage ReadProcessUsage();
 
+// The user and system time of the calling thread since it started.
+double ThreadCpuSeconds();
+
 }  // namespace engine

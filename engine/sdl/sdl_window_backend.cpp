@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/process_usage.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
 #include "engine/sdl/letterbox.h"
@@ -97,6 +98,7 @@ SdlWindowBackend::~SdlWindowBackend() {
 
 void SdlWindowBackend::RunFrame() {
     const double start = SdlDrawer::SecondsNow();
+    const double processorStart = ThreadCpuSeconds();
     frameStart_ = start;
     const double delta = pacer_.BeginFrame(start, world_.time().targetFrameRate);
     PumpEvents();
@@ -110,6 +112,7 @@ void SdlWindowBackend::RunFrame() {
     }
     const double end = SdlDrawer::SecondsNow();
     frameStats_.Record(end - start);
+    frameStats_.RecordProcessor(ThreadCpuSeconds() - processorStart);
     overlay_.Record(end - start, end);
     const double sleep = pacer_.SleepAfterFrame(end);
     if (sleep > 0) {

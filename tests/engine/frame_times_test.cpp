@@ -66,17 +66,21 @@ TEST(FrameTimesTest, ClearStartsANewRunAndNegativeTimesCountAsZero) {
     EXPECT_EQ(times.Summary().overBudget, 0);
 }
 
-TEST(FrameStatsTest, TakeCountsTheFramesHeldBackSinceThePreviousTake) {
+TEST(FrameStatsTest, TakeReportsTheWorkTheProcessorTimeAndTheFramesHeldBackSinceThePreviousTake) {
     FrameStats stats;
     stats.Record(0.01);
     stats.RecordHeldBack();
     stats.Record(0.02);
     stats.RecordHeldBack();
-    const FrameSummary first = stats.Take();
-    EXPECT_EQ(first.frames, 2);
+    stats.RecordProcessor(0.005);
+    const FrameReport first = stats.Take();
+    EXPECT_EQ(first.work.frames, 2);
+    EXPECT_EQ(first.processor.frames, 1);
     EXPECT_EQ(first.heldBack, 2);
     stats.Record(0.01);
-    EXPECT_EQ(stats.Take().heldBack, 0);
+    const FrameReport second = stats.Take();
+    EXPECT_EQ(second.heldBack, 0);
+    EXPECT_EQ(second.processor.frames, 0);
 }
 
 }  // namespace

@@ -143,7 +143,9 @@ TEST_F(SdlWindowBackendTest, AFrameThatLooksTheSameIsNeitherDrawnNorPresentedBut
     block->transform().SetLocalPosition({4.5f, 0});
     window_->RunFrame();
     EXPECT_EQ(window_->Presented(), 2u);
-    EXPECT_EQ(window_->FrameStatistics().Take().frames, 5u) << "every frame's work is recorded";
+    const FrameReport report = window_->FrameStatistics().Take();
+    EXPECT_EQ(report.work.frames, 5u) << "every frame's work is recorded";
+    EXPECT_EQ(report.processor.frames, 5u) << "and the main thread's processor time in it";
 }
 
 TEST_F(SdlWindowBackendTest, WindowEventsDrawTheFrameAgain) {
