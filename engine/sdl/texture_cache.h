@@ -32,7 +32,8 @@ void SwapRedAndBlue(std::span<std::uint8_t> rgba);
 // evict), so callers draw with it at once and never keep it.
 class TextureCache {
   public:
-    static constexpr std::size_t kDefaultBudgetBytes = 192u << 20;
+    // A scene's pictures take 10-25 MB; a full cache keeps a level's resident memory under 150 MB.
+    static constexpr std::size_t kDefaultBudgetBytes = 64u << 20;
 
     explicit TextureCache(std::size_t budgetBytes = kDefaultBudgetBytes) : budgetBytes_(budgetBytes) {}
     ~TextureCache();
