@@ -127,6 +127,12 @@ std::string ReadMinutes(Options& options, std::string_view flag, std::string_vie
     return {};
 }
 
+std::string ReadAccessibility(Options& options, std::string_view flag, std::string_view text) {
+    std::string error;
+    options.accessibility = Accessibility::Parse(text, &error);
+    return options.accessibility ? std::string{} : fmt::format("{} needs {}", flag, error);
+}
+
 // Every flag the program knows, in the order the usage lists them. A new flag is one line here (plus its
 // field in Options).
 constexpr std::array kFlags{
@@ -162,6 +168,8 @@ constexpr std::array kFlags{
     Valued("--config-url", "URL", ReadUrl<&Options::configUrl>, "download the remote configuration from URL"),
     Switch("--notifications", &Options::notifications, "list the notifications scheduled in the data folder"),
     Valued("--promo-url", "URL", ReadUrl<&Options::promoUrl>, "download the promoted-games list from URL"),
+    Valued("--accessibility", "LIST", ReadAccessibility,
+           "store these accessibility choices (colour-cues,relaxed,left-handed,reduced-motion) and start"),
 };
 
 const Flag* FindFlag(std::string_view name) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "game/core/accessibility.h"
+
 namespace sarvoli::app {
 
 // What the person or script starting `sarvoli` asked for. Every flag is optional; the defaults start the
@@ -37,7 +39,8 @@ struct Options {
     std::optional<double> minutesBetween = std::nullopt;  // campaign: minutes away between two levels
     std::optional<std::string> configUrl = std::nullopt;  // the remote configuration's address
     bool notifications = false;  // list the reminders scheduled in the data folder, then exit
-    std::optional<std::string> promoUrl = std::nullopt;  // the promoted-games list, for both languages
+    std::optional<std::string> promoUrl = std::nullopt;         // the promoted-games list, for both languages
+    std::optional<Accessibility> accessibility = std::nullopt;  // stored before the game starts
 
     bool operator==(const Options&) const = default;
 };

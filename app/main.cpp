@@ -15,6 +15,7 @@
 #include "app/headless_run.h"
 #include "app/notification_list.h"
 #include "app/run_setup.h"
+#include "app/stored_accessibility.h"
 #include "app/windowed_run.h"
 #include "engine/core/atomic_file.h"
 #include "engine/core/data_folder.h"
@@ -124,6 +125,11 @@ int main(int argc, char** argv) {
     bool temporary = false;
     const std::filesystem::path dataFolder = DataFolderFor(options, temporary, error);
     if (dataFolder.empty()) {
+        fmt::print(stderr, "sarvoli: {}\n", error);
+        return EXIT_FAILURE;
+    }
+    if (options.accessibility &&
+        !sarvoli::app::StoreAccessibility(dataFolder, *options.accessibility, error)) {
         fmt::print(stderr, "sarvoli: {}\n", error);
         return EXIT_FAILURE;
     }

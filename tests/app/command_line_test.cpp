@@ -78,6 +78,11 @@ TEST(CommandLineTest, AcceptsGoodCommandLines) {
         {{"--config-url=http://127.0.0.1:8080/c.json"}, {.configUrl = "http://127.0.0.1:8080/c.json"}},
         {{"--promo-url", "https://promo.example.org/list.json"},
          {.promoUrl = "https://promo.example.org/list.json"}},
+        {{"--accessibility", "relaxed,left-handed"},
+         {.accessibility = Accessibility{.relaxedPace = true, .leftHanded = true}}},
+        {{"--accessibility=reduced-motion,colour-cues"},
+         {.accessibility = Accessibility{.colourCues = true, .reducedMotion = true}}},
+        {{"--accessibility="}, {.accessibility = Accessibility{}}},
     };
     for (const GoodCase& good : cases) {
         const ParseResult result = Parse(good.args);
@@ -85,6 +90,13 @@ TEST(CommandLineTest, AcceptsGoodCommandLines) {
         EXPECT_EQ(*result.options, good.expected) << Joined(good.args);
         EXPECT_EQ(result.error, "") << Joined(good.args);
     }
+}
+
+std::string AccessibilityNeeds(std::string_view list) {
+    return "--accessibility needs a list of colour-cues, relaxed, left-handed and reduced-motion, each at "
+           "most "
+           "once, got '" +
+           std::string(list) + "'";
 }
 
 struct BadCase {
@@ -142,6 +154,11 @@ TEST(CommandLineTest, RefusesBadCommandLinesWithTheReason) {
          "--config-url needs an https address (http only on this machine), got 'file:///etc/passwd': the "
          "scheme "
          "'file' is not fetched; the address needs https"},
+        {{"--accessibility"}, "--accessibility needs a value (--accessibility LIST)"},
+        {{"--accessibility", "fast"}, AccessibilityNeeds("fast")},
+        {{"--accessibility", "relaxed,relaxed"}, AccessibilityNeeds("relaxed,relaxed")},
+        {{"--accessibility", "relaxed,"}, AccessibilityNeeds("relaxed,")},
+        {{"--accessibility", "Relaxed"}, AccessibilityNeeds("Relaxed")},
     };
     for (const BadCase& bad : cases) {
         const ParseResult result = Parse(bad.args);
