@@ -10,6 +10,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
+#include "game/core/accessibility.h"
 #include "game/core/progress_manager.h"
 #include "game/core/saturating.h"
 #include "game/core/shown.h"
@@ -55,6 +56,9 @@ void CustomerScript::Start() {
     if (const CustomerManager* manager = CustomerManager::custManager) {
         waitTime *= manager->waitingFactor;
     }
+    const Accessibility pace = Accessibility::Read(world().application().Settings());
+    waitTime *= pace.PatienceFactor();
+    thiefComes = pace.ThiefComes();
     if (const ProgressManager* store = ProgressManager::progressManager) {
         debugMode = store->debugMode;
     }
@@ -158,8 +162,9 @@ void CustomerScript::FinishEating(float deltaTime) {
     }
 }
 
+// Without the thief the money waits on the counter until it is collected.
 engine::Routine CustomerScript::MoneyRoutine(float t) {
-    while (true) {
+    while (thiefComes) {
         if (t <= 0) {
             Show(moneyPrefabs, false);
             delivered = false;

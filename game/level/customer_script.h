@@ -28,7 +28,9 @@ class GameStates;
 // `kAngrySeconds`; when it runs out before the order is complete the customer leaves and counts as lost,
 // once. A complete order makes it eat for `kEatSeconds`, then leave money on the counter (child "Money",
 // tagged "Money"); a tap on the money pays the order through the level controller. Money left for
-// `kMoneySeconds` is taken by the thief, who shows up in the last `kThiefSeconds`.
+// `kMoneySeconds` is taken by the thief, who shows up in the last `kThiefSeconds`. At the relaxed pace
+// (a stored accessibility choice, read as the customer first starts) patience lasts 1.5 times as long and
+// no thief comes: the money waits for the player.
 //
 // The customer object carries the tag "Customer", lies on layer `kLayer` (the drag code tests that layer)
 // and has an Animator with the states "Idle", "Angry", "Eat" and "Disappear" (triggers of the same names).
@@ -73,6 +75,7 @@ class CustomerScript : public engine::Component {
     std::vector<engine::AudioClipPtr> thanksSpeech;
     engine::SpriteRenderer* moneySprite = nullptr;
     float alternating = 0;  // blink phase of the money
+    bool thiefComes = true;
 
     // The order is complete: eat, then leave money.
     void Happy();

@@ -8,13 +8,16 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_synth.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
+#include "game/core/accessibility.h"
 #include "game/level/customer_script.h"
 #include "game/level/drink_script.h"
 #include "game/level/mirot_script.h"
@@ -128,6 +131,22 @@ void BuildBalloon(GameObject& root, const Catalogue& catalogue) {
     BuildDrinkPart(*balloon, catalogue);
 }
 
+// The cues that do not rely on colour: the seconds left, in dark figures on a light plate over the bar's
+// middle, and the mood mark at the bar's right end. The alarm shows them when the player chose them.
+void AddPatienceCues(GameObject& canvas, GameObject& frame, PatienceAlarm& alarm) {
+    GameObject* plate = ui::Anchored(frame, "Seconds", {0.5f, 0.5f}, {}, {40, 22});
+    ui::AddPicture(*plate, ui::RoundedBox(palette::kPaper, 0.5f))->preserveAspect = false;
+    GameObject* figures = ui::Filling(*plate, "Figures");
+    alarm.seconds = ui::AddLabel(*figures, "", 18, palette::kInk);
+    alarm.seconds->SetBold(true);
+    plate->SetActive(false);
+    alarm.secondsPlate = plate;
+    GameObject* mood = ui::Anchored(canvas, "Mood", {1, 0.5f}, {18, 0}, {26, 26});
+    ui::AddPicture(*mood, engine::MakeEmojiSprite("💢"));
+    mood->SetActive(false);
+    alarm.moodMark = mood;
+}
+
 // The world-space "Canvas" with the patience bar; a clock shows and the bar shakes in the last seconds.
 engine::Image* BuildPatienceBar(GameObject& root) {
     GameObject* canvas = Child(root, std::string(CustomerScript::kCanvasName), kBarPosition);
@@ -149,6 +168,7 @@ engine::Image* BuildPatienceBar(GameObject& root) {
     auto* alarm = canvas->AddComponent<PatienceAlarm>();
     alarm->bar = frame;
     alarm->clock = clock;
+    AddPatienceCues(*canvas, *frame, *alarm);
     return bar;
 }
 
@@ -186,14 +206,15 @@ BodyParts BuildBody(GameObject& root, const CustomerKind& kind) {
 
 // Idle bobs gently; Angry swaps to the angry face and shakes; Eat swaps to the eating face; Disappear
 // sinks the body behind the counter and fades it (not the money, which stays on the counter) and holds its
-// end.
+// end. With reduced motion the faces still change and the body fades, but nothing bobs, shakes or sinks.
 void BuildAnimator(GameObject& root, const BodyParts& parts, const CustomerAssets& customers) {
     auto* animator = root.AddComponent<engine::Animator>();
+    const float sway = Accessibility::Read(root.world().application().Settings()).reducedMotion ? 0.0f : 1.0f;
     const engine::Sprite calm = parts.face->sprite;
     const engine::Sprite angry = engine::MakeEmojiSprite(customers.angryFace);
     const engine::Sprite eating = engine::MakeEmojiSprite(customers.eatingFace);
-    const auto move = [parts](Vec2 offset, float alpha) {
-        parts.body->transform().SetLocalPosition(offset);
+    const auto move = [parts, sway](Vec2 offset, float alpha) {
+        parts.body->transform().SetLocalPosition(offset * sway);
         parts.face->color.a = alpha;
         parts.shirt->color.a = alpha;
     };

@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
+#include "game/core/accessibility.h"
 #include "game/level/coin_effect.h"
 #include "game/level/counter_shortcuts.h"
 #include "game/level/customer_script.h"
@@ -91,8 +92,12 @@ engine::Sprite Box(Color fill, float corner = 0, Color outline = Color::Clear, f
     return engine::MakeShapeSprite(std::move(recipe));
 }
 
-// "Idle" holds still; "Wiggle" plays once from its start and goes back to "Idle".
+// "Idle" holds still; "Wiggle" plays once from its start and goes back to "Idle". With reduced motion the
+// wiggle still plays, so whatever follows its states sees it end, but it moves nothing.
 void AddWiggle(GameObject& object, std::function<void(float)> pose, double seconds) {
+    if (Accessibility::Read(object.world().application().Settings()).reducedMotion) {
+        pose = [](float) {};
+    }
     auto* animator = object.AddComponent<engine::Animator>();
     animator->AddState({"Idle", 0, false, "", [](float) {}});
     animator->AddState({std::string(TapManager::kWiggleState), seconds, false, "Idle", std::move(pose)});
@@ -272,6 +277,16 @@ engine::Text* AddStock(GameObject& button) {
     return text;
 }
 
+// Where the three groups of the bottom row start, canvas units from the left. The left-handed layout
+// mirrors the row: the drinks at the left end, the bowl button at the right; the items keep their order.
+struct RowPlaces {
+    float bowl;
+    float items;
+    float drinks;
+};
+constexpr RowPlaces kRightHandedRow{16, 150, 1010};
+constexpr RowPlaces kLeftHandedRow{1144, 280, 16};
+
 struct CounterButtons {
     engine::Button* bowl = nullptr;
     GameObject* items = nullptr;
@@ -283,8 +298,10 @@ CounterButtons BuildButtons(GameplayParts& parts, TapManager& tap) {
     const CounterAssets& look = parts.assets.counter;
     GameObject* panel = ui::Anchored(parts.canvas, "CounterPanel", {0.5f, 0}, {0, 0}, {1280, kPanelHeight});
     CounterButtons buttons;
+    const bool leftHanded = Accessibility::Read(parts.scene.world().application().Settings()).leftHanded;
+    const RowPlaces places = leftHanded ? kLeftHandedRow : kRightHandedRow;
 
-    GameObject* bowlRow = ui::Element(*panel, "BowlRow", {16, 10}, {120, kButtonSize});
+    GameObject* bowlRow = ui::Element(*panel, "BowlRow", {places.bowl, 10}, {120, kButtonSize});
     GameObject* bowl = ui::Element(*bowlRow, "BowlButton", {0, 0}, {120, kButtonSize});
     buttons.bowl = ui::AddButton(*bowl, "", palette::kAccent);
     ui::AddPicture(*ui::Anchored(*bowl, "Picture", {0.5f, 0.5f}, {0, 12}, {56, 56}),
@@ -295,7 +312,7 @@ CounterButtons BuildButtons(GameplayParts& parts, TapManager& tap) {
     caption->AddComponent<LocalizedLabel>(bowlText);
     buttons.bowl->onClick.AddPersistentListener([&tap] { tap.CreateItem(); });
 
-    buttons.items = ui::Element(*panel, "Items", {150, 10}, {850, kButtonSize});
+    buttons.items = ui::Element(*panel, "Items", {places.items, 10}, {850, kButtonSize});
     auto* layout = buttons.items->AddComponent<engine::HorizontalLayoutGroup>();
     layout->spacing = 10;
     for (Topping item : kToppings) {
@@ -307,7 +324,7 @@ CounterButtons BuildButtons(GameplayParts& parts, TapManager& tap) {
         tap.amounts.push_back({item, AddStock(button->gameObject())});
     }
 
-    GameObject* drinks = ui::Element(*panel, "Drinks", {1010, 10}, {254, kButtonSize});
+    GameObject* drinks = ui::Element(*panel, "Drinks", {places.drinks, 10}, {254, kButtonSize});
     drinks->AddComponent<engine::HorizontalLayoutGroup>()->spacing = 10;
     for (Topping item : {Topping::Tea, Topping::OrangeJuice}) {
         const std::string name(ToppingName(item));

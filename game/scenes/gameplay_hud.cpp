@@ -23,6 +23,7 @@
 #include "game/level/ready_countdown.h"
 #include "game/level/star_indicator.h"
 #include "game/level/start_count.h"
+#include "game/presentation/accessibility_mark.h"
 #include "game/presentation/animate_ui.h"
 #include "game/presentation/audio_trigger.h"
 #include "game/presentation/game_sounds.h"
@@ -273,6 +274,11 @@ class HudBuilder {
         PopIn(*token, 0.35f);
         token->SetActive(false);
         states_.tokenNotice = token;
+
+        // A level played at the relaxed pace says so; its stars and gem count as any other's.
+        GameObject* relaxed = ui::Element(*panel, "RelaxedNote", {20, 368}, {600, 32});
+        AddLabel(*relaxed, Text("result.relaxed"), 20, palette::kMuted);
+        panel->AddComponent<AccessibilityMark>(relaxed, &Accessibility::relaxedPace);
 
         states_.skipButton = ResultButton(*panel, "SkipButton", {20, 400}, Text("result.skip"),
                                           palette::kMuted, [states = &states_] { states->SkipCalcResult(); });
