@@ -5,6 +5,7 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/core/accessibility.h"
 
 namespace sarvoli {
 
@@ -80,18 +81,20 @@ void AnimateUI::Disappear() {
     });
 }
 
+// With reduced motion the tween takes no time: the element is at once where the motion would end.
 engine::Tween AnimateUI::Build() {
     auto& tweens = world().Module<engine::TweenManager>();
+    const float seconds = Accessibility::Read(world().application().Settings()).MotionSeconds(duration);
     switch (animType) {
         case AnimType::Move:
             if (myRT) {
-                return engine::UiTweens::AnchorPosTo(tweens, *myRT, targetPos, duration);
+                return engine::UiTweens::AnchorPosTo(tweens, *myRT, targetPos, seconds);
             }
             return {};
         case AnimType::Rotate:
-            return tweens.LocalRotateZ(transform(), targetRot, duration);
+            return tweens.LocalRotateZ(transform(), targetRot, seconds);
         case AnimType::Scale:
-            return tweens.Scale(transform(), targetScale, duration);
+            return tweens.Scale(transform(), targetScale, seconds);
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/core/accessibility.h"
 
 namespace sarvoli {
 
@@ -20,12 +21,13 @@ void MoveUI::StartMove() {
         return;
     }
     auto& tweens = world().Module<engine::TweenManager>();
+    const float seconds = Accessibility::Read(world().application().Settings()).MotionSeconds(animDuration);
     slide_.Kill();
     if (moveToStartPos) {
         rt->SetAnchoredPosition(rt->AnchoredPosition() + offsetPos);
-        slide_ = engine::UiTweens::AnchorPosTo(tweens, *rt, startPos, animDuration);
+        slide_ = engine::UiTweens::AnchorPosTo(tweens, *rt, startPos, seconds);
     } else {
-        slide_ = engine::UiTweens::AnchorPosTo(tweens, *rt, offsetPos, animDuration);
+        slide_ = engine::UiTweens::AnchorPosTo(tweens, *rt, offsetPos, seconds);
     }
     slide_.SetEase(engine::Ease::OutBounce);
 }

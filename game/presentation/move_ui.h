@@ -12,7 +12,8 @@ class RectTransform;
 namespace sarvoli {
 
 // Slides an interface element into place with a bounce: from `offsetPos` away back to where it was built
-// (`moveToStartPos`), or to the absolute layout position `offsetPos`.
+// (`moveToStartPos`), or to the absolute layout position `offsetPos`. With reduced motion it lands there at
+// once.
 class MoveUI : public engine::Component {
   public:
     bool moveToStartPos = true;

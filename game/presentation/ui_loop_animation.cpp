@@ -7,6 +7,7 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/core/accessibility.h"
 
 namespace sarvoli {
 
@@ -24,10 +25,11 @@ std::optional<engine::Vec2> Direction(AnimDir dir) {
 
 }  // namespace
 
+// With reduced motion the element stays where it was built.
 void UiLoopAnimation::Start() {
     myRT = gameObject().GetComponent<engine::RectTransform>();
     const std::optional<engine::Vec2> direction = Direction(animDir);
-    if (!myRT || !direction) {
+    if (!myRT || !direction || Accessibility::Read(world().application().Settings()).reducedMotion) {
         return;
     }
     auto& tweens = world().Module<engine::TweenManager>();

@@ -5,6 +5,7 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/core/accessibility.h"
 
 namespace sarvoli {
 
@@ -29,7 +30,8 @@ void MenuScroller::Slide(float byX) {
     isMoving = true;
     const engine::Vec2 target{rect->AnchoredPosition().x + byX, 0};
     // The tween dies with the strip, so the callback never outlives this component.
-    engine::UiTweens::AnchorPosTo(world().Module<engine::TweenManager>(), *rect, target, kMoveSeconds)
+    const float seconds = Accessibility::Read(world().application().Settings()).MotionSeconds(kMoveSeconds);
+    engine::UiTweens::AnchorPosTo(world().Module<engine::TweenManager>(), *rect, target, seconds)
         .OnComplete([this] { isMoving = false; });
 }
 

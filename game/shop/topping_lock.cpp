@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/accessibility.h"
 #include "game/core/progress_manager.h"
 #include "game/shop/button_disabler.h"
 #include "game/shop/topping_dependencies.h"
@@ -143,10 +144,15 @@ void ToppingLock::ShowBuyButton(bool shown) {
 }
 
 // The buy button drifts at a walking pace toward a point a little above or below its place, then picks
-// another, so a row of locked items never bobs in step.
+// another, so a row of locked items never bobs in step. With reduced motion (read every frame, so the
+// options panel's choice shows at once) it rests in its place.
 void ToppingLock::Update() {
     engine::RectTransform* rect = buyRect_.Get();
     if (!rect) {
+        return;
+    }
+    if (Accessibility::Read(world().application().Settings()).reducedMotion) {
+        rect->SetAnchoredPosition(_startPos);
         return;
     }
     const engine::Vec2 target = _startPos + engine::Vec2{0, _offset.y};

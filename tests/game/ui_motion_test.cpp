@@ -6,6 +6,7 @@
 #include "engine/headless/harness.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
+#include "game/core/accessibility.h"
 #include "game/presentation/animate_ui.h"
 #include "game/presentation/move_ui.h"
 #include "game/presentation/ui_loop_animation.h"
@@ -218,6 +219,57 @@ TEST_F(UiMotionTest, LoopAnimationGoesOutAndBackForEver) {
         EXPECT_NEAR(Position(element).x, 0, 2.5) << cycle;
     }
     EXPECT_TRUE(loop->Loop().IsPlaying());
+}
+
+// With reduced motion every motion lands at its end in the frame it starts, and nothing loops.
+class ReducedMotionTest : public UiMotionTest {
+  protected:
+    ReducedMotionTest() {
+        Accessibility choices;
+        choices.reducedMotion = true;
+        choices.Write(harness.world().application().Settings());
+    }
+};
+
+TEST_F(ReducedMotionTest, AnimateUiLandsAtItsTargetInOneFrameAndDisappearsAtOnce) {
+    engine::GameObject* element = Element();
+    AnimateUI* animate = Mover(element, {100, 0});
+    harness.Frames(1);
+    animate->StartTween();
+    harness.Frames(1);
+    EXPECT_EQ(Position(element), (Vec2{100, 0}));
+    EXPECT_EQ(starts, 1) << "whoever waits for the motion's start still hears of it";
+    animate->Disappear();
+    harness.Frames(1);
+    EXPECT_FALSE(element->ActiveSelf());
+}
+
+TEST_F(ReducedMotionTest, APoppingElementHasItsFullSizeAtOnce) {
+    engine::GameObject* element = Element();
+    element->transform().SetLocalScale({0, 0});
+    auto* animate = element->AddComponent<AnimateUI>();
+    animate->animType = AnimType::Scale;
+    animate->easeType = engine::Ease::OutBack;
+    animate->onStart = true;
+    harness.Frames(1);
+    EXPECT_EQ(element->transform().LocalScale(), (Vec2{1, 1}));
+}
+
+TEST_F(ReducedMotionTest, MoveUiAppearsInPlaceWithoutSliding) {
+    engine::GameObject* element = Element();
+    auto* move = element->AddComponent<MoveUI>();
+    move->offsetPos = {0, -300};
+    harness.Frames(1);
+    move->StartMove();
+    harness.Frames(1);
+    EXPECT_EQ(Position(element), (Vec2{0, 0}));
+}
+
+TEST_F(ReducedMotionTest, LoopAnimationStaysStill) {
+    engine::GameObject* element = Element();
+    element->AddComponent<UiLoopAnimation>()->offset = 30;
+    harness.Seconds(1);
+    EXPECT_EQ(Position(element), (Vec2{0, 0}));
 }
 
 }  // namespace
