@@ -1,10 +1,12 @@
 #include "app/automation_state.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "game/backkey/back_button_handler.h"
 #include "game/core/level_manager.h"
 #include "game/core/progress_manager.h"
@@ -12,6 +14,7 @@
 #include "game/level/tap_manager.h"
 #include "game/minigames/bowl_clean_game.h"
 #include "game/minigames/touch_clean.h"
+#include "game/minigames/wheel_of_fortune.h"
 #include "platform/android/android_platform.h"
 
 namespace sarvoli::app {
@@ -124,6 +127,22 @@ void DescribeOpenedAddresses(const engine::World& world, nlohmann::json& state) 
     state["openedAddresses"] = android ? android->OpenedAddresses() : std::vector<std::string>{};
 }
 
+// The bonus wheel: where it points (degrees, 0 to 360, counter-clockwise), how fast it turns (degrees per
+// second, clockwise negative), whether it has been seen turning and has paid, and the prize the pointer read
+// (type null for none).
+nlohmann::json DescribeWheel(const WheelOfFortune& wheel) {
+    const float angle = std::fmod(wheel.transform().Rotation(), 360.0f);
+    const auto* body = wheel.myRB.Get();
+    return {
+        {"kind", "wheel"},
+        {"angle", angle < 0 ? angle + 360 : angle},
+        {"angularVelocity", body ? body->AngularVelocity() : 0.0f},
+        {"spinned", wheel.spinned},
+        {"doneSpin", wheel.doneSpin},
+        {"bonusType", wheel.bonusType.empty() ? nlohmann::json(nullptr) : nlohmann::json(wheel.bonusType)},
+        {"bonusAmount", wheel.bonusAmount}};
+}
+
 }  // namespace
 
 nlohmann::json DescribeGameState(const engine::World& world) {
@@ -139,6 +158,9 @@ nlohmann::json DescribeGameState(const engine::World& world) {
     }
     if (const auto* bowlCleaning = world.FindObjectOfType<BowlCleanGame>()) {
         state["minigame"] = DescribeBowlCleaning(*bowlCleaning);
+    }
+    if (const auto* wheel = world.FindObjectOfType<WheelOfFortune>()) {
+        state["minigame"] = DescribeWheel(*wheel);
     }
     if (!progress) {
         state["wallet"] = nullptr;

@@ -159,7 +159,7 @@ constexpr std::array kFlags{
            "the bot's player: new, owned-all or a save file (default new); a window takes owned-all too"),
     Valued("--levels", "A-B", ReadLevelRange, "the levels of the balance report"),
     Valued("--out", "DIR", ReadPath<&Options::out>,
-           "the folder the balance or campaign report is written to"),
+           "the folder the balance or campaign report (or the wheel's odds) is written to"),
     Switch(
         "--campaign", &Options::campaign,
         "with --headless --levels A-B --out DIR: a new player plays the levels in order, shopping between"),
@@ -170,6 +170,9 @@ constexpr std::array kFlags{
     Valued("--promo-url", "URL", ReadUrl<&Options::promoUrl>, "download the promoted-games list from URL"),
     Valued("--accessibility", "LIST", ReadAccessibility,
            "store these accessibility choices (colour-cues,relaxed,left-handed,reduced-motion) and start"),
+    Switch("--wheel-odds", &Options::wheelOdds,
+           "with --headless --spins N: spin the bonus wheel N times and print each prize's measured odds"),
+    Valued("--spins", "N", ReadWholeNumber<&Options::spins, 1>, "spins of --wheel-odds", &Options::wheelOdds),
 };
 
 const Flag* FindFlag(std::string_view name) {

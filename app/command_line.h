@@ -41,6 +41,8 @@ struct Options {
     bool notifications = false;  // list the reminders scheduled in the data folder, then exit
     std::optional<std::string> promoUrl = std::nullopt;         // the promoted-games list, for both languages
     std::optional<Accessibility> accessibility = std::nullopt;  // stored before the game starts
+    bool wheelOdds = false;                   // with --headless --spins N: measure the bonus wheel's odds
+    std::optional<int> spins = std::nullopt;  // spins of the wheel-odds measurement (>= 1)
 
     bool operator==(const Options&) const = default;
 };

@@ -16,6 +16,7 @@
 #include "app/notification_list.h"
 #include "app/run_setup.h"
 #include "app/stored_accessibility.h"
+#include "app/wheel_odds_run.h"
 #include "app/windowed_run.h"
 #include "engine/core/atomic_file.h"
 #include "engine/core/data_folder.h"
@@ -62,6 +63,14 @@ int ListScheduledNotifications(const Options& options) {
     return EXIT_SUCCESS;
 }
 
+// The headless tool asked for.
+const char* ToolFlag(const Options& options) {
+    if (options.wheelOdds) {
+        return "--wheel-odds";
+    }
+    return options.bot ? "--bot" : (options.balance ? "--balance" : "--campaign");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,10 +94,8 @@ int main(int argc, char** argv) {
     if (options.notifications) {
         return ListScheduledNotifications(options);
     }
-    if ((options.bot || options.balance || options.campaign) && !options.headless) {
-        fmt::print(stderr, "sarvoli: {} needs --headless\n\n{}",
-                   options.bot ? "--bot" : (options.balance ? "--balance" : "--campaign"),
-                   sarvoli::app::Usage());
+    if ((options.bot || options.balance || options.campaign || options.wheelOdds) && !options.headless) {
+        fmt::print(stderr, "sarvoli: {} needs --headless\n\n{}", ToolFlag(options), sarvoli::app::Usage());
         return kBadCommandLine;
     }
     if (!options.gallery) {
@@ -100,8 +107,11 @@ int main(int argc, char** argv) {
             return EXIT_FAILURE;
         }
     }
-    if (options.bot || options.balance || options.campaign) {
+    if (options.bot || options.balance || options.campaign || options.wheelOdds) {
         const sarvoli::app::RunSetup setup{options, {}, SeedFor(options), {}};
+        if (options.wheelOdds) {
+            return sarvoli::app::RunWheelOdds(setup);
+        }
         if (options.campaign) {
             return sarvoli::app::RunCampaign(setup);
         }

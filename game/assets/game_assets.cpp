@@ -39,6 +39,7 @@ AssetResult<GameAssets> LoadGameAssets(const std::filesystem::path& folder) {
     AssetResult<LevelListAssets> levels = LoadLevelListAssets(folder);
     AssetResult<RemoteAssets> remote = LoadRemoteAssets(folder);
     AssetResult<BowlCleanAssets> bowl = LoadBowlCleanAssets(folder);
+    AssetResult<WheelAssets> wheel = LoadWheelAssets(folder);
     AssetResult<GameAssets> result;
     Collect(catalogue, result.errors);
     Collect(texts, result.errors);
@@ -49,6 +50,7 @@ AssetResult<GameAssets> LoadGameAssets(const std::filesystem::path& folder) {
     Collect(levels, result.errors);
     Collect(remote, result.errors);
     Collect(bowl, result.errors);
+    Collect(wheel, result.errors);
     if (customers.Ok() && levels.Ok()) {
         CheckLevelKinds(*levels.value, *customers.value, result.errors);
     }
@@ -81,6 +83,11 @@ AssetResult<GameAssets> LoadGameAssets(const std::filesystem::path& folder) {
     }
     if (result.value && bowl.Ok()) {
         result.value->bowl = std::move(*bowl.value);
+    } else {
+        result.value.reset();
+    }
+    if (result.value && wheel.Ok()) {
+        result.value->wheel = std::move(*wheel.value);
     } else {
         result.value.reset();
     }

@@ -9,6 +9,7 @@
 #include "game/assets/level_list_assets.h"
 #include "game/assets/level_values.h"
 #include "game/assets/remote_assets.h"
+#include "game/assets/wheel_assets.h"
 #include "game/core/catalogue.h"
 #include "game/core/message_texts.h"
 #include "game/core/screen_texts.h"
@@ -26,6 +27,7 @@ struct GameAssets {
     LevelListAssets levels;  // the menu's level list (levels.json)
     RemoteAssets remote;     // addresses of the remote documents (remote.json)
     BowlCleanAssets bowl;    // the bowl-cleaning mini-game (bowl.json)
+    WheelAssets wheel;       // the bonus wheel (wheel.json, wheel_odds.json)
 };
 
 // Reads every asset file of `folder`; the errors name the file, the field and the value.

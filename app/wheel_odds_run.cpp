@@ -1,0 +1,88 @@
+#include "app/wheel_odds_run.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+#include "app/bot/wheel_spins.h"
+#include "engine/core/atomic_file.h"
+#include "game/minigames/wheel_odds.h"
+
+namespace sarvoli::app {
+namespace {
+
+constexpr double kRestLimitSeconds = 15;
+
+std::string SegmentName(const WheelSegment& segment) {
+    return fmt::format("{} {}", BonusItemName(segment.bonusItem), segment.bonusAmount);
+}
+
+void PrintTable(const WheelAssets& wheel, const bot::WheelTally& tally) {
+    fmt::print("{:<12} {:>12} {:>10}   {}\n", "segment", "wheel share", "measured", "95 % interval");
+    for (std::size_t i = 0; i < wheel.segments.size(); ++i) {
+        const MeasuredShare measured = MeasureShare(tally.wins[i], tally.spins);
+        fmt::print("{:<12} {:>10.2f} % {:>8.2f} %   {:.2f} – {:.2f} %\n", SegmentName(wheel.segments[i]),
+                   100 * wheel.segments[i].sweep / 360.0, 100 * measured.share, 100 * measured.low,
+                   100 * measured.high);
+    }
+    const MeasuredShare none = MeasureShare(tally.noPrize, tally.spins);
+    fmt::print("{:<12} {:>10.2f} % {:>8.2f} %   {:.2f} – {:.2f} %\n", "no prize", 0.0, 100 * none.share,
+               100 * none.low, 100 * none.high);
+}
+
+std::string OddsDocument(const WheelAssets& wheel, const bot::WheelTally& tally, const std::string& command) {
+    nlohmann::ordered_json segments = nlohmann::ordered_json::array();
+    for (std::size_t i = 0; i < wheel.segments.size(); ++i) {
+        segments.push_back({{"bonusItem", BonusItemName(wheel.segments[i].bonusItem)},
+                            {"bonusAmount", wheel.segments[i].bonusAmount},
+                            {"wins", tally.wins[i]}});
+    }
+    const nlohmann::ordered_json document = {
+        {"command", command}, {"spins", tally.spins}, {"segments", std::move(segments)}};
+    return document.dump(2, ' ', false) + "\n";
+}
+
+}  // namespace
+
+int RunWheelOdds(const RunSetup& setup) {
+    const Options& options = setup.options;
+    if (!options.spins) {
+        fmt::print(stderr, "sarvoli: --wheel-odds needs --spins N\n");
+        return 2;
+    }
+    std::string error;
+    const std::shared_ptr<const GameAssets> assets = LoadAssets(options, error);
+    if (!assets) {
+        fmt::print(stderr, "sarvoli: cannot start the game: {}\n", error);
+        return 1;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const bot::WheelTally tally = bot::SpinWheel(assets->wheel, *options.spins, setup.seed);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    PrintTable(assets->wheel, tally);
+    fmt::print("{} spins (seed {}) in {:.1f} s; the longest took {:.2f} s from the push to the prize\n",
+               tally.spins, setup.seed, seconds, tally.longestRestSeconds);
+    bool ok = true;
+    if (tally.neverRested > 0 || tally.longestRestSeconds > kRestLimitSeconds) {
+        fmt::print(stderr, "sarvoli: {} spin(s) did not come to rest within {} s\n",
+                   tally.neverRested > 0 ? tally.neverRested : 1, kRestLimitSeconds);
+        ok = false;
+    }
+    if (options.out) {
+        const std::string command =
+            fmt::format("sarvoli --headless --wheel-odds --spins {} --seed {} --out {}", *options.spins,
+                        setup.seed, options.out->string());
+        const std::filesystem::path file = *options.out / "wheel_odds.json";
+        const engine::WriteResult written =
+            engine::WriteFileAtomically(file, OddsDocument(assets->wheel, tally, command));
+        if (!written.ok) {
+            fmt::print(stderr, "sarvoli: cannot write {}: {}\n", file.string(), written.error);
+            return 1;
+        }
+        fmt::print("wrote {}\n", file.string());
+    }
+    return ok ? 0 : 1;
+}
+
+}  // namespace sarvoli::app
