@@ -21,6 +21,7 @@
 #include "game/scenes/audio_player.h"
 #include "game/scenes/back_key.h"
 #include "game/scenes/bonus_panel.h"
+#include "game/scenes/bonus_stage_entries.h"
 #include "game/scenes/bowl_clean_entry.h"
 #include "game/scenes/cross_promo_panel.h"
 #include "game/scenes/level_hand_over.h"
@@ -235,6 +236,7 @@ void BuildMenuScene(engine::Scene& scene, const GameAssets& assets, const SceneO
     BuildShopRow(*canvas, assets);
     BuildBonusMenu(scene, *canvas, texts);
     BuildBowlCleanEntry(scene, assets.bowl);
+    BuildBonusStageEntries(scene, *canvas, assets);
 
     // The back button keeps the bottom-left corner; the shop row takes the rest of the bottom.
     GameObject* navigation = ui::Anchored(*canvas, "NavigationBar", {0, 0}, {20, 18}, {220, 100});

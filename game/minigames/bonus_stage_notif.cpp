@@ -1,0 +1,72 @@
+#include "game/minigames/bonus_stage_notif.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "game/ads/bonus_ads.h"
+#include "game/core/constants.h"
+#include "game/core/level_manager.h"
+#include "game/core/notice_manager.h"
+#include "game/core/progress_manager.h"
+
+namespace sarvoli {
+
+void BonusStageNotif::Start() {
+    bonusAdsScript = world().FindObjectOfType<BonusAds>();
+    if (const ProgressManager* store = ProgressManager::progressManager) {
+        levelManager = store->LevelManager();
+    }
+    HidePanel();
+    if (OfferDue() && world().random().Value() > kShowAbove) {
+        if (engine::GameObject* panel = bonusStagePanel.Get()) {
+            panel->SetActive(true);
+        }
+    }
+}
+
+bool BonusStageNotif::OfferDue() const {
+    const ProgressManager* store = ProgressManager::progressManager;
+    return store != nullptr && store->menuTutsDone && world().clock().Now() > store->nextAdTime;
+}
+
+void BonusStageNotif::HidePanel() {
+    if (engine::GameObject* panel = bonusStagePanel.Get()) {
+        panel->SetActive(false);
+    }
+}
+
+void BonusStageNotif::CheckToken() {
+    ProgressManager* store = ProgressManager::progressManager;
+    if (store == nullptr || _opening) {
+        return;
+    }
+    if (store->BonusToken > 0) {
+        store->BonusToken -= 1;
+        _opening = true;
+        if (LevelManager* scenes = levelManager.Get()) {
+            scenes->ChangeLevel(std::string(Constants::BonusStage));
+        }
+        return;
+    }
+    NoticeManager* notices = NoticeManager::instance;
+    if (notices == nullptr) {
+        return;
+    }
+    const engine::WeakRef<BonusStageNotif> self(this);
+    notices->ShowDialog(
+        Localized(messageAsk),
+        [self] {
+            if (self && self->bonusAdsScript) {
+                self->bonusAdsScript->ShowRewardedAdBonusStage();
+            }
+        },
+        [self] {
+            if (self) {
+                self->HidePanel();
+            }
+        },
+        "Yes", "No");
+}
+
+}  // namespace sarvoli

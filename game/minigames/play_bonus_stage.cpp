@@ -1,0 +1,49 @@
+#include "game/minigames/play_bonus_stage.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "game/core/constants.h"
+#include "game/core/language.h"
+#include "game/core/level_manager.h"
+#include "game/core/notice_manager.h"
+#include "game/core/progress_manager.h"
+#include "game/shop/button_disabler.h"
+
+namespace sarvoli {
+
+void PlayBonusStage::Start() {
+    noticeManager = NoticeManager::instance;
+    buttonDisabler = gameObject().GetComponent<ButtonDisabler>();
+    thisButton = gameObject().GetComponent<engine::Button>();
+}
+
+void PlayBonusStage::Update() {
+    const ProgressManager* store = ProgressManager::progressManager;
+    engine::Button* button = thisButton.Get();
+    ButtonDisabler* disabler = buttonDisabler.Get();
+    if (store == nullptr || button == nullptr || disabler == nullptr) {
+        return;
+    }
+    const bool usable = store->BonusToken > 0 && !_opening;
+    if (button->Interactable() != usable) {
+        disabler->Enable(usable);
+    }
+}
+
+void PlayBonusStage::PlayBonusLevel() {
+    ProgressManager* store = ProgressManager::progressManager;
+    if (store == nullptr || _opening) {
+        return;
+    }
+    if (store->BonusToken <= 0) {
+        if (NoticeManager* notices = noticeManager.Get(); notices && Language::messageLang) {
+            notices->ShowMessage(Localized(Language::messageLang->notEnoughBonusToken));
+        }
+        return;
+    }
+    store->BonusToken -= 1;
+    _opening = true;
+    ChangeScene(Constants::BonusStage);
+}
+
+}  // namespace sarvoli

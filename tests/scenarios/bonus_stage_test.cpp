@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "game/core/language.h"
+#include "game/core/progress_manager.h"
+#include "game/minigames/bonus_stage_notif.h"
+#include "game/minigames/play_bonus_stage.h"
+#include "tests/scenarios/desktop_ads_fixture.h"
+
+namespace sarvoli {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::string_view kNoticeClose = "/BonusStage/NoticeCanvas/BonusNotice/Panel/CloseButton";
+
+// The bonus stage reached from the menu and played through the automation driver, with the desktop's
+// test ads for the video that opens it without a token.
+class BonusStageTest : public testkit::DesktopAdsFixture {
+  protected:
+    // The menu, reached from the title screen by a player who has seen the menu's tour; `adWaitOver`
+    // lets the offer panel come up, otherwise the ad wait runs for another hour.
+    void OpenMenu(int bonusTokens, bool adWaitOver) {
+        ProgressManager& store = *ProgressManager::progressManager;
+        store.BonusToken = bonusTokens;
+        store.menuTutsDone = true;
+        store.nextAdTime = game->world().clock().Now() + engine::TimeSpan::FromMinutes(adWaitOver ? -1 : 60);
+        Run("tap //StartButton");
+        Run("wait //PlayBonusStage");
+        // The loading screen lifts a moment after the menu is there.
+        Run("seconds 1");
+    }
+    json Wallet() { return Run("state")["wallet"]; }
+    // Runs until the wheel has paid, at most 15 s after the push; the wheel's part of `state`.
+    json WaitForRest() {
+        for (int second = 0; second < 15; ++second) {
+            const json wheel = Run("state")["minigame"];
+            if (wheel["doneSpin"] == true) {
+                return wheel;
+            }
+            Run("seconds 1");
+        }
+        return Run("state")["minigame"];
+    }
+    BonusStageNotif& Offer() { return *game->world().FindObjectOfType<BonusStageNotif>(); }
+};
+
+TEST_F(BonusStageTest, ABonusTokenBuysOneSpinThatPaysExactlyThePrizeReadOnce) {
+    OpenMenu(1, false);
+    EXPECT_EQ(Run("get //PlayBonusStage")["interactable"], true);
+    Run("tap //PlayBonusStage");
+    Run("wait //SpinButton");
+    const json before = Wallet();
+    EXPECT_EQ(Run("state")["scene"], "BonusStage");
+    EXPECT_EQ(before["BonusToken"], 0);
+    EXPECT_EQ(Run("state")["minigame"]["kind"], "wheel");
+
+    Run("tap //SpinButton");
+    Run("frames 2");
+    EXPECT_EQ(Run("state")["minigame"]["spinned"], true);
+    EXPECT_EQ(Run("get //LeaveButton")["interactable"], false) << "the way out stays shut while it turns";
+    const json wheel = WaitForRest();
+    ASSERT_EQ(wheel["doneSpin"], true) << "the wheel was still turning 15 s after the push";
+    EXPECT_EQ(wheel["angularVelocity"], 0.0);
+    ASSERT_TRUE(wheel["bonusType"].is_string());
+    const std::map<std::string, std::string> fieldOf = {
+        {"Lives", "lives"}, {"Token", "token"}, {"Money", "money"}};
+    const std::string field = fieldOf.at(wheel["bonusType"]);
+    const int amount = wheel["bonusAmount"];
+    json expected = before;
+    expected[field] = before[field].get<int>() + amount;
+    EXPECT_EQ(Wallet(), expected);
+    EXPECT_EQ(Run("get " + std::string(kNoticeClose))["active"], true);
+
+    Run("tap //SpinButton");
+    Run("seconds 2");
+    const json after = Run("state")["minigame"];
+    EXPECT_EQ(after["angularVelocity"], 0.0) << "a second spin pushed the wheel";
+    EXPECT_EQ(after["angle"], wheel["angle"]);
+    EXPECT_EQ(Wallet(), expected);
+
+    Run("tap " + std::string(kNoticeClose));
+    Run("tap //LeaveButton");
+    Run("wait //PlayBonusStage");
+    EXPECT_EQ(Run("state")["scene"], "MenuScreen");
+    EXPECT_EQ(Wallet(), expected);
+}
+
+TEST_F(BonusStageTest, WithoutATokenTheButtonIsUnusableAndSaysWhy) {
+    OpenMenu(0, false);
+    EXPECT_EQ(Run("get //PlayBonusStage")["interactable"], false);
+    EXPECT_EQ(Run("get /MenuScreen/BonusStageOffer/BonusStagePanel")["active"], false);
+    game->world().FindObjectOfType<PlayBonusStage>()->PlayBonusLevel();
+    Run("frames 1");
+    EXPECT_EQ(Run("get //NoticeText")["text"], Language::messageLang->notEnoughBonusToken[kEnglish]);
+    EXPECT_EQ(Run("state")["scene"], "MenuScreen");
+}
+
+TEST_F(BonusStageTest, TheOfferSpendsOneOfTwoTokensAndOpensTheStage) {
+    OpenMenu(2, false);
+    Offer().CheckToken();
+    Run("wait //SpinButton");
+    EXPECT_EQ(Wallet()["BonusToken"], 1);
+}
+
+TEST_F(BonusStageTest, WithoutATokenTheOfferAsksAndNoHidesIt) {
+    OpenMenu(0, true);
+    Offer().bonusStagePanel->SetActive(true);
+    Offer().CheckToken();
+    Run("frames 1");
+    EXPECT_EQ(Run("get //DialogText")["text"], testkit::ShippedGameAssets()->wheel.messageAsk[kEnglish]);
+    Run("tap //No");
+    Run("frames 2");
+    EXPECT_EQ(Run("get /MenuScreen/BonusStageOffer/BonusStagePanel")["active"], false);
+    EXPECT_EQ(Run("state")["scene"], "MenuScreen");
+}
+
+TEST_F(BonusStageTest, WithoutATokenYesPlaysTheVideoAndItsEndOpensTheStageForNothing) {
+    OpenMenu(0, true);
+    Run("seconds 3");  // the test network loads its video
+    Offer().bonusStagePanel->SetActive(true);
+    Offer().CheckToken();
+    Run("frames 1");
+    Run("tap //Yes");
+    Run("wait //AdCloseButton");
+    Run("seconds 6");
+    Run("wait //SpinButton");
+    EXPECT_EQ(Run("state")["scene"], "BonusStage");
+    EXPECT_EQ(Wallet()["BonusToken"], 0);
+}
+
+}  // namespace
+}  // namespace sarvoli
