@@ -13,6 +13,7 @@
 #include "game/presentation/audio_trigger.h"
 #include "game/presentation/localized_widgets.h"
 #include "game/scenes/audio_player.h"
+#include "game/scenes/back_key.h"
 #include "game/scenes/bonus_stage_wheel.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/scene_builders.h"
@@ -96,7 +97,7 @@ engine::Button* SideButton(GameObject& side, std::string name, float top, const 
 // The right of the screen: the title, how to play, and the spin, odds and leave controls.
 void BuildControls(GameObject& canvas, const ScreenTexts& texts, WheelOfFortune& wheel,
                    GameObject& oddsPanel) {
-    GameObject* side = ui::Anchored(canvas, "Controls", {1, 0.5f}, {-230, 0}, {420, 640});
+    GameObject* side = ui::Anchored(canvas, "Controls", {1, 0.5f}, {-230, -30}, {420, 620});
     side->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.06f), palette::kPaper);
     GameObject* title = ui::Element(*side, "Title", {20, 24}, {380, 60});
     localized::AddLabel(*title, texts.Get("minigame.wheel.title"), 44, palette::kWoodDark)->SetBold(true);
@@ -144,6 +145,7 @@ void BuildNotice(engine::Scene& scene, const GameAssets& assets) {
     GameObject* close = ui::Anchored(*card, "CloseButton", {0.5f, 0}, {0, 50}, {220, 72});
     localized::AddButton(*close, assets.screens.Get("notice.ok"), palette::kGreen)
         ->onClick.AddPersistentListener([shade] { shade->SetActive(false); });
+    CloseOnBackKey(*shade);
 }
 
 }  // namespace
@@ -161,6 +163,7 @@ void BuildBonusStageScene(engine::Scene& scene, const GameAssets& assets) {
     GameObject* canvas = ui::MakeCanvas(scene, "Canvas");
     GameObject* oddsPanel = BuildWheelOddsPanel(scene, assets);
     BuildControls(*canvas, assets.screens, *wheel, *oddsPanel);
+    AddPauseButton(*canvas);
     BuildNotice(scene, assets);
 }
 

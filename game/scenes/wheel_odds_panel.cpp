@@ -10,6 +10,7 @@
 #include "engine/ui/ui_builder.h"
 #include "game/minigames/wheel_odds.h"
 #include "game/presentation/localized_widgets.h"
+#include "game/scenes/back_key.h"
 #include "game/scenes/palette.h"
 
 namespace sarvoli {
@@ -117,6 +118,7 @@ GameObject* BuildWheelOddsPanel(engine::Scene& scene, const GameAssets& assets) 
     GameObject* close = ui::Anchored(*card, "CloseButton", {0.5f, 0}, {0, 50}, {220, 64});
     localized::AddButton(*close, assets.screens.Get("menu.close"), palette::kAccent)
         ->onClick.AddPersistentListener([shade] { shade->SetActive(false); });
+    CloseOnBackKey(*shade);
     shade->SetActive(false);
     return shade;
 }

@@ -1,5 +1,3 @@
-#include "game/scenes/back_key.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -351,7 +349,6 @@ TEST_F(BackKeyTest, InBowlCleaningTheBackKeyTogglesThePauseScreenAndTheClock) {
 
 TEST_F(BackKeyTest, AMiniGamesPauseButtonPausesLikeTheBackKey) {
     Start(Constants::BonusStage);
-    AddPauseButton(*game->world().Find("Placeholder"));
     Run("frames 1");
     Run("tap //PauseButton");
     EXPECT_TRUE(Shown("//PauseScreen"));
