@@ -9,6 +9,7 @@
 #include "game/minigames/bonus_stage_notif.h"
 #include "game/minigames/play_bonus_stage.h"
 #include "game/presentation/localized_widgets.h"
+#include "game/scenes/back_key.h"
 #include "game/scenes/palette.h"
 #include "game/shop/button_disabler.h"
 
@@ -58,6 +59,8 @@ void BuildOfferPanel(engine::Scene& scene, const GameAssets& assets) {
     GameObject* later = ui::Anchored(*card, "LaterButton", {0.5f, 0}, {130, 60}, {220, 72});
     localized::AddButton(*later, texts.Get("menu.bonusStageLater"), palette::kMuted)
         ->onClick.AddPersistentListener([shade] { shade->SetActive(false); });
+    // The back key declines the offer as "Later" does.
+    CloseOnBackKey(*shade);
 }
 
 }  // namespace

@@ -68,8 +68,10 @@ class BackKeyTest : public testkit::GameFixture {
     std::unique_ptr<testkit::GameDriver> driver;
 };
 
+// The ad wait runs on, so the menu's bonus-stage offer stays away and the panels are the test's own.
 void MenuTutorialDone(ProgressManager& progress) {
     progress.menuTutsDone = true;
+    progress.nextAdTime = engine::DateTime::MaxValue();
 }
 
 void LevelTutorialDone(ProgressManager& progress) {

@@ -32,12 +32,14 @@ class ShopRowScenarioTest : public testkit::GameFixture {
         Run("wait //StartButton");
     }
 
-    // A player who has played a while: `money` thousands, the tutorials seen; then the menu.
+    // A player who has played a while: `money` thousands, the tutorials seen; then the menu. Its ad wait
+    // runs on, so the menu's bonus-stage offer never stands in front of the shop row.
     void MenuWithMoney(int money) {
         Boot();
         ProgressManager& store = *ProgressManager::progressManager;
         store.money = money;
         store.menuTutsDone = true;
+        store.nextAdTime = engine::DateTime::MaxValue();
         store.gameTutsDone = true;
         store.comboExplain = true;
         store.SaveData();

@@ -36,11 +36,13 @@ class ShopTest : public testkit::GameFixture {
         Run("wait //StartButton");
     }
 
-    // A save with `money` thousands and the menu's tour seen, as a player who has played a while has.
+    // A save with `money` thousands and the menu's tour seen, as a player who has played a while has. Its
+    // ad wait runs on, so the menu's bonus-stage offer never stands in front of the shop.
     void PrepareSave(int money) {
         Boot();
         Store().money = money;
         Store().menuTutsDone = true;
+        Store().nextAdTime = engine::DateTime::MaxValue();
         Store().SaveData();
     }
 

@@ -34,12 +34,14 @@ printf '%s\n' "$result"
 printf '%s\n' "$result" | grep -q '"gameState":"END"' || fail "the level did not reach its result"
 printf '%s\n' "$result" | grep -q '"levelFinished":2' || fail "the result did not unlock level 2"
 
-again="$(printf 'seconds 6\nstate\ntap //StartButton\nwait %s/Level01\nget /MenuScreen/Canvas/MenuTutorial\ntap %s/Level01\nseconds 5\nstate\nquit\n' \
+# With the tour done and no video watched, the menu may put up its bonus-stage offer (in about 65 of 100
+# visits); "Later" declines it, and is a harmless refusal on a visit without it.
+again="$(printf 'seconds 6\nstate\ntap //StartButton\nwait %s/Level01\ntap //LaterButton\nget /MenuScreen/Canvas/MenuTutorial\ntap %s/Level01\nseconds 5\nstate\nquit\n' \
     "$grid" "$grid" | "$sarvoli" --headless --drive --skip-intro --seed 1 --data-dir "$folder/data" 2>/dev/null)"
 printf '%s\n' "$again"
 line() { printf '%s\n' "$again" | sed -n "$1p"; }
 wallet() { printf '%s\n' "$1" | grep -o '"wallet":{[^}]*}'; }
 [ "$(wallet "$(line 2)")" = "$(wallet "$result")" ] || fail "the wallet of the result was not kept"
 line 2 | grep -q '"stars":{"Level01":0}' || fail "the level's stars were not kept"
-line 5 | grep -q '"active":false' || fail "the menu tutorial came back"
-line 8 | grep -q '"gameState":"GAMEPLAY"' || fail "the level tutorial came back"
+line 6 | grep -q '"active":false' || fail "the menu tutorial came back"
+line 9 | grep -q '"gameState":"GAMEPLAY"' || fail "the level tutorial came back"
