@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,6 +8,7 @@
 #include "game/core/progress_manager.h"
 #include "game/minigames/bonus_stage_notif.h"
 #include "game/minigames/play_bonus_stage.h"
+#include "game/minigames/wheel_odds.h"
 #include "tests/scenarios/desktop_ads_fixture.h"
 
 namespace sarvoli {
@@ -88,6 +90,72 @@ TEST_F(BonusStageTest, ABonusTokenBuysOneSpinThatPaysExactlyThePrizeReadOnce) {
     EXPECT_EQ(Wallet(), expected);
 }
 
+TEST_F(BonusStageTest, TheBackKeyPausesTheTurningWheelWhichStillPaysOnceAfterTheResume) {
+    OpenMenu(1, false);
+    Run("tap //PlayBonusStage");
+    Run("wait //SpinButton");
+    const json before = Wallet();
+    Run("tap //SpinButton");
+    Run("frames 10");
+    Run("key back");
+    Run("frames 2");
+    ASSERT_EQ(Run("state")["timeScale"], 0);
+    const json paused = Run("state")["minigame"];
+    ASSERT_NE(paused["angularVelocity"], 0.0);
+    Run("seconds 20");
+    const json still = Run("state")["minigame"];
+    EXPECT_EQ(still["angle"], paused["angle"]) << "the wheel turned on under the pause screen";
+    EXPECT_EQ(still["angularVelocity"], paused["angularVelocity"]);
+    EXPECT_EQ(still["doneSpin"], false);
+
+    Run("key back");
+    Run("frames 2");
+    EXPECT_EQ(Run("state")["timeScale"], 1);
+    const json wheel = WaitForRest();
+    ASSERT_EQ(wheel["doneSpin"], true);
+    ASSERT_TRUE(wheel["bonusType"].is_string());
+    const int paid = [&] {
+        int sum = 0;
+        for (const char* field : {"lives", "token", "money"}) {
+            sum += Wallet()[field].get<int>() - before[field].get<int>();
+        }
+        return sum;
+    }();
+    EXPECT_EQ(paid, wheel["bonusAmount"]);
+
+    // With the prize notice up, the back key closes it rather than pausing.
+    Run("key back");
+    Run("frames 2");
+    EXPECT_EQ(Run("get " + std::string(kNoticeClose))["active"], false);
+    EXPECT_EQ(Run("state")["timeScale"], 1);
+}
+
+// The odds panel shows the shipped wheel's measured figures with the command that measured them, and the
+// back key closes it before it pauses.
+TEST_F(BonusStageTest, TheOddsPanelPublishesTheMeasuredFiguresAndTheBackKeyClosesIt) {
+    OpenMenu(1, false);
+    Run("tap //PlayBonusStage");
+    Run("wait //OddsButton");
+    Run("tap //OddsButton");
+    Run("frames 1");
+    ASSERT_EQ(Run("get /BonusStage/OddsCanvas/OddsPanel")["active"], true);
+    const WheelOdds& odds = testkit::ShippedGameAssets()->wheel.odds;
+    const MeasuredShare first = MeasureShare(odds.wins[0], odds.spins);
+    EXPECT_EQ(
+        Run("get /BonusStage/OddsCanvas/OddsPanel/Panel/Odds0/Measured")["text"],
+        fmt::format("{:.1f} %  ({:.1f} % – {:.1f} %)", 100 * first.share, 100 * first.low, 100 * first.high));
+    const std::string footnote = Run("get /BonusStage/OddsCanvas/OddsPanel/Panel/Footnote")["text"];
+    EXPECT_NE(footnote.find(std::to_string(odds.spins)), std::string::npos) << footnote;
+    EXPECT_NE(footnote.find(odds.command), std::string::npos) << footnote;
+    Run("key back");
+    Run("frames 2");
+    EXPECT_EQ(Run("get /BonusStage/OddsCanvas/OddsPanel")["active"], false);
+    EXPECT_EQ(Run("state")["timeScale"], 1);
+    Run("key back");
+    Run("frames 2");
+    EXPECT_EQ(Run("state")["timeScale"], 0);
+}
+
 TEST_F(BonusStageTest, WithoutATokenTheButtonIsUnusableAndSaysWhy) {
     OpenMenu(0, false);
     EXPECT_EQ(Run("get //PlayBonusStage")["interactable"], false);
@@ -98,12 +166,24 @@ TEST_F(BonusStageTest, WithoutATokenTheButtonIsUnusableAndSaysWhy) {
     EXPECT_EQ(Run("state")["scene"], "MenuScreen");
 }
 
-TEST_F(BonusStageTest, TheOfferSpendsOneOfTwoTokensAndOpensTheStage) {
+// Through the offer (true) or the bonus-stage button (false).
+class BonusStageEntryTest : public BonusStageTest, public ::testing::WithParamInterface<bool> {};
+
+// A second press while the stage is on its way (a double tap) buys no second visit.
+TEST_P(BonusStageEntryTest, EachWaySpendsOneOfTwoTokensAndOpensTheStage) {
     OpenMenu(2, false);
-    Offer().CheckToken();
+    for (int press = 0; press < 2; ++press) {
+        if (GetParam()) {
+            Offer().CheckToken();
+        } else {
+            game->world().FindObjectOfType<PlayBonusStage>()->PlayBonusLevel();
+        }
+    }
     Run("wait //SpinButton");
     EXPECT_EQ(Wallet()["BonusToken"], 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(OfferOrButton, BonusStageEntryTest, ::testing::Bool());
 
 TEST_F(BonusStageTest, WithoutATokenTheOfferAsksAndNoHidesIt) {
     OpenMenu(0, true);
