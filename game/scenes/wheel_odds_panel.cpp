@@ -12,6 +12,7 @@
 #include "game/presentation/localized_widgets.h"
 #include "game/scenes/back_key.h"
 #include "game/scenes/palette.h"
+#include "game/shop/shop_dialogs.h"
 
 namespace sarvoli {
 
@@ -89,8 +90,10 @@ void AddFootnote(GameObject& card, const ScreenTexts& texts, const WheelOdds& od
     const LocalizedText format = texts.Get("wheel.oddsFootnote");
     GameObject* note = ui::Element(card, "Footnote", {30, top}, {kPanelWidth - 60, 60});
     localized::AddLabel(*note, InBothLanguages([&](int language) {
-        return fmt::format(fmt::runtime(format[static_cast<std::size_t>(language)]), odds.spins,
-                           odds.command);
+        // Filled in by hand: a translator's stray brace must not stop the scene from being built.
+        return ReplaceAll(
+            ReplaceAll(format[static_cast<std::size_t>(language)], "{0}", std::to_string(odds.spins)), "{1}",
+            odds.command);
     }),
                         18, palette::kMuted, engine::TextAlign::Left)
         ->SetWrap(true);
