@@ -83,6 +83,9 @@ TEST(CommandLineTest, AcceptsGoodCommandLines) {
         {{"--accessibility=reduced-motion,colour-cues"},
          {.accessibility = Accessibility{.colourCues = true, .reducedMotion = true}}},
         {{"--accessibility="}, {.accessibility = Accessibility{}}},
+        {{"--headless", "--wheel-odds", "--spins", "2000", "--seed", "1"},
+         {.headless = true, .seed = 1, .wheelOdds = true, .spins = 2000}},
+        {{"--wheel-odds", "--spins=1", "--out", "assets"}, {.out = "assets", .wheelOdds = true, .spins = 1}},
     };
     for (const GoodCase& good : cases) {
         const ParseResult result = Parse(good.args);
@@ -138,6 +141,8 @@ TEST(CommandLineTest, RefusesBadCommandLinesWithTheReason) {
         {{"--headless=yes"}, "--headless takes no value, got 'yes'"},
         {{"--help="}, "--help takes no value, got ''"},
         {{"--minutes-between", "5"}, "--minutes-between needs --campaign"},
+        {{"--spins", "10"}, "--spins needs --wheel-odds"},
+        {{"--wheel-odds", "--spins", "0"}, "--spins needs a whole number from 1 to 2147483647, got '0'"},
         {{"--campaign", "--minutes-between", "-1"},
          "--minutes-between needs a number of minutes from 0 to 1000000, got '-1'"},
         {{"--campaign", "--minutes-between", "nan"},

@@ -1,0 +1,24 @@
+#!/bin/sh
+# The designer's measurement of the bonus wheel's odds: a table row per segment and one for no prize, the
+# summary line, the figures written with the command that made them; the flags it needs are asked for.
+# usage: wheel_odds.sh SARVOLI
+set -eu
+sarvoli="$1"
+fail() { echo "wheel_odds: $1" >&2; exit 1; }
+folder="$(mktemp -d)"
+trap 'rm -rf "$folder"' EXIT
+
+printed="$("$sarvoli" --headless --wheel-odds --spins 64 --seed 5 --out "$folder")" || fail "the run failed"
+printf '%s\n' "$printed"
+[ "$(printf '%s\n' "$printed" | grep -c ' %   ')" -eq 9 ] || fail "not eight segments and no prize"
+printf '%s\n' "$printed" | grep -q '^64 spins (seed 5) in ' || fail "no summary line"
+grep -q '"command": "sarvoli --headless --wheel-odds --spins 64 --seed 5 --out ' "$folder/wheel_odds.json" \
+    || fail "the file does not name its command"
+grep -q '"spins": 64,' "$folder/wheel_odds.json" || fail "the file does not hold 64 spins"
+
+status=0
+"$sarvoli" --headless --wheel-odds 2>/dev/null || status=$?
+[ "$status" -eq 2 ] || fail "--wheel-odds without --spins exited with $status"
+status=0
+"$sarvoli" --wheel-odds --spins 5 2>/dev/null || status=$?
+[ "$status" -eq 2 ] || fail "--wheel-odds without --headless exited with $status"
