@@ -51,9 +51,16 @@ class BackKeyTest : public testkit::GameFixture {
         driver = std::make_unique<testkit::GameDriver>(*game);
         ASSERT_TRUE(game->RunUntil([this, firstScene] { return State()["scene"] == firstScene; }, 5));
         Run("frames 2");
+        DeclineTheBonusStageOffer();
     }
 
     json Run(std::string_view command) { return driver->Run(command); }
+    // The menu's bonus-stage offer comes up in some visits; declined, the panels are the test's own.
+    void DeclineTheBonusStageOffer() {
+        if (Find("//BonusStagePanel") != nullptr) {
+            Run("tap //LaterButton");
+        }
+    }
     json Panels() { return Run("state")["panels"]; }
     double TimeScale() { return Run("state")["timeScale"]; }
     void Back() {
@@ -68,10 +75,8 @@ class BackKeyTest : public testkit::GameFixture {
     std::unique_ptr<testkit::GameDriver> driver;
 };
 
-// The ad wait runs on, so the menu's bonus-stage offer stays away and the panels are the test's own.
 void MenuTutorialDone(ProgressManager& progress) {
     progress.menuTutsDone = true;
-    progress.nextAdTime = engine::DateTime::MaxValue();
 }
 
 void LevelTutorialDone(ProgressManager& progress) {
@@ -188,6 +193,7 @@ TEST_F(BackKeyTest, AnItemSeenBeforeIsTheCardOnTopOnTheWayBackToTheMenuAndOnePre
     ChangeScene(Constants::MenuScreen);
     ASSERT_TRUE(game->RunUntil([this] { return State()["scene"] == "MenuScreen"; }, 5));
     Run("frames 2");
+    DeclineTheBonusStageOffer();
     ASSERT_TRUE(Shown("//UpgradeBowlSet"));
     ASSERT_TRUE(Shown("//UpgradePanel"));
     EXPECT_EQ(Panels(), json({"UpgradePanel"}));
