@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
+#include "game/presentation/lang_select.h"
 #include "game/presentation/localized_label.h"
 
 namespace sarvoli::localized_widgets {
@@ -10,7 +11,7 @@ namespace sarvoli::localized_widgets {
 engine::Text* AddLabel(engine::GameObject& object, const LocalizedText& text, float fontSize,
                        engine::Color color, engine::TextAlign alignment) {
     engine::Text* label = engine::ui_builder::AddLabel(object, Localized(text), fontSize, color, alignment);
-    object.AddComponent<LocalizedLabel>(text);
+    object.AddComponent<LangSelect>(text);
     return label;
 }
 
