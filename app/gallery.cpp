@@ -2,6 +2,7 @@
 
 #include "app/gallery_easing.h"
 #include "app/gallery_layout.h"
+#include "app/gallery_touch.h"
 #include "app/gallery_wheel.h"
 #include "app/gallery_widgets.h"
 #include "app/gallery_world.h"
@@ -31,6 +32,7 @@ void BuildGallery(engine::Scene& scene) {
         ->alignment = engine::TextAlign::Center;
     gallery::BuildWidgetsPanel(scene, canvas, speaker);
     gallery::BuildEasingPanel(scene, canvas);
+    gallery::BuildTouchToy(scene, canvas);
     engine::Button* spin = gallery::MakeButton(scene, canvas, "Spin", {560, 640}, {160, 52}, "Spin 🎡");
     const engine::WeakRef<GalleryWheel> spinner(wheel->GetComponent<GalleryWheel>());
     spin->onClick.AddPersistentListener([spinner] {
