@@ -7,6 +7,7 @@
 #include "game/ads/appodeal_ads.h"
 #include "game/ads/yodo1_ads.h"
 #include "game/core/progress_manager.h"
+#include "game/presentation/privacy_dialog.h"
 
 namespace sarvoli {
 
@@ -31,9 +32,11 @@ void AdsManager::Awake() {
 void AdsManager::Start() {
     const ProgressManager* progress = ProgressManager::progressManager;
     _debug = progress != nullptr && progress->debugMode;
+    PrivacyDialog::OnResponse.Subscribe(this, &AdsManager::SetPrivacy);
 }
 
 void AdsManager::OnDestroy() {
+    PrivacyDialog::OnResponse.Unsubscribe(this, &AdsManager::SetPrivacy);
     Unpublish();
 }
 

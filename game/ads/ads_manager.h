@@ -45,8 +45,8 @@ class AdsManager : public engine::Component {
     // away first hand their callbacks through WhileAlive.
     void ShowRewarded(AdSuccess onSuccess, AdFailure onFailed);
     void ShowInterstitial(AdFailure onFailed);
-    // Reaches every wrapper, also those the order leaves out; before InitializeAds it reaches nobody and
-    // is not kept.
+    // The privacy dialog's answers, from the manager's first frame on. Reaches every wrapper, also those
+    // the order leaves out; before InitializeAds it reaches nobody and is not kept.
     void SetPrivacy(const PrivacySettings& setting);
 
     const std::vector<AdsProvider>& AdsOrder() const { return _adsOrder; }

@@ -10,6 +10,7 @@
 #include "game/core/load_screen_disabler.h"
 #include "game/core/progress_manager.h"
 #include "game/presentation/localized_label.h"
+#include "game/presentation/privacy_dialog.h"
 #include "game/scenes/audio_player.h"
 #include "game/scenes/back_key.h"
 #include "game/scenes/level_hand_over.h"
@@ -101,6 +102,7 @@ void BuildPersistentScene(engine::Scene& scene, const GameAssets& assets, const 
             store.levelDiff = LevelHandOver(assets, *options.firstLevel);
         }
     };
+    progress->SetPrivacyDialogActivator(&PrivacyDialog::Show);
     AdsManager* ads = AddAdsManager(*services, *progress, options);
     services->AddComponent<AnalyticsScript>(options.makeAnalytics ? options.makeAnalytics(scene.world())
                                                                   : nullptr);

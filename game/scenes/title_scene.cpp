@@ -5,8 +5,10 @@
 #include "game/presentation/audio_trigger.h"
 #include "game/presentation/localized_label.h"
 #include "game/presentation/localized_widgets.h"
+#include "game/presentation/privacy_dialog.h"
 #include "game/scenes/audio_player.h"
 #include "game/scenes/palette.h"
+#include "game/scenes/privacy_dialog_builder.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/screen_decor.h"
 
@@ -23,7 +25,7 @@ void BuildTitleScene(engine::Scene& scene, const GameAssets& assets) {
 
     GameObject* canvas = ui::MakeCanvas(scene, "Canvas");
     screen_decor::AddStallBackdrop(*canvas);
-    auto* screen = canvas->AddComponent<StartScreen>();
+    auto* screen = canvas->AddComponent<StartScreen>(&PrivacyDialog::Show);
 
     GameObject* picture = ui::Anchored(*canvas, "Picture", {0.5f, 0.5f}, {0, 170}, {200, 200});
     ui::AddPicture(*picture, engine::MakeEmojiSprite("🍜"));
@@ -40,6 +42,7 @@ void BuildTitleScene(engine::Scene& scene, const GameAssets& assets) {
     ui::AddButton(*privacy, Localized(texts.Get("title.privacy")), palette::kWoodDark, palette::kCream, 24)
         ->onClick.AddPersistentListener([screen] { screen->ShowPrivacySetting(); });
     privacy->Find("Label")->AddComponent<LocalizedLabel>(texts.Get("title.privacy"));
+    BuildPrivacyDialog(scene, texts);
 }
 
 }  // namespace sarvoli

@@ -9,7 +9,8 @@ folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
 to_menu='seconds 6\ntap //StartButton\nwait /MenuScreen/Canvas/LevelPanel/LevelScroll/LevelGrid/Level01\nframes 10\n'
 
-printf "${to_menu}quit\n" | "$sarvoli" --headless --drive --skip-intro --data-dir "$folder" >/dev/null 2>&1
+# The first run answers the privacy question; the second finds it answered.
+printf "seconds 6\ntap //AgreeButton\nseconds 1\n${to_menu}quit\n" | "$sarvoli" --headless --drive --skip-intro --data-dir "$folder" >/dev/null 2>&1
 [ -f "$folder/savedata.dat" ] || fail "the menu did not save"
 cp "$folder/savedata.dat" "$folder/before"
 
@@ -20,4 +21,5 @@ printf '%s\n' "$answers" | grep -q '"ok":false' && fail "a command failed"
 printf '%s\n' "$answers" | tail -n 2 | head -n 1 | grep -q 'Progress could not be saved\|Progres tidak dapat disimpan' \
     || fail "the player was not told"
 cmp -s "$folder/savedata.dat" "$folder/before" || fail "the previous save file changed"
-[ "$(ls -A "$folder" | wc -l)" -eq 2 ] || fail "a failed save left files behind: $(ls -A "$folder")"
+# The save file, its copy and the stored settings, and nothing more.
+[ "$(ls -A "$folder" | wc -l)" -eq 3 ] || fail "a failed save left files behind: $(ls -A "$folder")"
