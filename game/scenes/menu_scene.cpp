@@ -25,6 +25,7 @@
 #include "game/scenes/bowl_clean_entry.h"
 #include "game/scenes/cross_promo_panel.h"
 #include "game/scenes/level_hand_over.h"
+#include "game/scenes/option_panel_builder.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/screen_decor.h"
@@ -237,6 +238,7 @@ void BuildMenuScene(engine::Scene& scene, const GameAssets& assets, const SceneO
     BuildBonusMenu(scene, *canvas, texts);
     BuildBowlCleanEntry(scene, assets.bowl);
     BuildBonusStageEntries(scene, *canvas, assets);
+    BuildOptionPanel(scene, *canvas, texts);
 
     // The back button keeps the bottom-left corner; the shop row takes the rest of the bottom.
     GameObject* navigation = ui::Anchored(*canvas, "NavigationBar", {0, 0}, {20, 18}, {220, 100});

@@ -25,7 +25,12 @@ SimulatedAdNetwork::~SimulatedAdNetwork() {
 }
 
 void SimulatedAdNetwork::Initialize() {
-    if (initialized_ || startSecondsLeft_) {
+    // A game that starts over in the same process (a save reset) initialises again and waits to hear so.
+    if (initialized_) {
+        Report([this] { events_.initialized.Invoke(); });
+        return;
+    }
+    if (startSecondsLeft_) {
         return;
     }
     if (testMode_) {

@@ -57,6 +57,18 @@ TEST_F(SimulatedAdNetworkTest, StartsAfterItsDelayAndLoadsAfterItsOwn) {
     EXPECT_EQ(journal, (Journal{"initialized @30", "loaded rewarded video @90"}));
 }
 
+TEST_F(SimulatedAdNetworkTest, ASecondInitialisationIsReportedAgainOnceItHasStarted) {
+    SimulatedAdNetwork& ads = Make({.initDelaySeconds = 1});
+    ads.Initialize();
+    harness.Frames(10);
+    ads.Initialize();
+    harness.Frames(20);
+    EXPECT_EQ(journal, Journal{"initialized @30"}) << "a start under way is not started twice";
+    ads.Initialize();
+    harness.Frames(1);
+    EXPECT_EQ(journal, (Journal{"initialized @30", "initialized @31"}));
+}
+
 TEST_F(SimulatedAdNetworkTest, ANetworkThatIsNotStartedRefusesToLoadLater) {
     SimulatedAdNetwork& ads = Make();
     ads.Load(AdKind::Rewarded);

@@ -1,0 +1,99 @@
+#include "game/presentation/option_panel.h"
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/ui/slider.h"
+#include "game/core/language.h"
+#include "game/core/notice_manager.h"
+#include "game/core/progress_manager.h"
+#include "game/presentation/audio_static.h"
+#include "game/presentation/sound_fx.h"
+
+namespace sarvoli {
+
+namespace {
+
+constexpr const char* kSfxVolume = "sfxVolume";
+constexpr const char* kMusicVolume = "musicVolume";
+
+}  // namespace
+
+void OptionPanel::Start() {
+    if (!masterMixer) {
+        masterMixer = &world().Module<engine::AudioMixer>();
+    }
+    const ProgressManager* store = ProgressManager::progressManager;
+    ShowSelector(store && store->lang != kIndonesian ? kEnglish : kIndonesian);
+    masterMixer->GetFloat(kSfxVolume, initialSfx);
+    masterMixer->GetFloat(kMusicVolume, initialMusic);
+    // Showing the mixer's values must not change them, even where a slider's range would clamp them.
+    if (engine::Slider* slider = sfxSlider.Get()) {
+        slider->SetValueWithoutNotify(initialSfx);
+    }
+    if (engine::Slider* slider = musicSlider.Get()) {
+        slider->SetValueWithoutNotify(initialMusic);
+    }
+}
+
+void OptionPanel::ShowSelector(int langID) {
+    for (int k = 0; k < 2; ++k) {
+        if (engine::GameObject* mark = selector[static_cast<std::size_t>(k)].Get()) {
+            mark->SetActive(k == langID);
+        }
+    }
+}
+
+void OptionPanel::SetSfxLevel(float sfxLevel) {
+    if (masterMixer) {
+        masterMixer->SetFloat(kSfxVolume, sfxLevel);
+    }
+}
+
+void OptionPanel::SetMusicLevel(float musicLevel) {
+    if (masterMixer) {
+        masterMixer->SetFloat(kMusicVolume, musicLevel);
+    }
+}
+
+void OptionPanel::SetLanguage(int langID) {
+    ProgressManager* store = ProgressManager::progressManager;
+    if (!store || (langID != kIndonesian && langID != kEnglish)) {
+        engine::log::Warning("No language {} to switch to", langID);
+        return;
+    }
+    store->lang = langID;
+    ShowSelector(langID);
+}
+
+void OptionPanel::PlayTestTone() {
+    if (AudioStatic* audio = AudioStatic::audioLib) {
+        audio->PlaySound(SoundFx::Instant);
+    }
+}
+
+void OptionPanel::AskResetSave() {
+    NoticeManager* notices = NoticeManager::instance;
+    const Language* texts = Language::messageLang;
+    if (!notices || !texts) {
+        return;
+    }
+    notices->ShowDialog(
+        Localized(texts->resetLang),
+        [self = engine::WeakRef<OptionPanel>(this)] {
+            if (self) {
+                self->ResetSave();
+            }
+        },
+        {}, Localized(yesLabel), Localized(noLabel));
+}
+
+void OptionPanel::ResetSave() {
+    if (ProgressManager* store = ProgressManager::progressManager) {
+        store->DeleteSave();
+        world().Destroy(store);
+    }
+    world().LoadSceneAsync(kStartSceneIndex, engine::LoadSceneMode::Single);
+}
+
+}  // namespace sarvoli

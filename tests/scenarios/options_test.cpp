@@ -1,0 +1,170 @@
+// The options panel and the privacy question played through the automation driver: the answer is asked
+// once and reaches the networks, the language changes the menu, and a reset starts a new player in the
+// same process, with the configuration downloaded again and videos that play.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/ad_settings.h"
+#include "app/desktop_ads.h"
+#include "game/ads/ads_manager.h"
+#include "game/ads/network_ads_wrapper.h"
+#include "game/core/progress_manager.h"
+#include "platform/ads/test_ad_network.h"
+#include "platform/http/test_http_client.h"
+#include "tests/scenarios/game_driver.h"
+#include "tests/scenarios/game_fixture.h"
+
+namespace sarvoli {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kOptionPanel = "/MenuScreen/Options/OptionPanel/Panel";
+
+class OptionsScenario : public testkit::GameFixture {
+  protected:
+    void Boot(SceneOptions options = {}) {
+        game.reset();
+        driver.reset();
+        engine::HarnessConfig config;
+        config.buildList = MakeGameBuildList(testkit::ShippedGameAssets(), std::move(options));
+        config.dataFolder = dataFolder;
+        game = std::make_unique<engine::Harness>(std::move(config));
+        driver = std::make_unique<testkit::GameDriver>(*game);
+    }
+    json Run(std::string_view command) { return driver->Run(command); }
+    std::string TextAt(const std::string& path) { return Run("get " + path)["text"]; }
+    void ToMenu() {
+        Run("wait //StartButton 10");
+        Run("tap //StartButton");
+        Run("wait /MenuScreen/Canvas/MenuTutorial/Page0/SkipButton");
+        Run("tap /MenuScreen/Canvas/MenuTutorial/Page0/SkipButton");
+        Run("frames 2");
+    }
+    void OpenOptions() {
+        Run("tap //OptionsButton");
+        Run("frames 2");
+    }
+    static platform::IAdNetwork& Network(AdsProvider provider) {
+        return static_cast<NetworkAdsWrapper*>(AdsManager::Instance->Wrapper(provider))->Network();
+    }
+
+    std::unique_ptr<testkit::GameDriver> driver;
+};
+
+TEST_F(OptionsScenario, ThePrivacyQuestionIsAskedUntilAnsweredAndItsAnswerReachesTheNetworks) {
+    ForgetPrivacyAnswer();
+    Boot();
+    Run("wait //AgreeButton 10");
+    Run("seconds 1");  // it pops up
+    EXPECT_EQ(TextAt("//PrivacyDialog/Panel/Title"), "Your Privacy");
+    Run("tap //AgeSlider");
+    EXPECT_EQ(TextAt("//PrivacyDialog/Panel/Age"), "My age: 50 years");
+    Run("tap //AgreeButton");
+    EXPECT_EQ(StoredSettings().GetInt("PrivacyPref", 0), 1) << "written at once";
+    Run("seconds 1");
+    EXPECT_FALSE(Run("get /TitleScreen/Privacy/PrivacyDialog")["active"]);
+    const auto& appodeal = static_cast<platform::TestAdNetwork&>(Network(AdsProvider::Appodeal));
+    ASSERT_TRUE(appodeal.Privacy().has_value());
+    EXPECT_EQ(appodeal.Privacy()->gdpr, platform::GdprConsent::NonPersonalized) << "agreed at 50";
+    EXPECT_EQ(appodeal.Privacy()->ccpa, platform::CcpaConsent::OptIn);
+
+    Boot();
+    Run("wait //StartButton 10");
+    Run("frames 5");
+    EXPECT_FALSE(Run("get /TitleScreen/Privacy/PrivacyDialog")["active"]) << "answered in the last run";
+    Run("tap //PrivacyButton");
+    Run("wait //AgreeButton 2");
+}
+
+TEST_F(OptionsScenario, TheMenuSpeaksIndonesianAfterTheLanguageIsChanged) {
+    Boot();
+    ToMenu();
+    OpenOptions();
+    Run(std::string("tap ") + kOptionPanel + "/IndonesianButton");
+    Run("frames 1");
+    EXPECT_EQ(TextAt("/MenuScreen/Canvas/LevelPanel/Heading"), "Pilih Level");
+    EXPECT_EQ(TextAt(std::string(kOptionPanel) + "/Title"), "Pengaturan");
+    EXPECT_EQ(TextAt(std::string(kOptionPanel) + "/SfxLabel"), "Efek Suara");
+    EXPECT_EQ(TextAt(std::string(kOptionPanel) + "/CloseButton/Label"), "Close")
+        << "a button's caption waits for its scene's next load";
+
+    Run(std::string("tap ") + kOptionPanel + "/CloseButton");
+    Run("tap /MenuScreen/Canvas/NavigationBar/BackButton");
+    Run("wait //StartButton 2");
+    EXPECT_EQ(TextAt("/TitleScreen/Canvas/Tagline"), "Warung Mirot yang selalu ramai");
+    Run("tap //StartButton");
+    Run("wait /MenuScreen/Canvas/NavigationBar/BackButton 2");
+    EXPECT_EQ(TextAt("/MenuScreen/Canvas/NavigationBar/BackButton/Label"), "Kembali");
+    EXPECT_EQ(TextAt("/MenuScreen/Canvas/OptionsButton/Label"), "⚙️ Pengaturan");
+}
+
+TEST_F(OptionsScenario, TheEffectsVolumeIsHeardWhenItsSliderIsLetGo) {
+    Boot();
+    ToMenu();
+    OpenOptions();
+    Run("state");  // takes the effects played so far
+    const std::string slider = std::string(kOptionPanel) + "/SfxSlider";
+    Run("drag " + slider + " " + std::string(kOptionPanel) + "/SfxLabel 4");
+    const json audio = Run("state")["audio"];
+    EXPECT_EQ(audio["effects"], json({"instant chime"}));
+    EXPECT_EQ(audio["mixer"]["sfxVolume"], -80) << "dragged past the slider's quiet end";
+}
+
+// A player with progress resets it: the game starts again from its start scene in the same process, as
+// for a new player on a network that answers by hand, keeps the privacy answer, downloads the
+// configuration again, and plays a video through the networks configured anew.
+TEST_F(OptionsScenario, AResetStartsANewPlayerWhoseVideosPlay) {
+    std::string error;
+    const std::optional<app::AdSettings> ads =
+        app::ReadAdSettings(std::filesystem::path(SARVOLI_ASSET_DIR) / "ads.json", error);
+    ASSERT_TRUE(ads) << error;
+    auto http = std::make_shared<platform::TestHttpClient>();
+    SceneOptions options;
+    options.makeAdNetworks = [ads](engine::Scene& persistent) {
+        return app::MakeDesktopAdNetworks(persistent, *ads);
+    };
+    options.http = http;
+    options.configUrl = "https://config.example/ads";
+    Boot(options);
+    ASSERT_TRUE(game->RunUntil([&http] { return http->Waiting() == 1; }));
+    http->Succeed("https://config.example/ads", R"({"AdsOrder":[0],"NextAdsTimer":15})");
+    ToMenu();
+    ProgressManager::progressManager->money = 777;
+    ProgressManager::progressManager->starsAchieved["Level1"] = 3;
+    ProgressManager::progressManager->SaveData();
+    OpenOptions();
+    Run(std::string("tap ") + kOptionPanel + "/IndonesianButton");
+    Run(std::string("tap ") + kOptionPanel + "/ResetButton");
+    EXPECT_EQ(TextAt("//DialogBox/Panel/DialogText"), "Hapus semua progres? Ini tidak bisa dibatalkan.");
+    Run("tap //DialogBox/Panel/Yes");
+    Run("frames 2");
+    EXPECT_FALSE(std::filesystem::exists(dataFolder / "savedata.dat"));
+    EXPECT_NE(game->world().GetSceneByName("Intro"), nullptr) << "the start-up chain runs again";
+
+    ASSERT_TRUE(game->RunUntil([&http] { return http->Waiting() == 1; }, 10));
+    EXPECT_EQ(http->Asked().size(), 2u) << "downloaded again";
+    http->Succeed("https://config.example/ads", R"({"AdsOrder":[1],"NextAdsTimer":15})");
+    Run("wait //StartButton 10");
+    const json state = Run("state");
+    const StartingWallet& fresh = testkit::ShippedGameAssets()->catalogue.wallet;
+    EXPECT_EQ(state["wallet"]["money"], fresh.money);
+    EXPECT_EQ(state["wallet"]["token"], fresh.token);
+    EXPECT_EQ(state["stars"], json::object());
+    EXPECT_EQ(state["adsOrder"], json({"Appodeal"}));
+    EXPECT_EQ(ProgressManager::progressManager->lang, kEnglish) << "the system's language again";
+    EXPECT_FALSE(Run("get /TitleScreen/Privacy/PrivacyDialog")["active"]) << "the answer is kept";
+
+    ASSERT_TRUE(game->RunUntil(
+        [] { return AdsManager::Instance->Wrapper(AdsProvider::Appodeal)->IsRewardedReady(); }));
+    int rewards = 0;
+    AdsManager::Instance->ShowRewarded([&rewards] { ++rewards; }, nullptr);
+    Run("seconds 6");
+    EXPECT_EQ(rewards, 1);
+}
+
+}  // namespace
+}  // namespace sarvoli
