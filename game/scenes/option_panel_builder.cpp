@@ -9,6 +9,7 @@
 #include "game/presentation/localized_widgets.h"
 #include "game/presentation/option_panel.h"
 #include "game/presentation/volume_slider.h"
+#include "game/scenes/back_key.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/slider_parts.h"
 
@@ -104,6 +105,7 @@ void BuildOptionPanel(engine::Scene& scene, GameObject& menuCanvas, const Screen
     GameObject* close = ui::Element(*card, "CloseButton", {kCardSize.x - 360, 350}, {320, 72});
     LabelledButton(*close, texts.Get("menu.close"), palette::kMuted, 26)
         ->onClick.AddPersistentListener([shade] { shade->SetActive(false); });
+    CloseOnBackKey(*shade);
     shade->SetActive(false);
 
     // On the awning at the top left, clear of the wallet below it and the bonus button at the right.

@@ -102,7 +102,7 @@ TEST_F(OptionsScenario, TheMenuSpeaksIndonesianAfterTheLanguageIsChanged) {
     EXPECT_EQ(TextAt("/MenuScreen/Canvas/OptionsButton/Label"), "⚙️ Pengaturan");
 }
 
-TEST_F(OptionsScenario, TheEffectsVolumeIsHeardWhenItsSliderIsLetGo) {
+TEST_F(OptionsScenario, TheEffectsVolumeIsHeardWhenItsSliderIsLetGoAndTheBackKeyClosesThePanel) {
     Boot();
     ToMenu();
     OpenOptions();
@@ -112,6 +112,10 @@ TEST_F(OptionsScenario, TheEffectsVolumeIsHeardWhenItsSliderIsLetGo) {
     const json audio = Run("state")["audio"];
     EXPECT_EQ(audio["effects"], json({"instant chime"}));
     EXPECT_EQ(audio["mixer"]["sfxVolume"], -80) << "dragged past the slider's quiet end";
+    Run("key back");
+    Run("frames 2");
+    EXPECT_FALSE(Run("get /MenuScreen/Options/OptionPanel")["active"]) << "the back key closes the panel";
+    EXPECT_EQ(Run("state")["scene"], "MenuScreen");
 }
 
 // A player with progress resets it: the game starts again from its start scene in the same process, as
