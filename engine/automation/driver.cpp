@@ -17,6 +17,9 @@
 #include "engine/core/log.h"
 #include "engine/core/process_usage.h"
 #include "engine/core/world.h"
+#include "engine/ui/keyboard_focus.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -29,6 +32,12 @@ constexpr long long kMaxFrames = 10'000'000;
 constexpr double kMaxSeconds = kMaxFrames / 30.0;
 constexpr double kDefaultWaitSeconds = 10;
 constexpr int kDefaultDragFrames = 10;
+
+// Whether the keyboard's focus is on the object's control.
+bool IsFocused(UiSystem& ui, const GameObject& object) {
+    const Selectable* focused = ui.Focus().Focused();
+    return focused && &focused->gameObject() == &object;
+}
 
 json Error(std::string message) {
     return json{{"ok", false}, {"error", std::move(message)}};
@@ -346,17 +355,28 @@ json Driver::Finger(const Arguments& words) {
     return Ok();
 }
 
-// The back key, the full-screen key, and the arrow keys a desktop player rubs with where a game reads them.
+// The back key, the full-screen key, the keyboard focus's keys, and the arrow keys a desktop player also
+// rubs with where a game reads them.
 json Driver::KeyCommand(const Arguments& words) {
-    static constexpr std::array<std::pair<std::string_view, Key>, 4> kKeys{
-        {{"back", Key::Back}, {"fullscreen", Key::FullScreen}, {"left", Key::Left}, {"right", Key::Right}}};
-    for (const auto& [name, key] : kKeys) {
-        if (words.size() == 2 && words[1] == name) {
-            world_.input().QueueKeyDown(key);
-            return Ok();
+    static constexpr std::pair<std::string_view, Key> kKeys[] = {
+        {"back", Key::Back}, {"fullscreen", Key::FullScreen},
+        {"tab", Key::Tab},   {"enter", Key::Return},
+        {"up", Key::Up},     {"down", Key::Down},
+        {"left", Key::Left}, {"right", Key::Right},
+    };
+    if (words.size() == 2 && words[1] == "shift+tab") {
+        world_.Module<UiSystem>().Focus().QueueBackward();  // no key of the input system's, as on the desktop
+        return Ok();
+    }
+    if (words.size() == 2) {
+        for (const auto& [name, key] : kKeys) {
+            if (words[1] == name) {
+                world_.input().QueueKeyDown(key);
+                return Ok();
+            }
         }
     }
-    return Error("usage: key back|fullscreen|left|right");
+    return Error("usage: key back|fullscreen|tab|shift+tab|enter|up|down|left|right");
 }
 
 json Driver::Focus(const Arguments& words) {
@@ -408,6 +428,8 @@ json Driver::Describe(const GameObject& object) const {
         entry["text"] = *description.text;
     if (description.interactable)
         entry["interactable"] = *description.interactable;
+    if (UiSystem* ui = world_.FindModule<UiSystem>(); ui && IsFocused(*ui, object))
+        entry["focused"] = true;
     if (description.fill)
         entry["fill"] = *description.fill;
     if (description.sprite)

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
+#include "engine/ui/keyboard_focus.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
@@ -34,7 +36,7 @@ std::optional<Key> SdlInputBridge::KeyFor(SDL_Keycode key, Uint16 modifiers) {
         case SDLK_KP_ENTER:
             return Key::Return;
         case SDLK_TAB:
-            return Key::Tab;
+            return (modifiers & KMOD_SHIFT) != 0 ? std::nullopt : std::optional(Key::Tab);
         case SDLK_UP:
             return Key::Up;
         case SDLK_DOWN:
@@ -87,9 +89,7 @@ void SdlInputBridge::Handle(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
             if (event.key.repeat == 0) {
-                if (const auto key = KeyFor(event.key.keysym.sym, event.key.keysym.mod)) {
-                    input.QueueKeyDown(*key);
-                }
+                HandleKey(event.key.keysym);
             }
             break;
         case SDL_WINDOWEVENT:
@@ -100,6 +100,14 @@ void SdlInputBridge::Handle(const SDL_Event& event) {
             break;
         default:
             break;
+    }
+}
+
+void SdlInputBridge::HandleKey(const SDL_Keysym& key) {
+    if (key.sym == SDLK_TAB && (key.mod & KMOD_SHIFT) != 0) {
+        world_.Module<UiSystem>().Focus().QueueBackward();
+    } else if (const auto gameKey = KeyFor(key.sym, key.mod)) {
+        world_.input().QueueKeyDown(*gameKey);
     }
 }
 

@@ -28,10 +28,12 @@ class SdlInputBridge {
 
     void Handle(const SDL_Event& event);
 
-    // The game key for an SDL key pressed with `modifiers` held, if the game has one.
+    // The game key for an SDL key pressed with `modifiers` held, if the game has one. Shift+Tab is no key
+    // of the game's: it goes to the keyboard focus.
     static std::optional<Key> KeyFor(SDL_Keycode key, Uint16 modifiers = KMOD_NONE);
 
   private:
+    void HandleKey(const SDL_Keysym& key);
     void HandleMouseButton(const SDL_MouseButtonEvent& button);
     void HandleTouch(const SDL_TouchFingerEvent& touch);
     void HandleWindow(const SDL_WindowEvent& window);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/render/text_alignment.h"
 #include "engine/sdl/texture_drawing.h"
 
 namespace engine {
@@ -17,31 +18,6 @@ constexpr std::size_t kMaxLayouts = 4096;
 
 bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
-}
-
-// Where the text block sits in its box, as fractions of the free space: 0 left/top, 1 right/bottom.
-SDL_FPoint AlignmentOf(TextAlign align) {
-    switch (align) {
-        case TextAlign::TopLeft:
-            return {0, 0};
-        case TextAlign::Top:
-            return {0.5f, 0};
-        case TextAlign::TopRight:
-            return {1, 0};
-        case TextAlign::Left:
-            return {0, 0.5f};
-        case TextAlign::Center:
-            return {0.5f, 0.5f};
-        case TextAlign::Right:
-            return {1, 0.5f};
-        case TextAlign::BottomLeft:
-            return {0, 1};
-        case TextAlign::Bottom:
-            return {0.5f, 1};
-        case TextAlign::BottomRight:
-            return {1, 1};
-    }
-    return {0.5f, 0.5f};
 }
 
 std::string FontKey(int pixelSize, bool bold) {
@@ -127,7 +103,7 @@ void TextPainter::Draw(const DrawCommand& command) {
     }
     const std::string fontKey = FontKey(pixelSize, command.bold);
     const TextLayout& layout = LayoutFor(command.text, font, fontKey, command.wrap, command.size.x);
-    const SDL_FPoint align = AlignmentOf(command.align);
+    const Vec2 align = AlignmentOf(command.align);
     const SDL_FPoint pivot{command.centre.x, command.centre.y};
     const float left = command.centre.x - command.size.x / 2;
     const float top = command.centre.y - command.size.y / 2 + (command.size.y - layout.Height()) * align.y;

@@ -27,6 +27,8 @@ class PointerRouter {
     explicit PointerRouter(UiSystem& ui) : ui_(ui) {}
 
     void Update(InputSystem& input);
+    // The control a finger going down at `screenPosition` would press, or nullptr.
+    Selectable* SelectableAt(Vec2 screenPosition);
 
   private:
     struct Press {
@@ -45,7 +47,6 @@ class PointerRouter {
     void Wheel(float steps);
     void BeginDrag(Press& press, IDragHandler& handler, const PointerEvent& event);
 
-    Selectable* SelectableAt(Vec2 screenPosition);
     ScrollRect* WheelTarget();
     static Selectable* SelectableAbove(const GameObject& hit);
     static Component* DragHandlerAbove(const GameObject& hit);

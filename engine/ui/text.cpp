@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text_sizes.h"
 #include "engine/ui/ui_node.h"
 #include "engine/ui/ui_parts.h"
 #include "engine/ui/ui_system.h"
@@ -43,11 +44,14 @@ void Text::SetWrap(bool wrap) {
 }
 
 Vec2 Text::Measure(float wrapWidth, Measurement& cache) const {
-    ITextMeasurer& measurer = world().Module<UiSystem>().TextMeasurer();
-    if (cache.measurer != &measurer || cache.text != text_ || cache.fontSize != fontSize_ ||
+    UiSystem& ui = world().Module<UiSystem>();
+    ITextMeasurer& measurer = ui.TextMeasurer();
+    // Layout offers a text the room it needs at the player's full text size.
+    const float fontSize = fontSize_ * ui.TextScale();
+    if (cache.measurer != &measurer || cache.text != text_ || cache.fontSize != fontSize ||
         cache.bold != bold_ || cache.wrapWidth != wrapWidth) {
-        cache = {&measurer, text_,     fontSize_,
-                 bold_,     wrapWidth, measurer.Measure(text_, fontSize_, bold_, wrapWidth)};
+        cache = {&measurer, text_,     fontSize,
+                 bold_,     wrapWidth, measurer.Measure(text_, fontSize, bold_, wrapWidth)};
     }
     return cache.size;
 }
@@ -72,7 +76,7 @@ void Text::AppendDrawCommands(const UiNode& node, std::vector<DrawCommand>& comm
     node.Place(command);
     command.tint = DrawColor(node.alpha);
     command.text = text_;
-    command.fontSize = fontSize_ * node.VerticalScale();
+    command.fontSize = world().Module<TextSizes>().ShownFontSize(*this) * node.VerticalScale();
     command.align = alignment;
     command.wrap = wrap_;
     command.bold = bold_;

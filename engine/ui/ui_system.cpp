@@ -8,6 +8,7 @@
 #include "engine/ui/approximate_text_measurer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/keyboard_focus.h"
 #include "engine/ui/layout_component.h"
 #include "engine/ui/layout_hash.h"
 #include "engine/ui/layout_rebuilder.h"
@@ -23,10 +24,15 @@ UiSystem::UiSystem(World& world)
     : world_(world),
       renderer_(world.Module<Renderer>()),
       measurer_(std::make_shared<ApproximateTextMeasurer>()),
-      pointers_(std::make_unique<PointerRouter>(*this)) {
+      pointers_(std::make_unique<PointerRouter>(*this)),
+      focus_(std::make_unique<KeyboardFocus>(*this)) {
+    keyId_ = world_.input().onKeyDown.Subscribe([this](Key key) { focus_->OnKey(key); });
     overlayId_ = renderer_.AddOverlay(
         kOverlayOrder, [this](DrawList& list, Vec2 screenSize) { AppendDrawCommands(list, screenSize); });
-    inputHookId_ = world_.AddHook(FramePhase::Input, [this] { pointers_->Update(world_.input()); });
+    inputHookId_ = world_.AddHook(FramePhase::Input, [this] {
+        pointers_->Update(world_.input());
+        focus_->Update();
+    });
     // Headless runs never draw, but tools still read element rectangles: lay out every frame regardless.
     renderHookId_ = world_.AddHook(FramePhase::Layout, [this] { UpdateLayout(); });
 }
@@ -35,6 +41,7 @@ UiSystem::~UiSystem() {
     renderer_.RemoveOverlay(overlayId_);
     world_.RemoveHook(inputHookId_);
     world_.RemoveHook(renderHookId_);
+    world_.input().onKeyDown.Unsubscribe(keyId_);
 }
 
 const std::vector<Canvas*>& UiSystem::Canvases() const {
@@ -83,6 +90,32 @@ void UiSystem::AppendDrawCommands(DrawList& list, Vec2 screenSize) {
             }
         });
     }
+    AppendFocusRing(list);
+}
+
+void UiSystem::AppendFocusRing(DrawList& list) {
+    const Selectable* focused = focus_->Focused();
+    const std::optional<ScreenRect> rect = focused ? ScreenRectOf(focused->gameObject()) : std::nullopt;
+    if (!rect) {
+        return;
+    }
+    // A thick dark ring with a light edge, so it shows on light and dark buttons alike.
+    static const Sprite ring = [] {
+        SpriteRecipe recipe;
+        recipe.name = "focus ring";
+        recipe.shape = ShapeKind::RoundedRectangle;
+        recipe.fill = Color::Clear;
+        recipe.outline = Color::FromRgba8(255, 214, 64);
+        recipe.outlineWidth = 0.12f;
+        recipe.cornerRadius = 0.3f;
+        return MakeShapeSprite(std::move(recipe));
+    }();
+    constexpr float kMargin = 8;
+    DrawCommand command;
+    command.sprite = ring;
+    command.centre = {rect->x + rect->w / 2, rect->y + rect->h / 2};
+    command.size = {rect->w + 2 * kMargin, rect->h + 2 * kMargin};
+    list.commands.push_back(std::move(command));
 }
 
 std::optional<ScreenRect> UiSystem::ScreenRectOf(const GameObject& object) {
@@ -95,6 +128,10 @@ std::optional<ScreenRect> UiSystem::ScreenRectOf(const GameObject& object) {
     }
     UpdateLayout();
     return UiTree::NodeOf(object, Projection()).VisibleBounds();
+}
+
+Selectable* UiSystem::SelectableAt(Vec2 screenPoint) {
+    return pointers_->SelectableAt(screenPoint);
 }
 
 const GameObject* UiSystem::RaycastTopmost(Vec2 screenPoint) {
@@ -119,6 +156,13 @@ const GameObject* UiSystem::RaycastTopmost(Vec2 screenPoint) {
 
 void UiSystem::SetTextMeasurer(std::shared_ptr<ITextMeasurer> measurer) {
     measurer_ = measurer ? std::move(measurer) : std::make_shared<ApproximateTextMeasurer>();
+    MarkLayoutDirty();
+}
+
+void UiSystem::SetTextScale(float scale) {
+    constexpr float kSmallest = 0.5f;
+    constexpr float kLargest = 3;
+    textScale_ = std::clamp(scale, kSmallest, kLargest);
     MarkLayoutDirty();
 }
 

@@ -16,6 +16,7 @@ namespace engine {
 
 class Canvas;
 class GameObject;
+class KeyboardFocus;
 class LayoutComponent;
 class PointerRouter;
 class Renderer;
@@ -59,8 +60,20 @@ class UiSystem {
     // The topmost raycast target under a screen point (later in hierarchy and higher canvases on top), or
     // nullptr when the point is over no interface element.
     const GameObject* RaycastTopmost(Vec2 screenPoint);
+    // The control a finger going down at a screen point would press: the nearest enabled one at or above
+    // the topmost raycast target there; nullptr when there is none.
+    Selectable* SelectableAt(Vec2 screenPoint);
+    // The enabled controls, in the order they were enabled.
+    const std::vector<Selectable*>& Selectables() const { return selectables_; }
+    // The keyboard's focus over the buttons; it hears the keys from the input system itself.
+    KeyboardFocus& Focus() { return *focus_; }
 
     ITextMeasurer& TextMeasurer() const { return *measurer_; }
+    // Every text's size is multiplied by this (the player's text size: 1, 1.25, 1.5), as far as the text's
+    // own rectangle has room for it (see TextSizes); layout groups and fitters are offered the full size.
+    // Values below 0.5 or above 3 are clamped.
+    float TextScale() const { return textScale_; }
+    void SetTextScale(float scale);
     // nullptr puts the approximate measurer back.
     void SetTextMeasurer(std::shared_ptr<ITextMeasurer> measurer);
 
@@ -92,11 +105,15 @@ class UiSystem {
     std::size_t CanvasSizesHash() const;
     bool WatchedLayoutChanged();
     void ApplyStateTints();
+    void AppendFocusRing(DrawList& list);
 
     World& world_;
     Renderer& renderer_;
     std::shared_ptr<ITextMeasurer> measurer_;
+    float textScale_ = 1;
     std::unique_ptr<PointerRouter> pointers_;
+    std::unique_ptr<KeyboardFocus> focus_;
+    SubscriptionId keyId_ = 0;
     SubscriptionId overlayId_ = 0;
     SubscriptionId inputHookId_ = 0;
     SubscriptionId renderHookId_ = 0;

@@ -70,7 +70,7 @@ TEST_F(DriverTest, BadCommandsAnswerWithAReasonAndTheDriverGoesOn) {
         {"get /Menu/Canvas/Nope", "no object at /Menu/Canvas/Nope"},
         {"get Menu", "a path starts with '/'"},
         {"clock set yesterday", "clock set needs a date-time"},
-        {"key front", "usage: key back|fullscreen|left|right"},
+        {"key front", "usage: key back|fullscreen|tab|shift+tab|enter|up|down|left|right"},
         {"down 0 x 1", "X and Y must be numbers"},
         {"tap /Menu/Canvas/Hidden", "no active object at /Menu/Canvas/Hidden"},
         {"screenshot out.png", "screenshot needs the drawing layer"},

@@ -5,6 +5,11 @@
 #include <vector>
 
 #include "engine/headless/harness.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/keyboard_focus.h"
+#include "engine/ui/ui_system.h"
+#include "tests/engine/ui_test_canvas.h"
 
 namespace engine {
 namespace {
@@ -38,10 +43,11 @@ SDL_Event Touch(Uint32 type, SDL_FingerID id, float x, float y) {
     return event;
 }
 
-SDL_Event KeyDown(SDL_Keycode key, Uint8 repeat = 0) {
+SDL_Event KeyDown(SDL_Keycode key, Uint8 repeat = 0, Uint16 held = KMOD_NONE) {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
     event.key.keysym.sym = key;
+    event.key.keysym.mod = held;
     event.key.repeat = repeat;
     return event;
 }
@@ -139,6 +145,9 @@ TEST_F(SdlInputBridgeTest, KeysMapToTheGamesKeys) {
         {SDLK_F11, Key::FullScreen},
         {SDLK_F12, Key::F12},
         {SDLK_LSHIFT, std::nullopt},
+        {SDLK_TAB, Key::Tab},
+        {SDLK_TAB, std::nullopt, KMOD_LSHIFT},  // Shift+Tab goes to the keyboard focus instead
+        {SDLK_TAB, std::nullopt, KMOD_RSHIFT},
     };
     for (const KeyCase& key : cases) {
         EXPECT_EQ(SdlInputBridge::KeyFor(key.sdl, key.modifiers), key.key)
@@ -149,6 +158,24 @@ TEST_F(SdlInputBridgeTest, KeysMapToTheGamesKeys) {
     harness_.Frames(1);
     EXPECT_TRUE(harness_.input().GetKeyDown(Key::Back));
     EXPECT_FALSE(harness_.input().GetKeyDown(Key::Q));
+}
+
+TEST_F(SdlInputBridgeTest, ShiftTabMovesTheKeyboardFocusBackInTheNextFrame) {
+    GameObject* canvas = ui_test::MakeCanvas(harness_.world());
+    for (const char* name : {"First", "Last"}) {
+        GameObject& button =
+            ui_test::MakeTopLeft(canvas, {name[0] == 'F' ? 100.0f : 300.0f, 100}, {100, 60}, name)
+                ->gameObject();
+        button.AddComponent<Image>();
+        button.AddComponent<Button>();
+    }
+    KeyboardFocus& focus = harness_.world().Module<UiSystem>().Focus();
+    bridge_.Handle(KeyDown(SDLK_TAB, 0, KMOD_LSHIFT));
+    EXPECT_EQ(focus.Focused(), nullptr);
+    harness_.Frames(1);
+    ASSERT_NE(focus.Focused(), nullptr);
+    EXPECT_EQ(focus.Focused()->gameObject().Name(), "Last");
+    EXPECT_FALSE(harness_.input().GetKeyDown(Key::Tab)) << "not a Tab as well";
 }
 
 TEST_F(SdlInputBridgeTest, FocusAndClosingReachTheApplication) {
