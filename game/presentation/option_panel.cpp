@@ -1,6 +1,7 @@
 #include "game/presentation/option_panel.h"
 
 #include "engine/audio/audio_mixer.h"
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/slider.h"
@@ -25,6 +26,7 @@ void OptionPanel::Start() {
     }
     const ProgressManager* store = ProgressManager::progressManager;
     ShowSelector(store && store->lang != kIndonesian ? kEnglish : kIndonesian);
+    ShowTextSizeSelector(TextSize::Read(world().application().Settings()));
     masterMixer->GetFloat(kSfxVolume, initialSfx);
     masterMixer->GetFloat(kMusicVolume, initialMusic);
     // Showing the mixer's values must not change them, even where a slider's range would clamp them.
@@ -42,6 +44,23 @@ void OptionPanel::ShowSelector(int langID) {
             mark->SetActive(k == langID);
         }
     }
+}
+
+void OptionPanel::ShowTextSizeSelector(int percent) {
+    for (std::size_t k = 0; k < textSizeSelector.size(); ++k) {
+        if (engine::GameObject* mark = textSizeSelector[k].Get()) {
+            mark->SetActive(TextSize::kPercents[k] == percent);
+        }
+    }
+}
+
+void OptionPanel::SetTextSize(int percent) {
+    if (!TextSize::Store(world().application().Settings(), percent)) {
+        engine::log::Warning("No text size of {} % to switch to", percent);
+        return;
+    }
+    TextSize::Apply(world(), percent);
+    ShowTextSizeSelector(percent);
 }
 
 void OptionPanel::SetSfxLevel(float sfxLevel) {

@@ -29,9 +29,10 @@ void BuildTitleScene(engine::Scene& scene, const GameAssets& assets) {
 
     GameObject* picture = ui::Anchored(*canvas, "Picture", {0.5f, 0.5f}, {0, 170}, {200, 200});
     ui::AddPicture(*picture, engine::MakeEmojiSprite("🍜"));
-    GameObject* name = ui::Anchored(*canvas, "GameName", {0.5f, 0.5f}, {0, 20}, {900, 120});
+    // Tall enough for the name's whole line box, clear of the tagline below at every text size.
+    GameObject* name = ui::Anchored(*canvas, "GameName", {0.5f, 0.5f}, {0, 30}, {900, 140});
     ui::AddLabel(*name, "Sarvoli", 110, palette::kInk)->SetBold(true);
-    screen_decor::AddLocalizedLabel(*canvas, "Tagline", {0.5f, 0.5f}, {0, -60}, {900, 50},
+    screen_decor::AddLocalizedLabel(*canvas, "Tagline", {0.5f, 0.5f}, {0, -72}, {900, 54},
                                     texts.Get("title.tagline"), 34, palette::kWoodDark);
 
     GameObject* start = ui::Anchored(*canvas, "StartButton", {0.5f, 0}, {0, 75}, {320, 96});

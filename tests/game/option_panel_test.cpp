@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_mixer.h"
+#include "engine/core/application.h"
 #include "engine/core/log_capture.h"
+#include "engine/core/settings_store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
+#include "engine/ui/ui_system.h"
+#include "game/core/text_size.h"
 #include "game/presentation/button_label.h"
 #include "game/presentation/lang_select.h"
 #include "game/scenes/option_panel_builder.h"
@@ -97,6 +102,42 @@ TEST_F(OptionPanelTest, ALanguageLabelFollowsInTheNextFrameAButtonLabelOnlyOnThe
     label->AddComponent<engine::Text>("");
     harness().Frames(1);
     EXPECT_EQ(label->GetComponent<engine::Text>()->GetText(), "Tutup") << "a new scene's button";
+}
+
+TEST_F(OptionPanelTest, TheTextSizeIsStoredAtOnceAndEveryTextFollows) {
+    OptionPanel& panel = Open();
+    const auto marked = [this](const char* button) {
+        return world().Find(button)->Find("Selected")->ActiveSelf();
+    };
+    EXPECT_TRUE(marked("Size100"));
+    EXPECT_FALSE(marked("Size150"));
+    world().Find("Size150")->GetComponent<engine::Button>()->Press();
+    EXPECT_FLOAT_EQ(world().Module<engine::UiSystem>().TextScale(), 1.5f);
+    EXPECT_TRUE(marked("Size150"));
+    EXPECT_FALSE(marked("Size100"));
+    engine::SettingsStore written(world().application().Settings().File());
+    written.Load();
+    EXPECT_EQ(written.GetInt("TextSize"), 150) << "written out at once";
+
+    const engine::LogCapture log;
+    panel.SetTextSize(110);
+    EXPECT_FLOAT_EQ(world().Module<engine::UiSystem>().TextScale(), 1.5f) << "not a size on offer";
+    EXPECT_EQ(world().application().Settings().GetInt("TextSize"), 150);
+}
+
+TEST(StoredTextSizeTest, OnlyTheSizesOnOfferAreReadBack) {
+    engine::SettingsStore settings("unused.json");
+    EXPECT_EQ(TextSize::Read(settings), 100) << "none stored";
+    struct Case {
+        int stored;
+        int read;
+    };
+    for (const Case c : {Case{125, 125}, Case{150, 150}, Case{100, 100}, Case{7, 100}, Case{-150, 100}}) {
+        settings.SetInt("TextSize", c.stored);
+        EXPECT_EQ(TextSize::Read(settings), c.read) << c.stored;
+    }
+    settings.SetString("TextSize", "150");
+    EXPECT_EQ(TextSize::Read(settings), 100) << "a string is not a size";
 }
 
 TEST(LangSelectTest, WritesOnlyWhenTheLanguageDiffers) {

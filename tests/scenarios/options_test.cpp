@@ -9,6 +9,7 @@
 
 #include "app/ad_settings.h"
 #include "app/desktop_ads.h"
+#include "engine/ui/ui_system.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/network_ads_wrapper.h"
 #include "game/core/progress_manager.h"
@@ -84,11 +85,11 @@ TEST_F(OptionsScenario, TheMenuSpeaksIndonesianAfterTheLanguageIsChanged) {
     Boot();
     ToMenu();
     OpenOptions();
-    Run(std::string("tap ") + kOptionPanel + "/IndonesianButton");
+    Run(std::string("tap ") + kOptionPanel + "/Language/Control/IndonesianButton");
     Run("frames 1");
     EXPECT_EQ(TextAt("/MenuScreen/Canvas/LevelPanel/Heading"), "Pilih Level");
     EXPECT_EQ(TextAt(std::string(kOptionPanel) + "/Title"), "Pengaturan");
-    EXPECT_EQ(TextAt(std::string(kOptionPanel) + "/SfxLabel"), "Efek Suara");
+    EXPECT_EQ(TextAt(std::string(kOptionPanel) + "/Effects/Label"), "Efek Suara");
     EXPECT_EQ(TextAt(std::string(kOptionPanel) + "/CloseButton/Label"), "Close")
         << "a button's caption waits for its scene's next load";
 
@@ -107,8 +108,17 @@ TEST_F(OptionsScenario, TheEffectsVolumeIsHeardWhenItsSliderIsLetGoAndTheBackKey
     ToMenu();
     OpenOptions();
     Run("state");  // takes the effects played so far
-    const std::string slider = std::string(kOptionPanel) + "/SfxSlider";
-    Run("drag " + slider + " " + std::string(kOptionPanel) + "/SfxLabel 4");
+    const std::string slider = std::string(kOptionPanel) + "/Effects/Control/SfxSlider";
+    // From the middle of the slider to well past its quiet (left) end, and let go.
+    const json rect = Run("get " + slider)["rect"];
+    const double x = rect[0].get<double>() + rect[2].get<double>() / 2;
+    const double y = rect[1].get<double>() + rect[3].get<double>() / 2;
+    Run("down 0 " + std::to_string(x) + " " + std::to_string(y));
+    Run("frames 1");
+    Run("move 0 " + std::to_string(x - 400) + " " + std::to_string(y));
+    Run("frames 2");
+    Run("up 0");
+    Run("frames 2");
     const json audio = Run("state")["audio"];
     EXPECT_EQ(audio["effects"], json({"instant chime"}));
     EXPECT_EQ(audio["mixer"]["sfxVolume"], -80) << "dragged past the slider's quiet end";
@@ -141,7 +151,8 @@ TEST_F(OptionsScenario, AResetStartsANewPlayerWhoseVideosPlay) {
     ProgressManager::progressManager->starsAchieved["Level1"] = 3;
     ProgressManager::progressManager->SaveData();
     OpenOptions();
-    Run(std::string("tap ") + kOptionPanel + "/IndonesianButton");
+    Run(std::string("tap ") + kOptionPanel + "/Language/Control/IndonesianButton");
+    Run(std::string("tap ") + kOptionPanel + "/TextSize/Control/Size125");
     Run(std::string("tap ") + kOptionPanel + "/ResetButton");
     EXPECT_EQ(TextAt("//DialogBox/Panel/DialogText"), "Hapus semua progres? Ini tidak bisa dibatalkan.");
     Run("tap //DialogBox/Panel/Yes");
@@ -161,6 +172,7 @@ TEST_F(OptionsScenario, AResetStartsANewPlayerWhoseVideosPlay) {
     EXPECT_EQ(state["adsOrder"], json({"Appodeal"}));
     EXPECT_EQ(ProgressManager::progressManager->lang, kEnglish) << "the system's language again";
     EXPECT_FALSE(Run("get /TitleScreen/Privacy/PrivacyDialog")["active"]) << "the answer is kept";
+    EXPECT_FLOAT_EQ(game->world().Module<engine::UiSystem>().TextScale(), 1.25f) << "and the text size";
 
     ASSERT_TRUE(game->RunUntil(
         [] { return AdsManager::Instance->Wrapper(AdsProvider::Appodeal)->IsRewardedReady(); }));

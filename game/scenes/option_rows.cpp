@@ -1,0 +1,66 @@
+#include "game/scenes/option_rows.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
+#include "game/presentation/button_label.h"
+#include "game/presentation/localized_widgets.h"
+#include "game/scenes/palette.h"
+
+namespace sarvoli {
+
+namespace {
+
+namespace ui = engine::ui_builder;
+using engine::GameObject;
+
+constexpr float kColumnsLeft = 40;
+constexpr float kColumnGap = 40;
+constexpr float kLabelFontSize = 26;
+constexpr float kChoiceFontSize = 22;
+constexpr float kChoiceGap = 16;
+constexpr float kMarkSize = 34;
+
+}  // namespace
+
+GameObject& OptionRows::AddRow(int column, const std::string& name, std::string_view labelKey) {
+    const int row = rows_[static_cast<std::size_t>(column)]++;
+    const float left = kColumnsLeft + static_cast<float>(column) * (kColumnWidth + kColumnGap);
+    const float top = kRowsTop + static_cast<float>(row) * kRowPitch;
+    GameObject* rowObject =
+        ui::Element(card_, name, {left, top}, {kColumnWidth, kLabelHeight + kControlHeight});
+    GameObject* label = ui::Element(*rowObject, "Label", {0, 0}, {kColumnWidth, kLabelHeight});
+    localized_widgets::AddLabel(*label, texts_.Get(labelKey), kLabelFontSize, palette::kInk,
+                                engine::TextAlign::Left);
+    return *ui::Element(*rowObject, "Control", {0, kLabelHeight}, {kColumnWidth, kControlHeight});
+}
+
+engine::Button* AddOptionButton(GameObject& object, const LocalizedText& label, engine::Color color,
+                                float fontSize) {
+    engine::Button* button = ui::AddButton(object, Localized(label), color, engine::Color::White, fontSize);
+    object.AddComponent<ButtonLabel>(label);
+    return button;
+}
+
+std::vector<GameObject*> AddChoiceButtons(GameObject& control, const std::vector<OptionChoice>& choices) {
+    const auto count = static_cast<float>(choices.size());
+    const float width = (OptionRows::kColumnWidth - kChoiceGap * (count - 1)) / count;
+    std::vector<GameObject*> marks;
+    float left = 0;
+    for (const OptionChoice& choice : choices) {
+        GameObject* object =
+            ui::Element(control, choice.name, {left, 0}, {width, OptionRows::kControlHeight});
+        AddOptionButton(*object, choice.label, palette::kWood, kChoiceFontSize)
+            ->onClick.AddPersistentListener(choice.choose);
+        // On the button's top-right corner, over its edge, so it never covers the caption.
+        GameObject* mark = ui::Element(*object, "Selected", {width - kMarkSize / 2 - 4, -kMarkSize / 3},
+                                       {kMarkSize, kMarkSize});
+        ui::AddPicture(*mark, engine::MakeEmojiSprite("✅"));
+        mark->SetActive(false);
+        marks.push_back(mark);
+        left += width + kChoiceGap;
+    }
+    return marks;
+}
+
+}  // namespace sarvoli

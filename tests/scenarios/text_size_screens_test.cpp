@@ -1,0 +1,149 @@
+// Every screen of the game at the largest text size, in both languages: each is drawn to a picture (kept
+// in the test's folder, "text-size-screens/") and its layout is checked from the layout's own rectangles:
+// no text may run out of its parent or cover a sibling's text.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/renderer.h"
+#include "engine/sdl/offscreen_drawer.h"
+#include "engine/sdl/sdl_session.h"
+#include "engine/sdl/ttf_text_measurer.h"
+#include "engine/ui/text_fit_check.h"
+#include "engine/ui/ui_system.h"
+#include "game/core/level_manager.h"
+#include "game/core/notice_manager.h"
+#include "game/core/progress_manager.h"
+#include "game/core/text_size.h"
+#include "game/shop/upgrade_manager.h"
+#include "tests/scenarios/game_driver.h"
+#include "tests/scenarios/game_fixture.h"
+
+namespace sarvoli {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kLargest = TextSize::kPercents.back();
+
+class TextSizeScreensTest : public testkit::GameFixture, public ::testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override {
+        engine::SettingsStore settings = StoredSettings();
+        ASSERT_TRUE(TextSize::Store(settings, kLargest));
+        std::string error;
+        session = engine::SdlSession::Start(engine::SdlSession::Video::Headless, &error);
+        ASSERT_NE(session, nullptr) << error;
+        drawer = engine::OffscreenDrawer::Create(1280, 720, &error);
+        ASSERT_NE(drawer, nullptr) << error;
+        std::filesystem::create_directories(kFolder);
+    }
+
+    // The game in the language of the test, laid out with the fonts it is drawn in.
+    void Boot() {
+        Launch();
+        game->world().Module<engine::UiSystem>().SetTextMeasurer(std::make_shared<engine::TtfTextMeasurer>());
+        driver = std::make_unique<testkit::GameDriver>(*game);
+        ASSERT_TRUE(game->RunUntil([] { return ProgressManager::progressManager != nullptr; }, 10));
+        ProgressManager::progressManager->lang = GetParam();
+    }
+
+    json Run(std::string_view command) { return driver->Run(command); }
+    void Tap(std::string_view path) {
+        Run("wait " + std::string(path) + " 10");
+        Run("tap " + std::string(path));
+        Run("frames 2");
+    }
+
+    // Draws the screen to "<language>-<name>.png" and notes every text that does not fit on it.
+    void Check(const std::string& name) {
+        Run("seconds 1");  // panels finish appearing
+        engine::DrawList list;
+        game->world().Module<engine::Renderer>().BuildDrawList({1280, 720}, list);
+        drawer->Draw(list);
+        const std::string file =
+            fmt::format("{}/{}-{}.png", kFolder, GetParam() == kEnglish ? "en" : "id", name);
+        EXPECT_EQ(drawer->SavePng(file), "") << file;
+        for (const engine::TextFitProblem& problem : engine::FindTextFitProblems(game->world())) {
+            problems.push_back(name + ": " + engine::DescribeTextFitProblem(problem));
+        }
+        ++screens;
+    }
+
+    static constexpr const char* kFolder = "text-size-screens";
+
+    std::unique_ptr<engine::SdlSession> session;
+    std::unique_ptr<engine::OffscreenDrawer> drawer;
+    std::unique_ptr<testkit::GameDriver> driver;
+    std::vector<std::string> problems;
+    int screens = 0;
+};
+
+TEST_P(TextSizeScreensTest, NoTextRunsOutOfItsPlaceOnAnyScreen) {
+    ForgetPrivacyAnswer();
+    Boot();
+    Run("wait //AgreeButton 10");
+    Check("privacy");
+    Tap("//AgreeButton");
+    Check("title");
+
+    Tap("//StartButton");
+    Run("wait //MenuTutorial/Page0/SkipButton 5");
+    Check("menu-tour");
+    Tap("//MenuTutorial/Page0/SkipButton");
+    Check("menu");
+    Tap("//OptionsButton");
+    Check("options");
+    Tap("//OptionPanel/Panel/ResetButton");
+    Check("reset-question");
+    Tap("//DialogBox/Panel/No");
+    Tap("//OptionPanel/Panel/CloseButton");
+
+    UpgradeManager::Instance->ShowMenu("Emping");  // what the shop row's item button does
+    Check("shop-item");
+    Tap("//BowlSetButton");
+    Check("shop-bowls");
+    Tap("//BonusButton");
+    Check("bonus");
+    Run("key back");
+    Run("frames 2");
+    NoticeManager::instance->ShowMessage(Localized(LocalizedText{"Mangkok sudah bersih", "Bowls are clean"}));
+    Check("message");
+    Run("key back");
+    Run("frames 2");
+
+    Tap("/MenuScreen/Canvas/LevelPanel/LevelScroll/LevelGrid/Level01");
+    Run("wait //TutorialPanel/SkipButton 10");
+    Check("level-tutorial");
+    Tap("//TutorialPanel/SkipButton");
+    Run("seconds 5");
+    Check("level");
+    Tap("//PauseButton");
+    Check("pause");
+    Tap("//ResumeButton");
+    Run("wait //ResultCanvas 400");
+    Check("result");
+
+    ChangeScene(Constants::BowlCleaning);
+    Run("wait //PauseButton 10");
+    Check("bowl-cleaning");
+    ChangeScene(Constants::BonusStage);
+    Run("seconds 3");
+    Check("bonus-stage");
+    ChangeScene(Constants::TitleScreen);
+    Run("wait //StartButton 10");
+    Run("key back");
+    Check("quit-question");
+
+    EXPECT_EQ(screens, 17);
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, TextSizeScreensTest, ::testing::Values(kIndonesian, kEnglish),
+                         [](const auto& info) { return info.param == kEnglish ? "English" : "Indonesian"; });
+
+}  // namespace
+}  // namespace sarvoli
