@@ -2,6 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/keyboard_focus.h"
+#include "engine/ui/ui_system.h"
 
 namespace sarvoli {
 
@@ -9,12 +11,15 @@ void BowlTutorial::OnEnable() {
     auto& input = world().input();
     downSubscription_ = input.onFingerDown.Subscribe([this](const engine::Finger& f) { OnFingerDown(f); });
     keySubscription_ = input.onKeyDown.Subscribe([this](engine::Key key) { OnKeyDown(key); });
+    // Left and right start the rubbing here, so they do not move the keyboard's focus as well.
+    world().Module<engine::UiSystem>().Focus().ClaimArrows(engine::KeyboardFocus::Arrows::Horizontal);
 }
 
 void BowlTutorial::OnDisable() {
     auto& input = world().input();
     input.onFingerDown.Unsubscribe(downSubscription_);
     input.onKeyDown.Unsubscribe(keySubscription_);
+    world().Module<engine::UiSystem>().Focus().ReleaseArrows(engine::KeyboardFocus::Arrows::Horizontal);
 }
 
 void BowlTutorial::OnFingerDown(const engine::Finger& finger) {

@@ -9,6 +9,8 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/keyboard_focus.h"
+#include "engine/ui/ui_system.h"
 #include "game/minigames/bowl_clean_game.h"
 
 namespace sarvoli {
@@ -39,6 +41,8 @@ void TouchClean::OnEnable() {
     downSubscription_ = input.onFingerDown.Subscribe([this](const engine::Finger& f) { OnFingerDown(f); });
     upSubscription_ = input.onFingerUp.Subscribe([this](const engine::Finger& f) { OnFingerUp(f); });
     keySubscription_ = input.onKeyDown.Subscribe([this](engine::Key key) { OnKeyDown(key); });
+    // Left and right rub the bowl, so they do not move the keyboard's focus as well.
+    world().Module<engine::UiSystem>().Focus().ClaimArrows(engine::KeyboardFocus::Arrows::Horizontal);
     // A player who keeps rubbing while the next bowl slides in goes on cleaning it without lifting the
     // finger: the bowl takes a finger that is already down.
     for (const engine::Finger& finger : input.Fingers()) {
@@ -53,6 +57,7 @@ void TouchClean::OnDisable() {
     input.onFingerDown.Unsubscribe(downSubscription_);
     input.onFingerUp.Unsubscribe(upSubscription_);
     input.onKeyDown.Unsubscribe(keySubscription_);
+    world().Module<engine::UiSystem>().Focus().ReleaseArrows(engine::KeyboardFocus::Arrows::Horizontal);
     keyStroke_.reset();
     SetBubbles(false);
 }

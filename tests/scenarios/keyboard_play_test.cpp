@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/constants.h"
 #include "game/core/progress_manager.h"
+#include "game/scenes/build_list.h"
 #include "platform/ads/test_ad_network.h"
 #include "tests/scenarios/game_driver.h"
 #include "tests/scenarios/game_fixture.h"
@@ -21,6 +23,17 @@ class KeyboardPlayTest : public testkit::GameFixture {
   protected:
     void Boot() {
         Launch();
+        driver = std::make_unique<testkit::GameDriver>(*game);
+    }
+    // Straight into bowl cleaning after the start-up chain, as `--minigame bowl` opens it.
+    void BootIntoBowlCleaning() {
+        SceneOptions options;
+        options.introSeconds = 0.1;
+        options.firstScene = std::string(Constants::BowlCleaning);
+        engine::HarnessConfig config;
+        config.buildList = MakeGameBuildList(testkit::ShippedGameAssets(), options);
+        config.dataFolder = dataFolder;
+        game = std::make_unique<engine::Harness>(std::move(config));
         driver = std::make_unique<testkit::GameDriver>(*game);
     }
     json Run(std::string_view command) { return driver->Run(command); }
@@ -94,6 +107,18 @@ TEST_F(KeyboardPlayTest, FromTheTitleThroughTheMenuIntoALevel) {
     Key("enter");
     Run("wait //PauseButton 10");
     EXPECT_EQ(Run("state")["scene"], "Gameplay");
+}
+
+TEST_F(KeyboardPlayTest, InBowlCleaningLeftAndRightRubAndLeaveTheFocusWhereItIs) {
+    BootIntoBowlCleaning();
+    Run("wait //BowlCleanGame 10");
+    ASSERT_TRUE(TabTo("//PauseButton"));
+    Key("right");
+    Key("left");
+    EXPECT_TRUE(Focused("//PauseButton"));
+    Key("enter");
+    Run("frames 1");
+    EXPECT_EQ(Run("state")["timeScale"], 0) << "the focused pause button pressed with Enter";
 }
 
 }  // namespace
