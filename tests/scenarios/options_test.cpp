@@ -3,6 +3,7 @@
 // same process, with the configuration downloaded again and videos that play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -161,7 +162,8 @@ TEST_F(OptionsScenario, AResetStartsANewPlayerWhoseVideosPlay) {
     EXPECT_NE(game->world().GetSceneByName("Intro"), nullptr) << "the start-up chain runs again";
 
     ASSERT_TRUE(game->RunUntil([&http] { return http->Waiting() == 1; }, 10));
-    EXPECT_EQ(http->Asked().size(), 2u) << "downloaded again";
+    EXPECT_EQ(std::ranges::count(http->Asked(), std::string("https://config.example/ads")), 2)
+        << "downloaded again";
     http->Succeed("https://config.example/ads", R"({"AdsOrder":[1],"NextAdsTimer":15})");
     Run("wait //StartButton 10");
     const json state = Run("state");
