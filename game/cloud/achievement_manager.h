@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/component.h"
+
+namespace sarvoli {
+
+// Reports the achievements the player has earned, from the progress store's lifetime counters, when its
+// scene starts: money earned over all time (thousands), customers served over all time and the total of
+// the best stars of every level. A counter must be strictly above its threshold; a threshold at 0 or below
+// is switched off. A report the service accepts sets its threshold to -1 so this component does not
+// report it again; a refused one (nobody signed in) is tried again the next time the scene starts.
+class AchievementManager : public engine::Component {
+  public:
+    int firstMillion = 1000;
+    int tenMillion = 10000;
+    int hundredMillion = 100000;
+    int threeComma = 1000000;
+    int cust25 = 25;
+    int cust50 = 50;
+    int cust100 = 100;
+    int cust250 = 250;
+    int cust500 = 500;
+    int cust1000 = 1000;
+    int maxStar = 300;
+
+    // The star total of the last check.
+    int ReturnedStar() const { return returnedStar; }
+
+  protected:
+    void Start() override;
+
+  private:
+    void ReportWhenPassed(int AchievementManager::*threshold, int counter, std::string_view achievement);
+    void Report(int AchievementManager::*threshold, std::string_view achievement);
+
+    int returnedStar = 0;
+};
+
+}  // namespace sarvoli

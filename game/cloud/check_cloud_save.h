@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/life_token.h"
+#include "engine/core/routine.h"
+
+namespace sarvoli {
+
+class CloudSave;
+
+// The first-start flow, on the first frame of its scene. A new install (no local save) whose player is
+// signed in is offered the cloud copy; a new player who never chose the games service is asked whether to
+// sign in and look for one; a player who signed in before is signed in again. The wait for a sign-in ends
+// with the scene, and after a failed sign-in, when `signInHelp` (a hidden object with a TestMessage) is
+// shown.
+class CheckCloudSave : public engine::Component {
+  public:
+    static constexpr const char* kConnectQuestion =
+        "Do you want to connect to Google Play Games and check for cloud save data?";
+
+    engine::WeakRef<CloudSave> googlePlayGames;  // the progress store's, taken on the first frame
+    engine::WeakRef<engine::GameObject> signInHelp;
+
+    // Whether the routine that waits for the sign-in is still running.
+    bool Waiting() const { return waiting_; }
+
+  protected:
+    void Start() override;
+    void OnDisable() override { waiting_ = false; }
+
+  private:
+    void AskToConnect();
+    void ConnectAndCheck();
+    bool SignInOver() const;
+    engine::Routine CheckWhenSignedIn();
+
+    bool waiting_ = false;
+};
+
+}  // namespace sarvoli
