@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "game/backkey/back_button_handler.h"
+#include "game/cloud/cloud_save.h"
 #include "game/core/level_manager.h"
 #include "game/core/progress_manager.h"
 #include "game/level/game_states.h"
@@ -143,6 +144,22 @@ nlohmann::json DescribeWheel(const WheelOfFortune& wheel) {
         {"bonusAmount", wheel.bonusAmount}};
 }
 
+// Whether the player signed in to the games service in this run, and the achievements the account has
+// unlocked (by identifier, in the service's order).
+void DescribeGamesService(const ProgressManager& progress, nlohmann::json& state) {
+    const auto* cloud = progress.gameObject().GetComponent<CloudSave>();
+    state["signedIn"] = cloud && cloud->GoogleLoggedIn();
+    nlohmann::json unlocked = nlohmann::json::array();
+    if (const platform::IGamesService* service = CloudSave::ActivePlatform()) {
+        for (const platform::AchievementState& achievement : service->Achievements()) {
+            if (achievement.unlocked) {
+                unlocked.push_back(achievement.id);
+            }
+        }
+    }
+    state["achievements"] = std::move(unlocked);
+}
+
 }  // namespace
 
 nlohmann::json DescribeGameState(const engine::World& world) {
@@ -178,6 +195,7 @@ nlohmann::json DescribeGameState(const engine::World& world) {
     // The earliest next rewarded video; the smallest date-time while none has been watched.
     state["nextAdTime"] = progress->nextAdTime.ToIsoString();
     DescribeConfig(*progress, state);
+    DescribeGamesService(*progress, state);
     return state;
 }
 

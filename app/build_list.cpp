@@ -6,6 +6,7 @@
 
 #include "app/bot/bot_session.h"
 #include "app/desktop_ads.h"
+#include "app/desktop_games.h"
 #include "app/gallery.h"
 #include "engine/core/world.h"
 #include "game/assets/game_assets.h"
@@ -32,7 +33,8 @@ void AddDesktopServices(SceneOptions& scenes) {
     };
 }
 
-SceneOptions SceneOptionsFor(const Options& options, AdSettings ads) {
+SceneOptions SceneOptionsFor(const Options& options, AdSettings ads,
+                             std::shared_ptr<const GameAssets> assets) {
     SceneOptions scenes;
     if (options.skipIntro) {
         scenes.introSeconds = kShortIntroSeconds;
@@ -47,6 +49,9 @@ SceneOptions SceneOptionsFor(const Options& options, AdSettings ads) {
     }
     scenes.makeAdNetworks = [ads](engine::Scene& persistent) {
         return MakeDesktopAdNetworks(persistent, ads);
+    };
+    scenes.makeGamesService = [account = options.gamesAccount, assets](engine::Scene& persistent) {
+        return MakeDesktopGamesService(persistent, account, assets->screens);
     };
     scenes.http = std::make_shared<platform::CurlHttpClient>();
     AddDesktopServices(scenes);
@@ -82,7 +87,8 @@ BuildList MakeBuildList(const Options& options, std::string& error) {
     if (!ads) {
         return {};
     }
-    return MakeGameBuildList(std::move(assets), SceneOptionsFor(options, std::move(*ads)));
+    SceneOptions scenes = SceneOptionsFor(options, std::move(*ads), assets);
+    return MakeGameBuildList(std::move(assets), std::move(scenes));
 }
 
 }  // namespace sarvoli::app

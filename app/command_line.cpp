@@ -173,6 +173,8 @@ constexpr std::array kFlags{
     Switch("--wheel-odds", &Options::wheelOdds,
            "with --headless --spins N: spin the bonus wheel N times and print each prize's measured odds"),
     Valued("--spins", "N", ReadWholeNumber<&Options::spins, 1>, "spins of --wheel-odds", &Options::wheelOdds),
+    Valued("--games-account", "DIR", ReadPath<&Options::gamesAccount>,
+           "keep the games service's account in DIR (two installs may share one)"),
 };
 
 const Flag* FindFlag(std::string_view name) {

@@ -43,6 +43,7 @@ struct Options {
     std::optional<Accessibility> accessibility = std::nullopt;  // stored before the game starts
     bool wheelOdds = false;                   // with --headless --spins N: measure the bonus wheel's odds
     std::optional<int> spins = std::nullopt;  // spins of the wheel-odds measurement (>= 1)
+    std::optional<std::filesystem::path> gamesAccount = std::nullopt;  // the games service's account folder
 
     bool operator==(const Options&) const = default;
 };

@@ -13,6 +13,7 @@
 #include "platform/analytics/analytics_service.h"
 #include "platform/android/notification_service.h"
 #include "platform/http/http_client.h"
+#include "platform/playgames/games_service.h"
 
 namespace sarvoli {
 
@@ -29,6 +30,9 @@ struct SceneOptions {
     // Makes the two advertisement networks, with whatever the persistent scene needs to show their ads.
     // Without it the networks are the test ones, which report nothing until a test drives them.
     std::function<AdsManager::Wiring(engine::Scene& persistent)> makeAdNetworks;
+    // Makes the games service, with whatever the persistent scene needs to draw its screens. Without it the
+    // game runs as on a device without the games service: nothing is offered and nobody signs in.
+    std::function<std::shared_ptr<platform::IGamesService>(engine::Scene& persistent)> makeGamesService;
     // The network, for the remote documents; without one the run plays on the built-in configuration.
     std::shared_ptr<platform::HttpClient> http;
     // Where the reminder is scheduled and where analytics events go. Without them the player's quit

@@ -24,6 +24,7 @@
 #include "game/scenes/bonus_stage_entries.h"
 #include "game/scenes/bowl_clean_entry.h"
 #include "game/scenes/cross_promo_panel.h"
+#include "game/scenes/games_service_parts.h"
 #include "game/scenes/level_hand_over.h"
 #include "game/scenes/option_panel_builder.h"
 #include "game/scenes/palette.h"
@@ -250,6 +251,7 @@ void BuildMenuScene(engine::Scene& scene, const GameAssets& assets, const SceneO
 
     BuildCrossPromoPanel(*canvas, assets, options);
     BuildMenuTutorial(*canvas, texts, *navigation);
+    BuildGamesServiceMenu(scene, *canvas);
 }
 
 }  // namespace sarvoli

@@ -13,6 +13,7 @@
 #include "game/presentation/privacy_dialog.h"
 #include "game/scenes/audio_player.h"
 #include "game/scenes/back_key.h"
+#include "game/scenes/games_service_parts.h"
 #include "game/scenes/level_hand_over.h"
 #include "game/scenes/notice_panels.h"
 #include "game/scenes/palette.h"
@@ -103,6 +104,7 @@ void BuildPersistentScene(engine::Scene& scene, const GameAssets& assets, const 
         }
     };
     progress->SetPrivacyDialogActivator(&PrivacyDialog::Show);
+    AddCloudSave(*services, *progress, assets, options);
     AdsManager* ads = AddAdsManager(*services, *progress, options);
     services->AddComponent<AnalyticsScript>(options.makeAnalytics ? options.makeAnalytics(scene.world())
                                                                   : nullptr);

@@ -7,6 +7,7 @@
 #include "game/presentation/localized_widgets.h"
 #include "game/presentation/privacy_dialog.h"
 #include "game/scenes/audio_player.h"
+#include "game/scenes/games_service_parts.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/privacy_dialog_builder.h"
 #include "game/scenes/scene_builders.h"
@@ -22,6 +23,7 @@ void BuildTitleScene(engine::Scene& scene, const GameAssets& assets) {
     auto* music = scene.CreateObject("MenuMusic")->AddComponent<AudioTrigger>();
     music->index = kMenuMusicTrack;
     music->playMusicOnStart = true;
+    AddFirstStartCheck(scene);
 
     GameObject* canvas = ui::MakeCanvas(scene, "Canvas");
     screen_decor::AddStallBackdrop(*canvas);

@@ -16,11 +16,11 @@ game=$!
 exec 3>"$folder/commands"
 grid=/MenuScreen/Canvas/LevelPanel/LevelScroll/LevelGrid
 skip=/MenuScreen/Canvas/MenuTutorial/Page0/SkipButton
-printf 'seconds 6\ntap //AgreeButton\nseconds 1\ntap //StartButton\nwait %s\ntap %s\nwait %s/Level01\ntap %s/Level01\n' \
+printf 'seconds 6\ntap //AgreeButton\nseconds 1\ntap //NoticeManager/DialogBox/Panel/No\ntap //StartButton\nwait %s\ntap %s\nwait %s/Level01\ntap %s/Level01\n' \
     "$skip" "$skip" "$grid" "$grid" >&3
 printf 'wait //TutorialPanel/SkipButton\ntap //TutorialPanel/SkipButton\nseconds 200\nstate\nfocus lost\nframes 2\n' >&3
 waited=0
-until [ "$(wc -l <"$folder/answers")" -ge 14 ]; do
+until [ "$(wc -l <"$folder/answers")" -ge 15 ]; do
     [ "$waited" -lt 600 ] || fail "the game did not answer all commands"
     sleep 0.1
     waited=$((waited + 1))
@@ -29,7 +29,7 @@ kill -9 "$game"
 wait "$game" 2>/dev/null || true
 exec 3>&-
 grep -q '"ok":false' "$folder/answers" && { cat "$folder/answers" >&2; fail "a command failed"; }
-result="$(sed -n 12p "$folder/answers")"
+result="$(sed -n 13p "$folder/answers")"
 printf '%s\n' "$result"
 printf '%s\n' "$result" | grep -q '"gameState":"END"' || fail "the level did not reach its result"
 printf '%s\n' "$result" | grep -q '"levelFinished":2' || fail "the result did not unlock level 2"

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "game/core/localized_text.h"
+#include "platform/playgames/desktop_games_service.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace sarvoli::app {
+
+// The desktop games service's own screens, drawn by the game over everything while the service shows
+// them: the sign-in ("SignInScreen": the account to sign in with, "SignInButton", "CancelButton"), the
+// saved-game chooser ("SavedGameChooser": up to five "SavedGame<k>" rows with their "DeleteButton",
+// "CloseButton") and the achievements ("AchievementsScreen": every achievement with its state).
+class GamesServiceScreen : public engine::Component {
+  public:
+    static constexpr std::size_t kChooserRows = 5;
+
+    struct ChooserRow {
+        engine::GameObject* row = nullptr;
+        engine::Text* text = nullptr;
+        engine::GameObject* deleteButton = nullptr;
+    };
+    struct AchievementRow {
+        engine::Text* name = nullptr;
+        engine::Text* state = nullptr;
+    };
+    struct Wiring {
+        std::shared_ptr<platform::DesktopGamesService> service;
+        engine::GameObject* signIn = nullptr;
+        engine::Text* accountName = nullptr;
+        engine::GameObject* chooser = nullptr;
+        engine::Text* chooserTitle = nullptr;
+        engine::Text* chooserEmpty = nullptr;
+        std::array<ChooserRow, kChooserRows> chooserRows{};
+        engine::GameObject* achievements = nullptr;
+        std::vector<AchievementRow> achievementRows;  // in the service's order
+        std::vector<LocalizedText> achievementNames;
+        LocalizedText unlocked;
+        LocalizedText locked;
+        LocalizedText noSavedGames;
+    };
+
+    explicit GamesServiceScreen(Wiring wiring) : wiring_(std::move(wiring)) {}
+
+  protected:
+    // After the frame's service step, so a screen opened this frame shows this frame.
+    void LateUpdate() override;
+
+  private:
+    void ShowChooser();
+    void ShowAchievements();
+
+    Wiring wiring_;
+};
+
+}  // namespace sarvoli::app

@@ -1,0 +1,204 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <iostream>
+#include <string>
+
+#include "app/bot/level_bot.h"
+#include "app/desktop_games.h"
+#include "engine/core/data_folder.h"
+#include "game/core/constants.h"
+#include "game/core/level_manager.h"
+#include "game/core/progress_manager.h"
+#include "game/core/save_codec.h"
+#include "platform/playgames/games_account.h"
+#include "tests/scenarios/game_driver.h"
+#include "tests/scenarios/game_fixture.h"
+
+namespace sarvoli {
+namespace {
+
+constexpr std::int64_t kLevelFrames = 30 * 60 * 12;
+constexpr const char* kDialogYes = "/Persistent/NoticeManager/DialogBox/Panel/Yes";
+constexpr const char* kDialogNo = "/Persistent/NoticeManager/DialogBox/Panel/No";
+constexpr const char* kDialogText = "/Persistent/NoticeManager/DialogBox/Panel/DialogText";
+
+// One install of the game: its own data folder, the games account shared with the other install.
+class Install {
+  public:
+    Install(std::filesystem::path account)
+        : account_(std::move(account)), data_(engine::MakeTemporaryDataFolder()) {}
+    ~Install() {
+        Close();
+        std::filesystem::remove_all(data_);
+    }
+
+    // Starts the game (again) on this install's save and waits for the title screen.
+    void Launch() {
+        Close();
+        SceneOptions options;
+        options.introSeconds = 0.1;
+        const std::filesystem::path account = account_;
+        options.makeGamesService = [account](engine::Scene& persistent) {
+            return app::MakeDesktopGamesService(persistent, account, testkit::ShippedGameAssets()->screens);
+        };
+        engine::HarnessConfig config;
+        config.buildList = MakeGameBuildList(testkit::ShippedGameAssets(), options);
+        config.dataFolder = data_;
+        game_ = std::make_unique<engine::Harness>(std::move(config));
+        driver_ = std::make_unique<testkit::GameDriver>(*game_);
+        Run("wait //StartButton");
+    }
+    // The window closes: the program's quit, saves and the cloud write included.
+    void Close() {
+        if (game_) {
+            game_->world().application().Quit();
+            game_->world().NotifyQuit();
+        }
+        driver_.reset();
+        game_.reset();
+    }
+
+    nlohmann::json Run(const std::string& command) { return driver_->Run(command); }
+    nlohmann::json State() { return Run("state"); }
+    std::string Dialog() { return Run(std::string("get ") + kDialogText)["text"]; }
+
+    // From the title to the menu, a save point; a new player's menu tour is skipped.
+    void OpenMenu() {
+        Run("tap //StartButton");
+        Run("wait //LevelGrid/Level01");
+        Run("seconds 1");
+        if (driver_->Ask("get //MenuTutorial/Page0/SkipButton")["active"] == true) {
+            Run("tap //MenuTutorial/Page0/SkipButton");
+        }
+    }
+    void BackToTitle() {
+        Run("tap //NavigationBar/BackButton");
+        Run("wait //StartButton");
+    }
+    // The level's button on the menu, then the bot plays it, then the result's way back to the menu.
+    void PlayLevel(int level) {
+        Run(fmt::format("tap //LevelGrid/Level{:02}", level));
+        Run("wait //PauseButton 15");
+        bot::PlayUntilCounted(*game_, kLevelFrames);
+        // Straight back, as the campaign bot goes: the result's own button would wait for an interstitial.
+        ProgressManager::progressManager->LevelManager()->ChangeLevel(std::string(Constants::MenuScreen));
+        Run("wait //LevelGrid/Level01 15");
+        Run("seconds 1");
+    }
+    void SignInFromMenu() {
+        Run("tap //GoogleSignInButton");
+        Run("wait //SignInScreen/Card/SignInButton");
+        Run("tap //SignInScreen/Card/SignInButton");
+        Run("seconds 1");
+        DismissNotice();
+    }
+    void DismissNotice() { Run("tap //Notice/Panel/MsgBox"); }
+
+  private:
+    std::filesystem::path account_;
+    std::filesystem::path data_;
+    std::unique_ptr<engine::Harness> game_;
+    std::unique_ptr<testkit::GameDriver> driver_;
+};
+
+class CloudSaveScenarioTest : public ::testing::Test {
+  protected:
+    CloudSaveScenarioTest() : account(engine::MakeTemporaryDataFolder()) {}
+    ~CloudSaveScenarioTest() override { std::filesystem::remove_all(account); }
+
+    std::filesystem::path account;
+};
+
+TEST_F(CloudSaveScenarioTest, TwoInstallsShareOneAccountAndNeitherLosesTheOthersProgress) {
+    Install a(account);
+    a.Launch();
+    a.Run(std::string("wait ") + kDialogNo);
+    a.Run(std::string("tap ") + kDialogNo);
+    a.OpenMenu();
+    for (int level = 1; level <= 3; ++level) {
+        a.PlayLevel(level);
+    }
+    a.SignInFromMenu();
+    ASSERT_EQ(a.State()["signedIn"], true);
+    a.BackToTitle();
+    a.OpenMenu();
+    a.Run("seconds 1");
+    const nlohmann::json played = a.State();
+    ASSERT_EQ(played["wallet"]["levelFinished"], 4);
+    ASSERT_EQ(platform::GamesAccount(account).Versions("MirotCloudData").size(), 1u);
+    // One game runs at a time in this process: the game's services are published through static fields.
+    a.Close();
+
+    Install b(account);
+    b.Launch();
+    b.Run(std::string("wait ") + kDialogYes);
+    EXPECT_EQ(b.Dialog(), "Do you want to connect to Google Play Games and check for cloud save data?");
+    b.Run(std::string("tap ") + kDialogYes);
+    b.Run("wait //SignInScreen/Card/SignInButton");
+    b.Run("tap //SignInScreen/Card/SignInButton");
+    b.Run(std::string("wait ") + kDialogYes);
+    EXPECT_NE(b.Dialog().find("Cloud: level 3, "), std::string::npos) << b.Dialog();
+    EXPECT_NE(b.Dialog().find("this device: level 0, 0 min, 100 K"), std::string::npos) << b.Dialog();
+    b.Run(std::string("tap ") + kDialogYes);
+    b.Run("seconds 0.5");
+    b.DismissNotice();
+    EXPECT_EQ(b.State()["wallet"]["money"], played["wallet"]["money"]);
+    EXPECT_EQ(b.State()["stars"], played["stars"]);
+    EXPECT_EQ(b.State()["signedIn"], true);
+
+    b.OpenMenu();
+    b.PlayLevel(4);
+    b.BackToTitle();
+    b.OpenMenu();
+    b.Run("seconds 1");
+    const nlohmann::json further = b.State();
+    EXPECT_EQ(further["wallet"]["levelFinished"], 5);
+    b.Close();
+
+    a.Launch();
+    a.Run("seconds 1");
+    EXPECT_EQ(a.State()["signedIn"], true)
+        << "signed in again without the screen: this install said yes before";
+    a.DismissNotice();
+    a.OpenMenu();
+    a.Run("tap //LoadCloudButton");
+    a.Run(std::string("wait ") + kDialogYes);
+    EXPECT_EQ(a.Dialog().rfind("Overwrite current save game?\nCloud: level 4, ", 0), 0u) << a.Dialog();
+    a.Run(std::string("tap ") + kDialogYes);
+    a.Run("seconds 0.5");
+    EXPECT_EQ(a.State()["wallet"]["money"], further["wallet"]["money"]);
+    EXPECT_EQ(a.State()["stars"], further["stars"]);
+    EXPECT_EQ(a.State()["wallet"]["levelFinished"], 5);
+}
+
+TEST_F(CloudSaveScenarioTest, OfTwoConflictingVersionsTheLongerPlayedOneIsLoaded) {
+    platform::GamesAccount shared(account);
+    std::string error;
+    for (const auto& [played, money] : {std::pair{900.0, 640}, std::pair{300.0, 9999}}) {
+        SavedData record;
+        record.money = money;
+        record.lives = 5;
+        record.maxBowl = 1;
+        record.levelFinished = 2;
+        record.totalTimePlayed = static_cast<float>(played);
+        ASSERT_TRUE(shared.AddVersion("MirotCloudData", {played, "another device"}, EncodeSavedData(record),
+                                      engine::DateTime{}, error));
+    }
+    Install a(account);
+    a.Launch();
+    a.Run(std::string("tap ") + kDialogNo);
+    a.OpenMenu();
+    a.SignInFromMenu();
+    a.Run("tap //LoadCloudButton");
+    a.Run(std::string("wait ") + kDialogYes);
+    a.Run(std::string("tap ") + kDialogYes);
+    a.Run("seconds 0.5");
+    EXPECT_EQ(a.State()["wallet"]["money"], 640);
+    EXPECT_EQ(shared.Versions("MirotCloudData").size(), 1u);
+}
+
+}  // namespace
+}  // namespace sarvoli
