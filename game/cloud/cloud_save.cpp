@@ -184,6 +184,15 @@ void CloudSave::Write(const platform::SavedGameMetadata& game) {
         return;
     }
     platform::SavedGameUpdate update{store->TotalTimePlayed(), Description()};
+    // A cloud copy played longer was made on another device after this one last loaded: writing over it
+    // would lose that progress. It stays, as a conflict between the two would keep it; this device's
+    // progress stays in its own file, and loading the cloud copy brings the two together.
+    if (game.playedSeconds > update.playedSeconds) {
+        engine::log::Warning(
+            "Cloud copy not written: the one in the cloud was played longer ({} s, here {} s)",
+            game.playedSeconds, update.playedSeconds);
+        return;
+    }
     const std::string description = update.description;
     service_->CommitUpdate(
         game, update, EncodeSavedData(*store->savedData),

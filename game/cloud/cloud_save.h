@@ -22,9 +22,10 @@ namespace sarvoli {
 // (seconds) and "Saved at: <local date-time> Money: <money> k". Every open reads from the network only and
 // lets the service resolve conflicting versions by the longest played time.
 //
-// A cloud copy that is empty or does not decode is never applied: the player is told, and this device's
-// progress stays. Before a cloud copy replaces the progress by the player's answer, the question states
-// both copies' levels finished, played time and money.
+// A write never replaces a cloud copy played longer than this device's progress (another device's newer
+// progress); a cloud copy that is empty or does not decode is never applied: the player is told, and this
+// device's progress stays. Before a cloud copy replaces the progress by the player's answer, the question
+// states both copies' levels finished, played time and money.
 class CloudSave : public engine::Component, public platform::ICloudSave {
   public:
     struct Texts {

@@ -58,6 +58,28 @@ TEST_F(CloudSaveTest, EverySavePointWritesTheRecordWithItsPlayedTimeAndDescripti
     EXPECT_EQ(service->openResolutions, std::vector{platform::ConflictResolution::UseLongestPlaytime});
 }
 
+// Another device's progress, played longer, is never written over by a device that has not loaded it:
+// the cloud's played seconds against this device's 600 (and the few frames since).
+class CloudSaveOverTest : public CloudSaveTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(CloudSaveOverTest, ASavePointNeverWritesOverACloudCopyPlayedLonger) {
+    const double cloudPlayedSeconds = GetParam();
+    const bool written = cloudPlayedSeconds <= 600;
+    SavedData local = RecordWithMoney(30);
+    local.totalTimePlayed = 600;
+    store().savedData = local;
+    store().GrabProgress();
+    SignIn();
+    HoldInCloud(RecordWithMoney(900), cloudPlayedSeconds);
+    store().SaveData();
+    service->Answer();
+    EXPECT_EQ(service->commits.size(), written ? 1u : 0u);
+    ASSERT_EQ(service->Versions().size(), 1u);
+    EXPECT_EQ(service->Versions()[0].playedSeconds, written ? store().TotalTimePlayed() : cloudPlayedSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(CloudPlayedSeconds, CloudSaveOverTest, ::testing::Values(1000.0, 600.0, 100.0));
+
 TEST_F(CloudSaveTest, AfterSigningOutASaveWritesOnlyTheLocalFile) {
     SignIn();
     cloud->SignOut();
@@ -105,7 +127,7 @@ TEST_F(CloudSaveTest, ACloudCopyThatIsEmptyOrDoesNotDecodeIsNeverApplied) {
 
 TEST_F(CloudSaveTest, FailuresOfOpenReadAndCommit) {
     SignIn();
-    HoldInCloud(RecordWithMoney(50), 500);
+    HoldInCloud(RecordWithMoney(50), 0);
     store().money = 10;
     notices.notice->SetActive(false);
     service->failOpen = SavedGameStatus::NetworkError;
@@ -142,7 +164,7 @@ TEST_F(CloudSaveTest, LoadingWhileNotSignedInOnlySaysSo) {
 
 TEST_F(CloudSaveTest, AWriteAskedWhileALoadWaitsForItsOpenLeavesTheLoadALoad) {
     SignIn();
-    HoldInCloud(RecordWithMoney(50), 500);
+    HoldInCloud(RecordWithMoney(50), 0);
     store().money = 10;
     cloud->LoadCloud();
     store().SaveData();
