@@ -28,7 +28,8 @@ constexpr int kChildFrames = 600;
 std::size_t VersionFiles(const std::filesystem::path& account) {
     std::size_t count = 0;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(account / "saves" / "MirotCloudData", error)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(account / "saves" / "MirotCloudData", error)) {
         count += entry.path().extension() == ".version" ? 1 : 0;
     }
     return count;

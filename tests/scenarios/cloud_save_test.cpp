@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <iostream>
 #include <string>
 
 #include "app/bot/level_bot.h"
