@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -95,6 +96,12 @@ class Install {
         DismissNotice();
     }
     void DismissNotice() { Run("tap //Notice/Panel/MsgBox"); }
+    // A player who comes back with this record on the device (the menu tour done, so nothing is asked).
+    void HoldLocally(const SavedData& record) {
+        const std::vector<std::uint8_t> bytes = EncodeSavedData(record);
+        std::ofstream(data_ / "savedata.dat", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
 
   private:
     std::filesystem::path account_;
@@ -197,6 +204,61 @@ TEST_F(CloudSaveScenarioTest, OfTwoConflictingVersionsTheLongerPlayedOneIsLoaded
     a.Run("seconds 0.5");
     EXPECT_EQ(a.State()["wallet"]["money"], 640);
     EXPECT_EQ(shared.Versions("MirotCloudData").size(), 1u);
+}
+
+// The service's own screens as the game draws them: the achievements screen lists all eleven with what the
+// menu's first frame unlocked from the lifetime counters, and the chooser lists the saved games, deletes
+// one and, closed, tells that nothing was loaded.
+TEST_F(CloudSaveScenarioTest, TheAchievementsScreenListsAllElevenAndTheChooserDeletes) {
+    SavedData record;
+    record.money = 120;
+    record.lives = 5;
+    record.maxBowl = 1;
+    record.levelFinished = 4;
+    record.menuTutsDone = true;
+    record.lang = kEnglish;
+    record.allTimeRevenue = 1001;
+    record.allTimeCustServe = 25;
+    record.starsAchieved = {{"Level01", 3}, {"Level02", 3}, {"Level03", 2}};
+    record.totalTimePlayed = 60;
+    Install a(account);
+    a.HoldLocally(record);
+    a.Launch();
+    a.OpenMenu();
+    a.SignInFromMenu();
+    a.BackToTitle();
+    a.OpenMenu();
+    a.Run("seconds 1");
+    EXPECT_EQ(a.State()["achievements"], nlohmann::json::array({"CgkIsarvoli_first_million_revenue"}))
+        << "revenue 1001 passes 1000; 25 customers do not pass 25";
+
+    a.Run("tap //AchievementsButton");
+    a.Run("wait //AchievementsScreen/Card/CloseButton");
+    std::vector<std::pair<std::string, std::string>> listed;
+    for (int k = 0; k < 11; ++k) {
+        const std::string row =
+            fmt::format("/Persistent/GamesServiceScreen/AchievementsScreen/Card/Achievement{}", k);
+        listed.emplace_back(a.Run("get " + row + "/Name")["text"], a.Run("get " + row + "/State")["text"]);
+    }
+    EXPECT_EQ(listed.front(), (std::pair<std::string, std::string>{"First Million", "🏆 Unlocked"}));
+    EXPECT_EQ(listed[4], (std::pair<std::string, std::string>{"25 Customers Served", "Locked"}));
+    EXPECT_EQ(listed.back(), (std::pair<std::string, std::string>{"3 Star Madness", "Locked"}));
+    a.Run("tap //AchievementsScreen/Card/CloseButton");
+
+    a.Run("seconds 1");
+    a.Run("tap //SelectSavedGameButton");
+    a.Run("wait //SavedGameChooser/Card/CloseButton");
+    EXPECT_EQ(a.Run("get //SavedGameChooser/Card/Title")["text"], "Select Saved Game");
+    EXPECT_EQ(a.Run("get //SavedGameChooser/Card/SavedGame0")["active"], true);
+    EXPECT_EQ(a.Run("get //SavedGameChooser/Card/SavedGame1")["active"], false);
+    a.Run("tap //SavedGameChooser/Card/SavedGame0/DeleteButton");
+    a.Run("frames 2");
+    EXPECT_EQ(a.Run("get //SavedGameChooser/Card/SavedGame0")["active"], false);
+    EXPECT_EQ(a.Run("get //SavedGameChooser/Card/Empty")["text"], "No saved games yet");
+    EXPECT_TRUE(platform::GamesAccount(account).SavedGameNames().empty());
+    a.Run("tap //SavedGameChooser/Card/CloseButton");
+    a.Run("seconds 0.5");
+    EXPECT_EQ(a.Run("get //Notice/Panel/NoticeText")["text"], "Error loading game data");
 }
 
 }  // namespace
