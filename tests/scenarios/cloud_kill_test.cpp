@@ -3,10 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "app/desktop_games.h"
 #include "engine/core/data_folder.h"
@@ -35,14 +37,17 @@ std::size_t VersionFiles(const std::filesystem::path& account) {
     return count;
 }
 
-bool HoldsADecodableVersion(const platform::GamesAccount& account) {
+// The money of every version that decodes; empty when none does.
+std::vector<int> DecodableMoney(const platform::GamesAccount& account) {
+    std::vector<int> money;
     for (const platform::SavedGameMetadata& version : account.Versions("MirotCloudData")) {
         const auto bytes = account.ReadData("MirotCloudData", version.version);
-        if (bytes && DecodeSavedData(*bytes).record) {
-            return true;
+        if (const SaveDecodeResult decoded = bytes ? DecodeSavedData(*bytes) : SaveDecodeResult{};
+            decoded.record) {
+            money.push_back(decoded.record->money);
         }
     }
-    return false;
+    return money;
 }
 
 // A signed-in game is killed (SIGKILL) at a random moment 0 to 50 ms after a save point starts, 200 times
@@ -74,11 +79,13 @@ TEST(CloudKillTest, AKillDuringASavePointNeverLeavesTheAccountWithoutADecodableV
         ProgressManager::progressManager->SaveData();
         driver.Run("seconds 1");
         const platform::GamesAccount shared(account);
-        ASSERT_TRUE(HoldsADecodableVersion(shared));
+        ASSERT_FALSE(DecodableMoney(shared).empty());
+        const int money = ProgressManager::progressManager->money;
 
         std::mt19937 random(20261225);
         std::uniform_int_distribution<int> delay(0, kLatestKillMicroseconds);
         int killedBeforeTheEnd = 0;
+        int newVersionWritten = 0;
         engine::LogCapture quiet;
         for (int trial = 0; trial < kTrials; ++trial) {
             int started[2];
@@ -87,7 +94,7 @@ TEST(CloudKillTest, AKillDuringASavePointNeverLeavesTheAccountWithoutADecodableV
             ASSERT_GE(child, 0);
             if (child == 0) {
                 ::close(started[0]);
-                ProgressManager::progressManager->money += trial;
+                ProgressManager::progressManager->money += trial + 1;
                 const char go = 1;
                 [[maybe_unused]] const auto written = ::write(started[1], &go, 1);
                 ProgressManager::progressManager->SaveData();
@@ -103,11 +110,16 @@ TEST(CloudKillTest, AKillDuringASavePointNeverLeavesTheAccountWithoutADecodableV
             int status = 0;
             ::waitpid(child, &status, 0);
             killedBeforeTheEnd += WIFSIGNALED(status) ? 1 : 0;
-            ASSERT_TRUE(HoldsADecodableVersion(shared)) << "trial " << trial;
+            const std::vector<int> held = DecodableMoney(shared);
+            ASSERT_FALSE(held.empty()) << "trial " << trial;
+            newVersionWritten += std::ranges::count(held, money + trial + 1) > 0 ? 1 : 0;
             ASSERT_EQ(VersionFiles(account), shared.Versions("MirotCloudData").size())
                 << "a torn version file, trial " << trial;
         }
         EXPECT_GT(killedBeforeTheEnd, 0);
+        // How the kills fell: before the new version was whole, or after.
+        RecordProperty("killedBeforeTheEnd", killedBeforeTheEnd);
+        RecordProperty("newVersionWritten", newVersionWritten);
     }
     std::filesystem::remove_all(account);
     std::filesystem::remove_all(data);
