@@ -56,7 +56,8 @@ void AddFirstStartCheck(engine::Scene& scene) {
 void BuildGamesServiceMenu(engine::Scene& scene, GameObject& canvas) {
     scene.CreateObject("AchievementManager")->AddComponent<AchievementManager>();
 
-    GameObject* bar = ui::Anchored(canvas, "GamesServiceBar", {1, 1}, {-130, -50}, {240, 60});
+    // On the awning in the top right corner, above the wallet's row of buttons.
+    GameObject* bar = ui::Anchored(canvas, "GamesServiceBar", {1, 1}, {-20, -6}, {240, 60});
     auto* handler = bar->AddComponent<GPGButtonHandler>();
     engine::Button* signIn = IconButton(*bar, "GoogleSignInButton", 0, "🎮", palette::kGreen);
     signIn->onClick.AddPersistentListener([handler] { handler->GoogleSignIn(); });
