@@ -73,6 +73,13 @@ class Install {
         if (driver_->Ask("get //MenuTutorial/Page0/SkipButton")["active"] == true) {
             Run("tap //MenuTutorial/Page0/SkipButton");
         }
+        DeclineTheBonusStageOffer();
+    }
+    // The menu's bonus-stage offer comes up in some visits; declined, the menu is the test's own.
+    void DeclineTheBonusStageOffer() {
+        if (driver_->Ask("get //BonusStagePanel")["active"] == true) {
+            Run("tap //LaterButton");
+        }
     }
     void BackToTitle() {
         Run("tap //NavigationBar/BackButton");
@@ -87,6 +94,7 @@ class Install {
         ProgressManager::progressManager->LevelManager()->ChangeLevel(std::string(Constants::MenuScreen));
         Run("wait //LevelGrid/Level01 15");
         Run("seconds 1");
+        DeclineTheBonusStageOffer();
     }
     void SignInFromMenu() {
         Run("tap //GoogleSignInButton");
