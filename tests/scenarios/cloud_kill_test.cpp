@@ -69,6 +69,8 @@ TEST(CloudKillTest, AKillDuringASavePointNeverLeavesTheAccountWithoutADecodableV
         testkit::GameDriver driver(game);
         driver.Run("wait //NoticeManager/DialogBox/Panel/No");
         driver.Run("tap //NoticeManager/DialogBox/Panel/No");
+        driver.Run("tap //AgreeButton");
+        driver.Run("seconds 1");
         driver.Run("tap //StartButton");
         driver.Run("wait //GoogleSignInButton");
         driver.Run("tap //GoogleSignInButton");

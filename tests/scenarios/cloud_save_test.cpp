@@ -67,6 +67,12 @@ class Install {
 
     // From the title to the menu, a save point; a new player's menu tour is skipped.
     void OpenMenu() {
+        // A new player's privacy question is answered first.
+        Run("seconds 1");
+        if (driver_->Ask("get //AgreeButton")["active"] == true) {
+            Run("tap //AgreeButton");
+            Run("seconds 1");
+        }
         Run("tap //StartButton");
         Run("wait //LevelGrid/Level01");
         Run("seconds 1");
