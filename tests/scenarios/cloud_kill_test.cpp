@@ -72,6 +72,12 @@ TEST(CloudKillTest, AKillDuringASavePointNeverLeavesTheAccountWithoutADecodableV
         driver.Run("tap //AgreeButton");
         driver.Run("seconds 1");
         driver.Run("tap //StartButton");
+        driver.Run("wait //LevelGrid/Level01");
+        driver.Run("seconds 1");
+        // The menu's bonus-stage offer comes up in some visits; declined, the menu is the test's own.
+        if (driver.Ask("get //BonusStagePanel")["active"] == true) {
+            driver.Run("tap //LaterButton");
+        }
         driver.Run("wait //GoogleSignInButton");
         driver.Run("tap //GoogleSignInButton");
         driver.Run("wait //SignInScreen/Card/SignInButton");
