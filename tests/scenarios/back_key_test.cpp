@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
@@ -145,22 +147,6 @@ TEST_F(BackKeyTest, AMessageShownOnEnteringTheMenuIsOnTheNewStack) {
     EXPECT_FALSE(Shown("//Notice"));
 }
 
-TEST_F(BackKeyTest, TheBowlCleaningQuestionClosesFirstAndAsksForNoVideoThenTheBonusPanel) {
-    Start(Constants::MenuScreen, MenuTutorialDone);
-    Run("tap //BonusButton");
-    Run("tap //LivesAdButton");
-    ASSERT_TRUE(Shown("//DialogBox"));
-    EXPECT_EQ(Panels(), json({"BonusPanel", "DialogBox"}));
-
-    Back();
-    EXPECT_FALSE(Shown("//DialogBox"));
-    EXPECT_TRUE(Shown("//BonusPanel"));
-    Back();
-    EXPECT_FALSE(Shown("//BonusPanel"));
-    Run("seconds 1");
-    EXPECT_EQ(Run("state")["scene"], "MenuScreen") << "the question's Yes never ran";
-}
-
 TEST_F(BackKeyTest, TheSamePanelAddedTwiceIsOneEntry) {
     Start(Constants::MenuScreen, MenuTutorialDone);
     Run("tap //FreeGemsButton");
@@ -205,6 +191,61 @@ TEST_F(BackKeyTest, AnItemSeenBeforeIsTheCardOnTopOnTheWayBackToTheMenuAndOnePre
     Run("tap //UpgradeBowlSet/AddButton");
     EXPECT_TRUE(Shown("//DialogBox"));
 }
+
+// Two panels of the menu opened one over the other, the back key closing the one on top at each press.
+struct StackCase {
+    const char* name;
+    std::function<void(testkit::GameDriver&)> open;
+    std::vector<std::string> stack;  // topmost last
+};
+
+void PrintTo(const StackCase& stackCase, std::ostream* out) {
+    *out << stackCase.name;
+}
+
+class PanelStackTest : public BackKeyTest, public ::testing::WithParamInterface<StackCase> {
+  public:
+    void OpenPanels() { GetParam().open(*driver); }
+};
+
+TEST_P(PanelStackTest, EachPressClosesTheTopmostAndLeavesTheOthersOpen) {
+    Start(Constants::MenuScreen, MenuTutorialDone);
+    OpenPanels();
+    std::vector<std::string> open = GetParam().stack;
+    ASSERT_EQ(Panels(), json(open));
+    while (!open.empty()) {
+        const std::string top = open.back();
+        open.pop_back();
+        Back();
+        EXPECT_FALSE(Shown("//" + top));
+        for (const std::string& below : open) {
+            EXPECT_TRUE(Shown("//" + below)) << below << " under " << top;
+        }
+        EXPECT_EQ(Panels(), json(open));
+    }
+    Run("seconds 1");
+    EXPECT_EQ(Run("state")["scene"], "MenuScreen") << "a press did more than close a panel";
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuPanels, PanelStackTest,
+                         ::testing::Values(
+                             // The question's Yes would ask for a video and leave for bowl cleaning.
+                             StackCase{"BowlCleaningQuestionOverTheBonusPanel",
+                                       [](testkit::GameDriver& driver) {
+                                           driver.Run("tap //BonusButton");
+                                           driver.Run("tap //LivesAdButton");
+                                       },
+                                       {"BonusPanel", "DialogBox"}},
+                             // An item's card lives on the persistent scene, More Games on the menu's.
+                             StackCase{"MoreGamesOverAnItemsCard",
+                                       [](testkit::GameDriver& driver) {
+                                           UpgradeManager::Instance->ShowMenu("Kerupuk");
+                                           driver.Run("tap //CrossPromoButton");
+                                       },
+                                       {"UpgradePanel", "CrossPromoPanel"}}),
+                         [](const ::testing::TestParamInfo<StackCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The title screen's question, its answer and the reminder, in each language.
 struct QuitCase {
