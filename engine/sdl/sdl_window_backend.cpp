@@ -7,6 +7,7 @@
 #include "engine/core/process_usage.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scaled_draw_list.h"
 #include "engine/sdl/letterbox.h"
 #include "engine/sdl/png_file.h"
 #include "engine/sdl/window_renderer.h"
@@ -55,7 +56,8 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(World& world, WindowSet
     if (window == nullptr) {
         return fail("cannot open the window");
     }
-    SDL_Renderer* renderer = CreateWindowRenderer(window);
+    SDL_Renderer* renderer =
+        settings.makeRenderer ? settings.makeRenderer(window) : CreateWindowRenderer(window);
     if (renderer == nullptr) {
         SDL_DestroyWindow(window);
         return fail("cannot draw in the window");
@@ -190,21 +192,21 @@ bool SdlWindowBackend::DrawToWindow(const DrawList& list, double deadline) {
     if (output.x == settings_.view.x && output.y == settings_.view.y) {
         return drawer_->Draw(list, settings_.view, deadline);
     }
-    if (SDL_Texture* frame = FrameTexture()) {
-        SDL_SetRenderTarget(renderer_, frame);
-        const bool finished = drawer_->Draw(list, settings_.view, deadline);
-        SDL_SetRenderTarget(renderer_, nullptr);
-        if (!finished) {
-            return false;
-        }
-        const Letterbox box = Letterbox::Fit(output, settings_.view);
-        const SDL_FRect dest{box.offset.x, box.offset.y, settings_.view.x * box.scale,
-                             settings_.view.y * box.scale};
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopyF(renderer_, frame, nullptr, &dest);
-    }
-    return true;
+    // Drawn at the window's own resolution inside the letterbox, so that a larger window is as sharp as
+    // its pixels allow; the bars stay black.
+    const Letterbox box = Letterbox::Fit(output, settings_.view);
+    const SDL_Rect area{static_cast<int>(std::lround(box.offset.x)),
+                        static_cast<int>(std::lround(box.offset.y)),
+                        static_cast<int>(std::lround(settings_.view.x * box.scale)),
+                        static_cast<int>(std::lround(settings_.view.y * box.scale))};
+    ScaleDrawList(list, box.scale, scaled_);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderSetViewport(renderer_, &area);
+    const bool finished = drawer_->Draw(scaled_, SizeOf(area.w, area.h), deadline);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    return finished;
 }
 
 WindowPlacement SdlWindowBackend::Placement() const {
@@ -239,7 +241,6 @@ SDL_Texture* SdlWindowBackend::FrameTexture() {
             log::Error("cannot make the frame texture: {}", SDL_GetError());
             return nullptr;
         }
-        SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
     }
     return frame_;
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,16 +31,20 @@ struct WindowSettings {
     Vec2 view{1280, 720};  // the screen the game sees, whatever the window's size
     // Where the window stood when the player last closed it; without one it opens centred, windowed.
     std::optional<WindowPlacement> placement;
+    // How the window's pixels are drawn; without one, the cheapest renderer that draws it correctly
+    // (CreateWindowRenderer). Tests give one that draws into a picture of their own, larger than the
+    // window, as a high-density display does; the window destroys the renderer, not its picture.
+    std::function<SDL_Renderer*(SDL_Window*)> makeRenderer;
 };
 
 // The desktop window: events in, one world step per frame on real (capped) time, then a sleep for the rest
 // of the frame budget. The window is the world's FrameDrawer: in the step's draw phase the frame is drawn
 // and presented, unless it looks the same as the one on screen (window events such as an expose or a
-// resize draw it again), so a still screen costs little more than the world's step. When the window's
-// pixels match the view the frame is drawn straight into it; otherwise it is drawn into a texture of the
-// view's size and shown letterboxed (black bars keep the view's proportions). The full-screen key (F11,
-// Alt+Enter) switches between the windowed rectangle and the whole screen. F3 shows the frame
-// statistics line. Each frame's work is recorded in its FrameStats. Needs a windowed SdlSession and a
+// resize draw it again), so a still screen costs little more than the world's step. The frame is drawn
+// straight into the window at the window's drawing size (its pixels, which a high-density display makes
+// more than its points), letterboxed: as large as fits, black bars keeping the view's proportions. The
+// full-screen key (F11, Alt+Enter) switches between the windowed rectangle and the whole screen. F3 shows the
+// frame statistics line. Each frame's work is recorded in its FrameStats. Needs a windowed SdlSession and a
 // display.
 //
 // A frame that shows much that is new (the first frame of a scene: its shapes, text runs and emoji) would
@@ -99,7 +104,8 @@ class SdlWindowBackend : private FrameDrawer {
     bool DrawToWindow(const DrawList& list, double deadline = SdlDrawer::kNoDeadline);
     // The window's windowed rectangle, as it is now.
     void RememberWindowedRectangle();
-    // The texture of the view's size, made on first use; nullptr when SDL refuses.
+    // The texture of the view's size that screenshots are drawn into, made on first use; nullptr when SDL
+    // refuses.
     SDL_Texture* FrameTexture();
 
     World& world_;
@@ -115,6 +121,7 @@ class SdlWindowBackend : private FrameDrawer {
     StatsOverlay overlay_;
     DrawList list_;
     DrawList onScreen_;
+    DrawList scaled_;                     // the frame at the window's resolution, when that is not the view's
     bool latestOnScreen_ = false;         // whether the last draw phase's list is onScreen_ (else list_)
     std::size_t latestGameCommands_ = 0;  // its commands before the statistics line
     bool drawnOnce_ = false;

@@ -22,9 +22,11 @@ class SdlWindowBackendTest : public ::testing::Test {
         std::string error;
         session_ = SdlSession::Start(SdlSession::Video::Headless, &error);
         ASSERT_TRUE(session_) << error;
-        window_ = SdlWindowBackend::Open(harness_.world(), {}, &error);
+        window_ = SdlWindowBackend::Open(harness_.world(), Settings(), &error);
         ASSERT_TRUE(window_) << error;
     }
+
+    virtual WindowSettings Settings() { return {}; }
 
     void Push(SDL_Event event) {
         event.button.windowID = SDL_GetWindowID(window_->Window());
@@ -42,10 +44,12 @@ class SdlWindowBackendTest : public ::testing::Test {
         return block;
     }
 
-    // The window's screenshot as an RGB888 picture (the caller frees it), or nullptr.
-    SDL_Surface* TakeScreenshot(const std::string& name) {
+    // The window's screenshot as an RGB888 picture (the caller frees it), or nullptr: the frame the game
+    // sees, or with `asTheWindowShowsIt` the window's own pixels.
+    SDL_Surface* TakeScreenshot(const std::string& name, bool asTheWindowShowsIt = false) {
         const std::string file = ::testing::TempDir() + name + ".png";
-        const std::string failure = window_->Screenshot(file);
+        const std::string failure =
+            asTheWindowShowsIt ? window_->WindowScreenshot(file) : window_->Screenshot(file);
         EXPECT_EQ(failure, "");
         SDL_Surface* loaded = IMG_Load(file.c_str());
         std::remove(file.c_str());
@@ -202,6 +206,62 @@ TEST_F(SdlWindowBackendTest, AScreenshotIsTheFrameTheGameSees) {
     const SDL_Color bowl = PixelAt(shot, 640, 380);
     EXPECT_FALSE(bowl.r == 20 && bowl.g == 40 && bowl.b == 60) << "the emoji is drawn in the middle";
     SDL_FreeSurface(shot);
+}
+
+// A high-density display: the window's drawing pixels are twice its points each way.
+class SdlHighDensityWindowTest : public SdlWindowBackendTest {
+  protected:
+    void TearDown() override {
+        window_.reset();
+        SDL_FreeSurface(pixels_);
+    }
+
+    WindowSettings Settings() override {
+        pixels_ = SDL_CreateRGBSurfaceWithFormat(0, 2560, 1440, 32, SDL_PIXELFORMAT_RGB888);
+        WindowSettings settings;
+        settings.makeRenderer = [this](SDL_Window*) { return SDL_CreateSoftwareRenderer(pixels_); };
+        return settings;
+    }
+
+    SDL_Surface* pixels_ = nullptr;
+};
+
+TEST_F(SdlHighDensityWindowTest, TheWindowIsDrawnAtItsPixelsAndTouchedAtItsPoints) {
+    MakeScene();
+    window_->RunFrame();
+
+    SDL_Surface* shot = TakeScreenshot("sdl_window_backend_dense", true);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 2560);
+    EXPECT_EQ(shot->h, 1440);
+    // The block spans view columns 892..963; drawn at twice the size, not enlarged from the view's pixels,
+    // its edge is as sharp at 2x as at 1x: no blended column beside it.
+    const SDL_Color outside = PixelAt(shot, 2 * 892 - 1, 720);
+    const SDL_Color inside = PixelAt(shot, 2 * 892, 720);
+    SDL_FreeSurface(shot);
+    EXPECT_EQ(outside.r, 20);
+    EXPECT_EQ(outside.b, 60);
+    EXPECT_EQ(inside.r, 200);
+    EXPECT_EQ(inside.b, 90);
+
+    SDL_Surface* view = TakeScreenshot("sdl_window_backend_dense_view");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->w, 1280) << "the game's own screenshot keeps the view's size";
+    EXPECT_EQ(PixelAt(view, 892, 360).r, 200);
+    EXPECT_EQ(PixelAt(view, 891, 360).r, 20);
+    SDL_FreeSurface(view);
+
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 640;
+    press.button.y = 360;
+    Push(press);
+    window_->RunFrame();
+    const Finger* finger = harness_.input().FindFinger(0);
+    ASSERT_NE(finger, nullptr);
+    EXPECT_FLOAT_EQ(finger->screenPosition.x, 640) << "the mouse arrives in window points";
+    EXPECT_FLOAT_EQ(finger->screenPosition.y, 360);
 }
 
 }  // namespace
