@@ -11,12 +11,13 @@ command -v xvfb-run >/dev/null 2>&1 || { echo "window_figures: xvfb-run is neede
 folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
 
-# Runs the game in a 1280 x 720 window with driver commands from standard input; only `stats` answers are
-# kept, one per line. usage: play NAME [FLAGS]
+# Runs the game in a 1280 x 720 window (or on a screen of `screen`) with driver commands from standard
+# input; only `stats` answers are kept, one per line. usage: play NAME [FLAGS]
+screen=1280x720
 play() {
     name="$1"
     shift
-    xvfb-run -a -s '-screen 0 1280x720x24' "$sarvoli" --drive --seed 1 --data-dir "$folder/data-$name" "$@" \
+    xvfb-run -a -s "-screen 0 ${screen}x24" "$sarvoli" --drive --seed 1 --data-dir "$folder/data-$name" "$@" \
         2>"$folder/log-$name" | grep '"cpuSeconds"' || { cat "$folder/log-$name" >&2; exit 1; }
 }
 field() { printf '%s\n' "$1" | sed -n "s/.*\"$2\":\([0-9.]*\).*/\1/p"; }
@@ -64,3 +65,10 @@ whole="$(printf '%s\n' "wait //TutorialPanel/SkipButton 30" "tap //TutorialPanel
     "seconds 140" stats quit | play level --level 1)"
 echo "a whole level 1: peak resident memory $(field "$whole" peakResidentMB) MB, textures at most" \
     "$(field "$whole" peak) MB, worst frame $(field "$whole" worst) ms"
+
+screen=1920x1080
+full="$(printf '%s\n' "wait //TutorialPanel/SkipButton 30" "key fullscreen" "tap //TutorialPanel/SkipButton" \
+    "seconds 10" stats "seconds $idle" stats quit | play full --level 1)"
+awk -v a="$(field "$(printf '%s\n' "$full" | sed -n 1p)" cpuSeconds)" \
+    -v b="$(field "$(printf '%s\n' "$full" | sed -n 2p)" cpuSeconds)" -v s="$idle" \
+    'BEGIN { printf "level 1 in play, 1920 x 1080 full screen: %.1f %% of one core over %s s\n", 100 * (b - a) / s, s }'
