@@ -8,9 +8,12 @@
 #include "engine/core/settings_store.h"
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_system.h"
 #include "game/level/customer_script.h"
+#include "game/scenes/accessibility_rows.h"
 #include "tests/game/counter_fixture.h"
 #include "tests/game/level_people_fixture.h"
 
@@ -187,6 +190,60 @@ TEST_F(CounterLayoutTest, TheLeftHandedCounterHasTheDrinksLeftAndTheBowlButtonRi
     EXPECT_LT(Right(Rect("Items")), Rect("BowlButton").x);
     EXPECT_LE(Right(Rect("BowlButton")), 1280) << "still on the screen";
     EXPECT_GE(Rect("Button_Tea").x, 0);
+}
+
+class AccessibilityRowsTest : public ::testing::Test {
+  protected:
+    engine::Harness harness;
+    engine::GameObject* card = engine::ui_builder::MakeCanvas(*harness.world().ActiveScene(), "Card");
+};
+
+TEST_F(AccessibilityRowsTest, EachRowSwitchesItsOwnChoiceSavesItAtOnceAndSaysSoByWordAndTick) {
+    using AddRow = void (*)(engine::GameObject&, const ScreenTexts&, engine::Vec2);
+    struct Row {
+        AddRow add;
+        std::string_view name;
+        bool Accessibility::*choice;
+    };
+    const Row rows[] = {{AddColourCuesRow, "ColourCuesRow", &Accessibility::colourCues},
+                        {AddRelaxedPaceRow, "RelaxedPaceRow", &Accessibility::relaxedPace},
+                        {AddLeftHandedRow, "LeftHandedRow", &Accessibility::leftHanded},
+                        {AddReducedMotionRow, "ReducedMotionRow", &Accessibility::reducedMotion}};
+    engine::SettingsStore& settings = harness.world().application().Settings();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.add(*card, testkit::ShippedAssets().screens, {0, 0});
+        harness.Frames(1);
+        engine::GameObject* toggle = card->Find(std::string(row.name) + "/Toggle");
+        ASSERT_NE(toggle, nullptr);
+        const auto word = [toggle] { return toggle->GetComponentInChildren<engine::Text>()->GetText(); };
+        const auto ticked = [toggle] { return toggle->Find("Selected")->ActiveSelf(); };
+        EXPECT_EQ(word(), "Off");
+        EXPECT_FALSE(ticked());
+
+        toggle->GetComponent<engine::Button>()->Press();
+        Accessibility expected;
+        expected.*row.choice = true;
+        EXPECT_EQ(Accessibility::Read(settings), expected) << "only its own choice";
+        engine::SettingsStore onDisk(settings.File());
+        onDisk.Load();
+        EXPECT_EQ(Accessibility::Read(onDisk), expected) << "saved at once";
+        EXPECT_EQ(word(), "On");
+        EXPECT_TRUE(ticked());
+
+        toggle->GetComponent<engine::Button>()->Press();
+        EXPECT_EQ(Accessibility::Read(settings), Accessibility{});
+        EXPECT_EQ(word(), "Off");
+        EXPECT_FALSE(ticked());
+    }
+}
+
+TEST_F(AccessibilityRowsTest, ARowFollowsAChoiceMadeElsewhereOnTheNextFrame) {
+    AddRelaxedPaceRow(*card, testkit::ShippedAssets().screens, {0, 0});
+    harness.Frames(1);
+    Accessibility{.relaxedPace = true}.Write(harness.world().application().Settings());
+    harness.Frames(1);
+    EXPECT_EQ(card->Find("RelaxedPaceRow/Toggle/Label")->GetComponent<engine::Text>()->GetText(), "On");
 }
 
 }  // namespace
