@@ -6,7 +6,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "game/presentation/accessibility_toggle.h"
-#include "game/presentation/localized_widgets.h"
 #include "game/scenes/palette.h"
 
 namespace sarvoli {
@@ -15,46 +14,42 @@ namespace {
 
 namespace ui = engine::ui_builder;
 using engine::GameObject;
-using engine::Vec2;
 
-constexpr float kLabelWidth = 280;
-constexpr Vec2 kButtonSize{150, 48};
+// The column the sound, language and text size leave free.
+constexpr int kAccessibilityColumn = 1;
+constexpr engine::Vec2 kToggleSize{200, OptionRows::kControlHeight};
+constexpr float kToggleFontSize = 22;
 
-void ToggleRow(GameObject& card, std::string name, Vec2 topLeft, const ScreenTexts& texts,
-               const char* labelKey, bool Accessibility::*choice) {
-    GameObject* row = ui::Element(card, std::move(name), topLeft, kAccessibilityRowSize);
-    GameObject* label = ui::Element(*row, "Label", {0, 0}, {kLabelWidth, kAccessibilityRowSize.y});
-    localized_widgets::AddLabel(*label, texts.Get(labelKey), 24, palette::kInk, engine::TextAlign::Left);
-
-    GameObject* object =
-        ui::Element(*row, "Toggle", {kAccessibilityRowSize.x - kButtonSize.x, 4}, kButtonSize);
-    engine::Button* button = ui::AddButton(*object, "", palette::kWood, engine::Color::White, 22);
+void ToggleRow(OptionRows& rows, const std::string& name, const char* labelKey, bool Accessibility::*choice) {
+    GameObject& control = rows.AddRow(kAccessibilityColumn, name, labelKey);
+    GameObject* object = ui::Element(control, "Toggle", {0, 0}, kToggleSize);
+    engine::Button* button =
+        ui::AddButton(*object, "", palette::kWood, engine::Color::White, kToggleFontSize);
+    const ScreenTexts& texts = rows.Texts();
     auto* toggle =
         object->AddComponent<AccessibilityToggle>(choice, texts.Get("access.on"), texts.Get("access.off"));
-    toggle->state = object->GetComponentInChildren<engine::Text>();
-    GameObject* mark = ui::Element(*object, "Selected", {kButtonSize.x - 24, -12}, {36, 36});
-    ui::AddPicture(*mark, engine::MakeEmojiSprite("✅"));
-    toggle->mark = mark;
+    // The scene may still be loading, its objects not yet active.
+    toggle->state = object->GetComponentInChildren<engine::Text>(true);
+    toggle->mark = AddSelectedMark(*object, kToggleSize.x);
     button->onClick.AddPersistentListener([toggle] { toggle->Toggle(); });
 }
 
 }  // namespace
 
-void AddColourCuesRow(GameObject& card, const ScreenTexts& texts, Vec2 topLeft) {
-    ToggleRow(card, "ColourCuesRow", topLeft, texts, "access.colourCues", &Accessibility::colourCues);
+void AddColourCuesRow(OptionRows& rows) {
+    ToggleRow(rows, "ColourCues", "access.colourCues", &Accessibility::colourCues);
 }
 
-void AddRelaxedPaceRow(GameObject& card, const ScreenTexts& texts, Vec2 topLeft) {
-    ToggleRow(card, "RelaxedPaceRow", topLeft, texts, "access.relaxed", &Accessibility::relaxedPace);
+void AddRelaxedPaceRow(OptionRows& rows) {
+    ToggleRow(rows, "RelaxedPace", "access.relaxed", &Accessibility::relaxedPace);
 }
 
-void AddLeftHandedRow(GameObject& card, const ScreenTexts& texts, Vec2 topLeft) {
-    ToggleRow(card, "LeftHandedRow", topLeft, texts, "access.leftHanded", &Accessibility::leftHanded);
+void AddLeftHandedRow(OptionRows& rows) {
+    ToggleRow(rows, "LeftHanded", "access.leftHanded", &Accessibility::leftHanded);
 }
 
-void AddReducedMotionRow(GameObject& card, const ScreenTexts& texts, Vec2 topLeft) {
-    ToggleRow(card, "ReducedMotionRow", topLeft, texts, "access.reducedMotion",
-              &Accessibility::reducedMotion);
+void AddReducedMotionRow(OptionRows& rows) {
+    ToggleRow(rows, "ReducedMotion", "access.reducedMotion", &Accessibility::reducedMotion);
 }
 
 }  // namespace sarvoli

@@ -1,19 +1,15 @@
 #pragma once
 
-#include "engine/core/game_object.h"
-#include "engine/core/vec2.h"
-#include "game/core/screen_texts.h"
+#include "game/scenes/option_rows.h"
 
 namespace sarvoli {
 
-// The options panel's accessibility rows: each a name on the left and a button that switches the choice,
-// telling "On" or "Off" with a tick. One function per row; `topLeft` is the row's corner on `card`, and a
-// row is kAccessibilityRowSize large.
-inline constexpr engine::Vec2 kAccessibilityRowSize{440, 56};
-
-void AddColourCuesRow(engine::GameObject& card, const ScreenTexts& texts, engine::Vec2 topLeft);
-void AddRelaxedPaceRow(engine::GameObject& card, const ScreenTexts& texts, engine::Vec2 topLeft);
-void AddLeftHandedRow(engine::GameObject& card, const ScreenTexts& texts, engine::Vec2 topLeft);
-void AddReducedMotionRow(engine::GameObject& card, const ScreenTexts& texts, engine::Vec2 topLeft);
+// The options panel's accessibility rows, down its right column: each its name over a button that
+// switches the choice, telling "On" or "Off" with a tick. One function per row, each adding its row
+// under the last one of the column ("<name>/Control/Toggle").
+void AddColourCuesRow(OptionRows& rows);
+void AddRelaxedPaceRow(OptionRows& rows);
+void AddLeftHandedRow(OptionRows& rows);
+void AddReducedMotionRow(OptionRows& rows);
 
 }  // namespace sarvoli

@@ -11,6 +11,7 @@
 #include "game/presentation/localized_widgets.h"
 #include "game/presentation/option_panel.h"
 #include "game/presentation/volume_slider.h"
+#include "game/scenes/accessibility_rows.h"
 #include "game/scenes/back_key.h"
 #include "game/scenes/option_rows.h"
 #include "game/scenes/palette.h"
@@ -108,12 +109,16 @@ void BuildOptionPanel(engine::Scene& scene, GameObject& menuCanvas, const Screen
     GameObject* title = ui::Element(*card, "Title", {20, 20}, {kCardSize.x - 40, 56});
     localized::AddLabel(*title, texts.Get("options.title"), 36, palette::kWoodDark)->SetBold(true);
 
-    // The left column: sound, language and text size; the right one is for the other ways to play.
+    // The left column: sound, language and text size; the right one: the other ways to play.
     OptionRows rows(*card, texts);
     AddEffectsRow(rows, *panel);
     AddMusicRow(rows, *panel);
     AddLanguageRow(rows, *panel);
     AddTextSizeRow(rows, *panel);
+    AddColourCuesRow(rows);
+    AddRelaxedPaceRow(rows);
+    AddLeftHandedRow(rows);
+    AddReducedMotionRow(rows);
     AddCardButtons(*card, *shade, *panel, texts);
     CloseOnBackKey(*shade);
     shade->SetActive(false);

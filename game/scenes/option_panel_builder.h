@@ -7,8 +7,8 @@
 namespace sarvoli {
 
 // The menu's options: a button at the top left of `menuCanvas` and the panel it opens (effect and music
-// volume, language, save reset), on a layer of its own over the menu and the shop panels. The panel starts
-// hidden.
+// volume, language, text size, the accessibility choices, save reset), on a layer of its own over the menu
+// and the shop panels. The panel starts hidden.
 void BuildOptionPanel(engine::Scene& scene, engine::GameObject& menuCanvas, const ScreenTexts& texts);
 
 }  // namespace sarvoli

@@ -42,6 +42,15 @@ engine::Button* AddOptionButton(GameObject& object, const LocalizedText& label, 
     return button;
 }
 
+GameObject* AddSelectedMark(GameObject& button, float buttonWidth) {
+    // Over the button's edge, so it never covers the caption.
+    GameObject* mark = ui::Element(button, "Selected", {buttonWidth - kMarkSize / 2 - 4, -kMarkSize / 3},
+                                   {kMarkSize, kMarkSize});
+    ui::AddPicture(*mark, engine::MakeEmojiSprite("✅"));
+    mark->SetActive(false);
+    return mark;
+}
+
 std::vector<GameObject*> AddChoiceButtons(GameObject& control, const std::vector<OptionChoice>& choices) {
     const auto count = static_cast<float>(choices.size());
     const float width = (OptionRows::kColumnWidth - kChoiceGap * (count - 1)) / count;
@@ -52,12 +61,7 @@ std::vector<GameObject*> AddChoiceButtons(GameObject& control, const std::vector
             ui::Element(control, choice.name, {left, 0}, {width, OptionRows::kControlHeight});
         AddOptionButton(*object, choice.label, palette::kWood, kChoiceFontSize)
             ->onClick.AddPersistentListener(choice.choose);
-        // On the button's top-right corner, over its edge, so it never covers the caption.
-        GameObject* mark = ui::Element(*object, "Selected", {width - kMarkSize / 2 - 4, -kMarkSize / 3},
-                                       {kMarkSize, kMarkSize});
-        ui::AddPicture(*mark, engine::MakeEmojiSprite("✅"));
-        mark->SetActive(false);
-        marks.push_back(mark);
+        marks.push_back(AddSelectedMark(*object, width));
         left += width + kChoiceGap;
     }
     return marks;

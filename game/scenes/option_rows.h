@@ -58,6 +58,9 @@ struct OptionChoice {
     std::function<void()> choose;
 };
 
+// The tick on a button's top-right corner ("<button>/Selected", hidden) that shows a choice is on.
+engine::GameObject* AddSelectedMark(engine::GameObject& button, float buttonWidth);
+
 // Buttons side by side across a row's control area, each with a mark ("<button>/Selected", hidden) that
 // the panel shows on the chosen one; returns the marks in the order of `choices`.
 std::vector<engine::GameObject*> AddChoiceButtons(engine::GameObject& control,

@@ -196,25 +196,26 @@ class AccessibilityRowsTest : public ::testing::Test {
   protected:
     engine::Harness harness;
     engine::GameObject* card = engine::ui_builder::MakeCanvas(*harness.world().ActiveScene(), "Card");
+    OptionRows rows{*card, testkit::ShippedAssets().screens};
 };
 
 TEST_F(AccessibilityRowsTest, EachRowSwitchesItsOwnChoiceSavesItAtOnceAndSaysSoByWordAndTick) {
-    using AddRow = void (*)(engine::GameObject&, const ScreenTexts&, engine::Vec2);
+    using AddRow = void (*)(OptionRows&);
     struct Row {
         AddRow add;
         std::string_view name;
         bool Accessibility::*choice;
     };
-    const Row rows[] = {{AddColourCuesRow, "ColourCuesRow", &Accessibility::colourCues},
-                        {AddRelaxedPaceRow, "RelaxedPaceRow", &Accessibility::relaxedPace},
-                        {AddLeftHandedRow, "LeftHandedRow", &Accessibility::leftHanded},
-                        {AddReducedMotionRow, "ReducedMotionRow", &Accessibility::reducedMotion}};
+    const Row table[] = {{AddColourCuesRow, "ColourCues", &Accessibility::colourCues},
+                         {AddRelaxedPaceRow, "RelaxedPace", &Accessibility::relaxedPace},
+                         {AddLeftHandedRow, "LeftHanded", &Accessibility::leftHanded},
+                         {AddReducedMotionRow, "ReducedMotion", &Accessibility::reducedMotion}};
     engine::SettingsStore& settings = harness.world().application().Settings();
-    for (const Row& row : rows) {
+    for (const Row& row : table) {
         SCOPED_TRACE(row.name);
-        row.add(*card, testkit::ShippedAssets().screens, {0, 0});
+        row.add(rows);
         harness.Frames(1);
-        engine::GameObject* toggle = card->Find(std::string(row.name) + "/Toggle");
+        engine::GameObject* toggle = card->Find(std::string(row.name) + "/Control/Toggle");
         ASSERT_NE(toggle, nullptr);
         const auto word = [toggle] { return toggle->GetComponentInChildren<engine::Text>()->GetText(); };
         const auto ticked = [toggle] { return toggle->Find("Selected")->ActiveSelf(); };
@@ -239,11 +240,11 @@ TEST_F(AccessibilityRowsTest, EachRowSwitchesItsOwnChoiceSavesItAtOnceAndSaysSoB
 }
 
 TEST_F(AccessibilityRowsTest, ARowFollowsAChoiceMadeElsewhereOnTheNextFrame) {
-    AddRelaxedPaceRow(*card, testkit::ShippedAssets().screens, {0, 0});
+    AddRelaxedPaceRow(rows);
     harness.Frames(1);
     Accessibility{.relaxedPace = true}.Write(harness.world().application().Settings());
     harness.Frames(1);
-    EXPECT_EQ(card->Find("RelaxedPaceRow/Toggle/Label")->GetComponent<engine::Text>()->GetText(), "On");
+    EXPECT_EQ(card->Find("RelaxedPace/Control/Toggle/Label")->GetComponent<engine::Text>()->GetText(), "On");
 }
 
 }  // namespace

@@ -109,6 +109,25 @@ TEST_F(KeyboardPlayTest, FromTheTitleThroughTheMenuIntoALevel) {
     EXPECT_EQ(Run("state")["scene"], "Gameplay");
 }
 
+TEST_F(KeyboardPlayTest, AnAccessibilityRowIsReachedAndSwitchedLikeTheOtherOptions) {
+    constexpr const char* kToggle = "//OptionPanel/Panel/RelaxedPace/Control/Toggle";
+    Boot();
+    Run("wait //StartButton 10");
+    Run("tap //StartButton");
+    Run("wait //MenuTutorial/Page0/SkipButton 5");
+    Run("tap //MenuTutorial/Page0/SkipButton");
+    Run("tap //OptionsButton");
+    Run("frames 2");
+    ASSERT_TRUE(TabTo(kToggle));
+    Key("enter");
+    EXPECT_EQ(StoredSettings().GetInt("RelaxedPace", 0), 1);
+    Key("down");
+    EXPECT_FALSE(Focused(kToggle));
+    ASSERT_TRUE(TabTo(kToggle, "up"));
+    Key("enter");
+    EXPECT_EQ(StoredSettings().GetInt("RelaxedPace", 1), 0);
+}
+
 TEST_F(KeyboardPlayTest, InBowlCleaningLeftAndRightRubAndLeaveTheFocusWhereItIs) {
     BootIntoBowlCleaning();
     Run("wait //BowlCleanGame 10");

@@ -13,6 +13,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/network_ads_wrapper.h"
+#include "game/core/accessibility.h"
 #include "game/core/progress_manager.h"
 #include "platform/ads/test_ad_network.h"
 #include "platform/http/test_http_client.h"
@@ -127,6 +128,47 @@ TEST_F(OptionsScenario, TheEffectsVolumeIsHeardWhenItsSliderIsLetGoAndTheBackKey
     Run("frames 2");
     EXPECT_FALSE(Run("get /MenuScreen/Options/OptionPanel")["active"]) << "the back key closes the panel";
     EXPECT_EQ(Run("state")["scene"], "MenuScreen");
+}
+
+// Each accessibility row, tapped, switches its own choice in the stored settings at once; the choices are
+// there after a restart, and a reset, which deletes only the save, keeps them and the privacy answer.
+TEST_F(OptionsScenario, TheAccessibilityChoicesOutliveARestartAndAReset) {
+    const auto toggle = [](const Accessibility::Option& option) {
+        return std::string(kOptionPanel) + "/" + std::string(option.key) + "/Control/Toggle";
+    };
+    Boot();
+    ToMenu();
+    OpenOptions();
+    Accessibility expected;
+    for (const Accessibility::Option& option : Accessibility::kOptions) {
+        SCOPED_TRACE(option.key);
+        EXPECT_EQ(TextAt(toggle(option) + "/Label"), "Off");
+        Run("tap " + toggle(option));
+        expected.*option.field = true;
+        EXPECT_EQ(Accessibility::Read(StoredSettings()), expected);
+        EXPECT_EQ(TextAt(toggle(option) + "/Label"), "On");
+        EXPECT_TRUE(Run("get " + toggle(option) + "/Selected")["active"]);
+    }
+
+    Boot();
+    ToMenu();
+    OpenOptions();
+    for (const Accessibility::Option& option : Accessibility::kOptions) {
+        EXPECT_EQ(TextAt(toggle(option) + "/Label"), "On") << option.key << " after a restart";
+    }
+    ProgressManager::progressManager->SaveData();
+    ASSERT_TRUE(std::filesystem::exists(dataFolder / "savedata.dat"));
+    Run(std::string("tap ") + kOptionPanel + "/ResetButton");
+    Run("tap //DialogBox/Panel/Yes");
+    Run("frames 2");
+    EXPECT_FALSE(std::filesystem::exists(dataFolder / "savedata.dat"));
+    Run("wait //StartButton 10");
+    const engine::SettingsStore settings = StoredSettings();
+    EXPECT_EQ(Accessibility::Read(settings), expected) << "kept by the reset";
+    EXPECT_EQ(settings.GetInt("PrivacyPref", 0), 1);
+    ToMenu();
+    OpenOptions();
+    EXPECT_EQ(TextAt(toggle(Accessibility::kOptions.back()) + "/Label"), "On");
 }
 
 // A player with progress resets it: the game starts again from its start scene in the same process, as
