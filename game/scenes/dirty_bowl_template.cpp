@@ -5,12 +5,14 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_synth.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
+#include "game/core/accessibility.h"
 #include "game/minigames/touch_clean.h"
 #include "game/scenes/palette.h"
 
@@ -84,6 +86,8 @@ engine::Image* AddCleanBar(GameObject& root) {
     return bar;
 }
 
+// Bubbles that rise and swell while the bowl is rubbed. With reduced motion they still tell the player the
+// rubbing works, but each stays where it forms, at its size, and fades there.
 void AddBubbles(GameObject& root, float rate) {
     GameObject* object = Child(root, "Bubbles", kBubblesPosition);
     auto* bubbles = object->AddComponent<engine::ParticleEmitter>();
@@ -91,13 +95,15 @@ void AddBubbles(GameObject& root, float rate) {
     bubbles->emission = {.enabled = false, .rateOverTime = rate};
     bubbles->maxParticles = 60;
     bubbles->lifetime = {0.8f, 1.4f};
-    bubbles->startSpeed = {0.5f, 1.3f};
     bubbles->directionDegrees = 90;
     bubbles->coneDegrees = 140;
     bubbles->spawnArea = {2.2f, 0.6f};
-    bubbles->gravity = {0, 0.4f};
     bubbles->startSize = {0.22f, 0.5f};
-    bubbles->endSizeFactor = 1.3f;
+    const bool still = Accessibility::Read(root.world().application().Settings()).reducedMotion;
+    bubbles->startSpeed =
+        still ? engine::ParticleEmitter::Range{0, 0} : engine::ParticleEmitter::Range{0.5f, 1.3f};
+    bubbles->gravity = still ? Vec2{} : Vec2{0, 0.4f};
+    bubbles->endSizeFactor = still ? 1 : 1.3f;
     bubbles->endColor = {1, 1, 1, 0};
     bubbles->sprites = {engine::MakeEmojiSprite("🫧")};
 }

@@ -5,7 +5,9 @@
 
 #include "engine/core/world.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/ui/rect_transform.h"
 #include "game/assets/game_assets.h"
+#include "game/core/accessibility.h"
 #include "game/minigames/bowl_clean_game.h"
 #include "game/minigames/touch_clean.h"
 #include "game/scenes/scene_builders.h"
@@ -73,6 +75,18 @@ class BowlCleaningTest : public testkit::ProgressFixture {
             Move({leftNext_ ? -100.0f : 100.0f, 0});
             leftNext_ = !leftNext_;
         }
+    }
+
+    // Rubs the first bowl a little; the oldest bubble's position then and five frames later.
+    std::pair<engine::Vec2, engine::Vec2> OldestBubbleOverFiveFrames() {
+        RunToFirstBowl();
+        PutFingerDown();
+        Rub(3);
+        const std::vector<engine::ParticleEmitter::Particle>& bubbles = Bowl()->bubbleParticle->Particles();
+        EXPECT_FALSE(bubbles.empty());
+        const engine::Vec2 before = bubbles.empty() ? engine::Vec2{} : bubbles.front().position;
+        harness().Frames(5);
+        return {before, bubbles.empty() ? engine::Vec2{} : bubbles.front().position};
     }
 
     testkit::NoticeProbe notices;
@@ -182,6 +196,34 @@ TEST_F(BowlCleaningTest, AFingerHeldStillCleansNothingAndLetsOutNoBubbles) {
     ASSERT_NE(bubbles, nullptr);
     EXPECT_FALSE(bubbles->IsEmitting());
     EXPECT_TRUE(bubbles->Particles().empty());
+}
+
+TEST_F(BowlCleaningTest, RubbingLetsOutBubblesThatRise) {
+    Build();
+    const auto [before, after] = OldestBubbleOverFiveFrames();
+    EXPECT_GT(after.y, before.y);
+}
+
+// With reduced motion the bowls still come and go, as that paces the game, but nothing else moves: the
+// hint's hand holds still, the bubbles stay where they form and the banner is whole the moment it shows.
+TEST_F(BowlCleaningTest, WithReducedMotionOnlyTheBowlsMove) {
+    Accessibility{.reducedMotion = true}.Write(world().application().Settings());
+    Build();
+    const engine::RectTransform* hand =
+        world().Find("BowlTutorial")->Find("Hand")->GetComponent<engine::RectTransform>();
+    const engine::Vec2 home = hand->AnchoredPosition();
+    harness().Frames(10);
+    EXPECT_EQ(hand->AnchoredPosition(), home);
+
+    const auto [before, after] = OldestBubbleOverFiveFrames();
+    EXPECT_EQ(after, before);
+
+    RubOn(28);
+    ASSERT_EQ(game->TempLives(), 1);
+    ASSERT_TRUE(harness().RunUntil([this] { return game->panelBowlCleaned->ActiveSelf(); }, 2));
+    // Shown by the slide's end, in the tweens' turn of the frame: its own tween takes the next one.
+    harness().Frames(1);
+    EXPECT_EQ(game->panelBowlCleaned->transform().LocalScale(), (engine::Vec2{1, 1}));
 }
 
 TEST_F(BowlCleaningTest, APauseAfterALeftwardStrokeCleansOnceAndThenNothing) {
