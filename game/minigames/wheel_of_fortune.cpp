@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "game/core/accessibility.h"
 #include "game/core/progress_manager.h"
 #include "game/core/saturating.h"
 #include "game/minigames/wheel_item.h"
@@ -116,7 +117,9 @@ void WheelOfFortune::AddBonus(const std::string& type, int amount) {
     if (notice) {
         notice->ShowNotice(amountText, bonusImage[static_cast<std::size_t>(*item)]);
     }
-    if (engine::GameObject* pieces = confetti.Get()) {
+    // The pieces only celebrate: with reduced motion the notice alone tells the prize.
+    if (engine::GameObject* pieces = confetti.Get();
+        pieces && !Accessibility::Read(world().application().Settings()).reducedMotion) {
         pieces->SetActive(true);
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/assets/game_assets.h"
+#include "game/core/accessibility.h"
 #include "game/minigames/wheel_controls.h"
 #include "game/minigames/wheel_item.h"
 #include "game/minigames/wheel_notice.h"
@@ -193,6 +194,14 @@ TEST_F(BonusWheelTest, FiftyInMoneyShowsFiftyKWithTheMoneyPictureAndConfetti) {
     EXPECT_EQ(Notice().bonusImage->sprite, wheel->bonusImage[2]);
     EXPECT_EQ(Notice().bonusDescription->GetText(), Shipped().wheel.noticeLang[kEnglish]);
     EXPECT_TRUE(ConfettiOn());
+}
+
+TEST_F(BonusWheelTest, WithReducedMotionAPrizeIsToldWithoutConfetti) {
+    Accessibility{.reducedMotion = true}.Write(world().application().Settings());
+    Open();
+    wheel->AddBonus("Token", 2);
+    EXPECT_TRUE(NoticeShown());
+    EXPECT_FALSE(ConfettiOn());
 }
 
 TEST_F(BonusWheelTest, LivesWonMayPassTheUsualMaximum) {
