@@ -8,6 +8,7 @@
 #include "game/presentation/animate_ui.h"
 #include "game/presentation/button_label.h"
 #include "game/presentation/privacy_dialog.h"
+#include "game/scenes/back_key.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/slider_parts.h"
 
@@ -77,6 +78,9 @@ void BuildPrivacyDialog(engine::Scene& scene, const ScreenTexts& texts) {
     dialog->AddComponent<PrivacyDialog>(
         wiring, PrivacyDialog::Texts{texts.Get("privacy.title"), texts.Get("privacy.age"),
                                      texts.Get("privacy.desc")});
+    // The back key closes the question as it closes any panel (on the title, once the menu tutorial is
+    // done), unanswered: it is asked again on the next entry to the title.
+    CloseOnBackKey(*dialog);
 }
 
 }  // namespace sarvoli

@@ -1,0 +1,106 @@
+// The questions of the title screen played through the automation driver: the back key closes the privacy
+// question as a panel, unanswered, so the next entry to the title asks it again.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/core/progress_manager.h"
+#include "game/presentation/privacy_dialog.h"
+#include "platform/playgames/test_games_service.h"
+#include "tests/scenarios/game_driver.h"
+#include "tests/scenarios/game_fixture.h"
+
+namespace sarvoli {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kDialogText = "//DialogBox/Panel/DialogText";
+
+class TitleQuestionsTest : public testkit::GameFixture {
+  protected:
+    TitleQuestionsTest() { ForgetPrivacyAnswer(); }
+    ~TitleQuestionsTest() override { PrivacyDialog::OnResponse.Unsubscribe(answers_); }
+
+    // A run up to the title screen with its questions popped up, on a device with the games service when
+    // the test made one; `prepare` changes the loaded progress first.
+    void Boot(std::function<void(ProgressManager&)> prepare = {}) {
+        SceneOptions options;
+        options.introSeconds = 0.1;
+        options.afterLoad = std::move(prepare);
+        if (service) {
+            options.makeGamesService = [this](engine::Scene&) { return service; };
+        }
+        engine::HarnessConfig config;
+        config.buildList = MakeGameBuildList(testkit::ShippedGameAssets(), options);
+        config.dataFolder = dataFolder;
+        game = std::make_unique<engine::Harness>(std::move(config));
+        driver = std::make_unique<testkit::GameDriver>(*game);
+        Run("wait //StartButton");
+        Run("seconds 1");
+    }
+
+    json Run(std::string_view command) { return driver->Run(command); }
+    bool Shown(std::string_view path) const { return Find(path) != nullptr; }
+    std::string DialogText() { return Run(std::string("get ") + kDialogText)["text"]; }
+    void Back() {
+        Run("key back");
+        Run("seconds 1");  // a closed panel shrinks away
+    }
+
+    std::shared_ptr<platform::TestGamesService> service;
+    std::unique_ptr<testkit::GameDriver> driver;
+    int answers = 0;
+
+  private:
+    engine::SubscriptionId answers_ =
+        PrivacyDialog::OnResponse.Subscribe([this](const PrivacySettings&) { ++answers; });
+};
+
+void MenuTutorialDone(ProgressManager& progress) {
+    progress.menuTutsDone = true;
+}
+
+TEST_F(TitleQuestionsTest, TheBackKeyClosesThePrivacyQuestionUnansweredAndTheNextTitleAsksAgain) {
+    Boot(MenuTutorialDone);
+    ASSERT_TRUE(Shown("//PrivacyDialog"));
+    EXPECT_EQ(Run("state")["panels"], json({"PrivacyDialog"}));
+
+    Back();
+    EXPECT_FALSE(Shown("//PrivacyDialog"));
+    EXPECT_FALSE(Shown("//DialogBox")) << "the press closed the question and asked nothing";
+    EXPECT_EQ(StoredSettings().GetInt("PrivacyPref", 0), 0) << "closed is not answered";
+    EXPECT_EQ(answers, 0) << "the networks hear no answer";
+    Back();
+    ASSERT_TRUE(Shown("//DialogBox")) << "with the question gone, the title's back key asks to quit";
+    EXPECT_EQ(DialogText(), "Do you want to Quit?");
+    Run("tap //DialogBox/Panel/No");
+
+    Run("tap //StartButton");
+    Run("wait //LevelGrid/Level01");
+    Run("seconds 1");
+    if (Shown("//BonusStagePanel")) {
+        Run("tap //LaterButton");
+    }
+    Run("key back");
+    Run("wait //StartButton");
+    Run("seconds 1");
+    EXPECT_TRUE(Shown("//PrivacyDialog")) << "not answered, so asked on the next entry";
+}
+
+// A panel closes on the back key outside the menu only once the menu tutorial is done; the question
+// still takes the press, so a new player is not asked to quit over it.
+TEST_F(TitleQuestionsTest, BeforeTheMenuTutorialTheBackKeyLeavesThePrivacyQuestionUp) {
+    Boot();
+    ASSERT_TRUE(Shown("//PrivacyDialog"));
+    Back();
+    EXPECT_TRUE(Shown("//PrivacyDialog"));
+    EXPECT_EQ(Run("state")["panels"], json({"PrivacyDialog"}));
+    EXPECT_FALSE(Shown("//DialogBox"));
+}
+
+}  // namespace
+}  // namespace sarvoli
