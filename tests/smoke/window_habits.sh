@@ -2,14 +2,30 @@
 # The window's habits under virtual displays: at 1280 x 720 the window shows the whole picture without
 # bars; the full-screen key fills a 1920 x 1080 screen and, on a 1280 x 1024 one, keeps the picture at
 # 1280 x 720 with equal bars above and below. A window moved, resized and put full screen comes back the
-# same on the next start, and leaving full screen returns to its rectangle.
-# usage: window_habits.sh SARVOLI PNG_PROBE. Skipped (77) without xvfb-run and xdotool.
+# same on the next start, and leaving full screen returns to its rectangle. Minimised by a window manager
+# during a level, the game pauses (time scale 0) and stays paused when the window comes back.
+# usage: window_habits.sh SARVOLI PNG_PROBE. Skipped (77) without xvfb-run, xdotool and openbox.
 set -eu
 fail() { echo "window_habits: $1" >&2; exit 1; }
 
 # One program run: the driver's commands from stdin, its answers to $folder/answers.
 play() {
     "$sarvoli" --drive --skip-intro --data-dir "$folder/data" >"$folder/answers" 2>/dev/null
+}
+
+# Waits until the driver has given `1` answers in all.
+answered() {
+    waited=0
+    until [ "$(grep -c . "$folder/answers")" -ge "$1" ]; do
+        [ "$waited" -lt 600 ] || fail "the game gave $(grep -c . "$folder/answers") answers, not $1"
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+}
+
+expect_time_scale() {
+    found="$(sed -n "$1p" "$folder/answers" | sed -n 's/.*"timeScale":\([0-9.]*\).*/\1/p')"
+    [ "$found" = "$2" ] || fail "$3: the time scale is '$found', not $2"
 }
 
 expect_picture() {
@@ -27,6 +43,38 @@ if [ "${1:-}" = "--inside" ]; then
     1280x720)
         printf 'frames 20\nscreenshot %s/shot.png window\nquit\n' "$folder" | play
         expect_picture "$folder/shot.png" "1280 720 0 0"
+        # A window manager iconifies the window in the middle of a level. The game starts once the
+        # manager runs, as on a desktop: a window mapped while the manager is starting can be left unmapped.
+        openbox --startup "touch $folder/managing" >/dev/null 2>&1 &
+        manager=$!
+        waited=0
+        until [ -e "$folder/managing" ]; do
+            [ "$waited" -lt 100 ] || fail "the window manager did not start"
+            sleep 0.1
+            waited=$((waited + 1))
+        done
+        rm -rf "$folder/data"
+        mkfifo "$folder/commands"
+        "$sarvoli" --drive --skip-intro --data-dir "$folder/data" --level 1 <"$folder/commands" \
+            >"$folder/answers" 2>/dev/null &
+        game=$!
+        exec 3>"$folder/commands"
+        printf 'wait //TutorialPanel/SkipButton 30\ntap //TutorialPanel/SkipButton\nseconds 8\nstate\n' >&3
+        answered 4
+        expect_time_scale 4 1.0 "in play"
+        window="$(xdotool search --name '^Sarvoli$' | head -n 1)"
+        xdotool windowminimize --sync "$window"
+        printf 'frames 5\nstate\n' >&3
+        answered 6
+        expect_time_scale 6 0.0 "minimised"
+        xdotool windowactivate --sync "$window"
+        printf 'frames 5\nstate\ntap //ResumeButton\nseconds 4\nstate\nquit\n' >&3
+        exec 3>&-
+        wait "$game" || fail "the minimised run did not end cleanly"
+        kill "$manager" 2>/dev/null || true
+        expect_time_scale 8 0.0 "back from the task bar, before the player resumes"
+        sed -n 9p "$folder/answers" | grep -q '"ok":true' || fail "no resume button after the window came back"
+        expect_time_scale 11 1.0 "resumed"
         ;;
     1280x1024)
         printf 'frames 20\nkey fullscreen\nframes 20\nscreenshot %s/shot.png window\nquit\n' "$folder" | play
@@ -62,7 +110,9 @@ fi
 
 sarvoli="$1"
 probe="$2"
-command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1 || exit 77
+for tool in xvfb-run xdotool openbox; do
+    command -v "$tool" >/dev/null 2>&1 || exit 77
+done
 folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
 for screen in 1280x720 1280x1024 1920x1080; do
