@@ -1,5 +1,7 @@
 #include "engine/sdl/offscreen_drawer.h"
 
+#include <cstring>
+
 #include "engine/sdl/png_file.h"
 
 namespace engine {
@@ -53,7 +55,7 @@ SDL_Color OffscreenDrawer::PixelAt(int x, int y) const {
     const auto* row =
         static_cast<const Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
     Uint32 pixel = 0;
-    SDL_memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
+    std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
     SDL_Color color{};
     SDL_GetRGBA(pixel, surface_->format, &color.r, &color.g, &color.b, &color.a);
     return color;

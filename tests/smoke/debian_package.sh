@@ -21,6 +21,17 @@ for file in ./usr/bin/sarvoli ./usr/share/sarvoli/assets/catalogue.json \
 done
 dpkg-deb --field "$package" Depends | grep -q "libsdl2-2.0-0" || fail "Depends does not name SDL"
 dpkg-deb --field "$package" Depends | grep -q "fonts-noto-color-emoji" || fail "Depends does not name the fonts"
+# The libraries the program opens on the first call into them are not linked, so shlibdeps cannot see them:
+# each must be named by hand, by the package that holds it here.
+sources="$(dirname "$0")/../.."
+opened="$(grep -rhoE 'SharedLibrary library\("[^"]+"\)' "$sources/engine" "$sources/platform" | cut -d'"' -f2)"
+[ -n "$opened" ] || fail "found none of the libraries the program opens on first use"
+for library in $opened; do
+    holder="$(dpkg -S "*/$library" 2>/dev/null | head -n 1 | cut -d: -f1)"
+    [ -n "$holder" ] || fail "no package holds $library"
+    dpkg-deb --field "$package" Depends | tr ',' '\n' | grep -q "^ *$holder\( \|\$\)" ||
+        fail "Depends does not name $holder, which holds $library"
+done
 
 # lintian prints E: for errors; warnings (W:) are allowed.
 lintian "$package" >"$folder/lintian" 2>/dev/null || true
