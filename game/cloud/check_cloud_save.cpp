@@ -9,6 +9,22 @@
 namespace sarvoli {
 
 void CheckCloudSave::Start() {
+    if (heldBy) {
+        StartCoroutine(RunFlowOnceFree());
+    } else {
+        RunFlow();
+    }
+}
+
+engine::Routine CheckCloudSave::RunFlowOnceFree() {
+    // The screen's question comes up when its scene is announced, which is after this first frame's
+    // starts: look from the next frame on.
+    co_await engine::NextFrame();
+    co_await engine::WaitUntil([this] { return !heldBy(); });
+    RunFlow();
+}
+
+void CheckCloudSave::RunFlow() {
     ProgressManager* store = ProgressManager::progressManager;
     if (!store) {
         return;

@@ -82,6 +82,10 @@ void PrivacyDialog::Show() {
     }
 }
 
+bool PrivacyDialog::Shown() {
+    return instance_ != nullptr && instance_->gameObject().ActiveInHierarchy();
+}
+
 void PrivacyDialog::Awake() {
     instance_ = this;
     gameObject().SetActive(false);

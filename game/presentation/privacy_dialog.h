@@ -62,6 +62,8 @@ class PrivacyDialog : public engine::Component {
     static engine::Event<const PrivacySettings&> OnResponse;
     // Shows the dialog of the loaded title screen, if there is one.
     static void Show();
+    // Whether the dialog of the loaded title screen is on screen (appearing, asking or shrinking away).
+    static bool Shown();
 
     void OnAgeChanged(float age);
     void Agree();

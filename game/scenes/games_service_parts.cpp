@@ -45,12 +45,14 @@ void AddCloudSave(GameObject& services, ProgressManager& store, const GameAssets
     store.cloudSave = services.AddComponent<CloudSave>(std::move(service), std::move(texts));
 }
 
-void AddFirstStartCheck(engine::Scene& scene) {
+void AddFirstStartCheck(engine::Scene& scene, std::function<bool()> heldBy) {
     GameObject* check = scene.CreateObject("CheckCloudSave");
     GameObject* help = scene.CreateObject("SignInHelp", check);
     help->AddComponent<TestMessage>();
     help->SetActive(false);
-    check->AddComponent<CheckCloudSave>()->signInHelp = help;
+    auto* flow = check->AddComponent<CheckCloudSave>();
+    flow->signInHelp = help;
+    flow->heldBy = std::move(heldBy);
 }
 
 void BuildGamesServiceMenu(engine::Scene& scene, GameObject& canvas) {

@@ -23,7 +23,8 @@ void BuildTitleScene(engine::Scene& scene, const GameAssets& assets) {
     auto* music = scene.CreateObject("MenuMusic")->AddComponent<AudioTrigger>();
     music->index = kMenuMusicTrack;
     music->playMusicOnStart = true;
-    AddFirstStartCheck(scene);
+    // The privacy question first; the games service's questions once it is answered or closed.
+    AddFirstStartCheck(scene, &PrivacyDialog::Shown);
 
     GameObject* canvas = ui::MakeCanvas(scene, "Canvas");
     screen_decor::AddStallBackdrop(*canvas);

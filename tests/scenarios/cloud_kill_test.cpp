@@ -67,10 +67,11 @@ TEST(CloudKillTest, AKillDuringASavePointNeverLeavesTheAccountWithoutADecodableV
         config.dataFolder = data;
         engine::Harness game(std::move(config));
         testkit::GameDriver driver(game);
+        driver.Run("wait //AgreeButton");
+        driver.Run("seconds 1");
+        driver.Run("tap //AgreeButton");
         driver.Run("wait //NoticeManager/DialogBox/Panel/No");
         driver.Run("tap //NoticeManager/DialogBox/Panel/No");
-        driver.Run("tap //AgreeButton");
-        driver.Run("seconds 1");
         driver.Run("tap //StartButton");
         driver.Run("wait //LevelGrid/Level01");
         driver.Run("seconds 1");

@@ -50,6 +50,12 @@ class Install {
         game_ = std::make_unique<engine::Harness>(std::move(config));
         driver_ = std::make_unique<testkit::GameDriver>(*game_);
         Run("wait //StartButton");
+        // A new install's privacy question comes first; the games service asks once it is answered.
+        if (driver_->Ask("get //AgreeButton")["active"] == true) {
+            Run("seconds 1");
+            Run("tap //AgreeButton");
+            Run("seconds 1");
+        }
     }
     // The window closes: the program's quit, saves and the cloud write included.
     void Close() {
@@ -67,12 +73,6 @@ class Install {
 
     // From the title to the menu, a save point; a new player's menu tour is skipped.
     void OpenMenu() {
-        // A new player's privacy question is answered first.
-        Run("seconds 1");
-        if (driver_->Ask("get //AgreeButton")["active"] == true) {
-            Run("tap //AgreeButton");
-            Run("seconds 1");
-        }
         Run("tap //StartButton");
         Run("wait //LevelGrid/Level01");
         Run("seconds 1");

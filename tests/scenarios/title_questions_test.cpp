@@ -1,13 +1,17 @@
-// The questions of the title screen played through the automation driver: the back key closes the privacy
-// question as a panel, unanswered, so the next entry to the title asks it again.
+// The questions of the title screen played through the automation driver: one at a time, the privacy
+// question before the games service's; the back key closes the privacy question as a panel, unanswered, so
+// the next entry to the title asks it again.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 
+#include "game/cloud/check_cloud_save.h"
 #include "game/core/progress_manager.h"
+#include "game/core/save_codec.h"
 #include "game/presentation/privacy_dialog.h"
 #include "platform/playgames/test_games_service.h"
 #include "tests/scenarios/game_driver.h"
@@ -100,6 +104,66 @@ TEST_F(TitleQuestionsTest, BeforeTheMenuTutorialTheBackKeyLeavesThePrivacyQuesti
     EXPECT_TRUE(Shown("//PrivacyDialog"));
     EXPECT_EQ(Run("state")["panels"], json({"PrivacyDialog"}));
     EXPECT_FALSE(Shown("//DialogBox"));
+}
+
+// A new install on a device with the games service: what the service's first-start flow asks once the
+// privacy question is answered.
+struct CloudCase {
+    const char* name;
+    bool signedInWithACopy;  // the device's player is signed in and the account holds a cloud copy
+    const char* question;    // how the service's question begins
+};
+
+void PrintTo(const CloudCase& cloudCase, std::ostream* out) {
+    *out << cloudCase.name;
+}
+
+class CloudQuestionTest : public TitleQuestionsTest, public ::testing::WithParamInterface<CloudCase> {};
+
+TEST_P(CloudQuestionTest, ComesOnlyOnceThePrivacyQuestionIsAnswered) {
+    service = std::make_shared<platform::TestGamesService>();
+    if (GetParam().signedInWithACopy) {
+        SavedData record;
+        record.money = 640;
+        record.lives = 5;
+        record.maxBowl = 1;
+        service->SetAuthenticated(true);
+        service->AddVersion("MirotCloudData", 900, EncodeSavedData(record));
+    }
+    Boot();
+    Run("seconds 2");
+    service->Answer();
+    Run("frames 2");
+    ASSERT_TRUE(Shown("//PrivacyDialog"));
+    EXPECT_FALSE(Shown("//DialogBox")) << "one question at a time";
+    EXPECT_EQ(service->opens, 0) << "the cloud copy is not looked for yet";
+
+    Run("tap //AgreeButton");
+    Run("seconds 1");  // the privacy question shrinks away
+    service->Answer();
+    Run("frames 2");
+    EXPECT_FALSE(Shown("//PrivacyDialog"));
+    ASSERT_TRUE(Shown("//DialogBox"));
+    EXPECT_EQ(DialogText().rfind(GetParam().question, 0), 0u) << DialogText();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NewInstalls, CloudQuestionTest,
+    ::testing::Values(CloudCase{"NotSignedIn", false, CheckCloudSave::kConnectQuestion},
+                      CloudCase{"SignedInWithACloudCopy", true,
+                                "Do you want to continue your progress from cloud save?"}),
+    [](const ::testing::TestParamInfo<CloudCase>& info) { return std::string(info.param.name); });
+
+// With nothing to wait for, the games service asks on the title's first frames, as it always did.
+TEST_F(TitleQuestionsTest, APlayerWhoAnsweredThePrivacyQuestionBeforeIsAskedAboutTheCloudAtOnce) {
+    engine::SettingsStore settings = StoredSettings();
+    settings.SetInt("PrivacyPref", 1);
+    settings.Save();
+    service = std::make_shared<platform::TestGamesService>();
+    Boot();
+    EXPECT_FALSE(Shown("//PrivacyDialog"));
+    ASSERT_TRUE(Shown("//DialogBox"));
+    EXPECT_EQ(DialogText(), CheckCloudSave::kConnectQuestion);
 }
 
 }  // namespace

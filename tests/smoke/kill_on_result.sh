@@ -16,7 +16,7 @@ game=$!
 exec 3>"$folder/commands"
 grid=/MenuScreen/Canvas/LevelPanel/LevelScroll/LevelGrid
 skip=/MenuScreen/Canvas/MenuTutorial/Page0/SkipButton
-printf 'seconds 6\ntap //NoticeManager/DialogBox/Panel/No\ntap //AgreeButton\nseconds 1\ntap //StartButton\nwait %s\ntap %s\nwait %s/Level01\ntap %s/Level01\n' \
+printf 'seconds 6\ntap //AgreeButton\nseconds 1\ntap //NoticeManager/DialogBox/Panel/No\ntap //StartButton\nwait %s\ntap %s\nwait %s/Level01\ntap %s/Level01\n' \
     "$skip" "$skip" "$grid" "$grid" >&3
 printf 'wait //TutorialPanel/SkipButton\ntap //TutorialPanel/SkipButton\nseconds 200\nstate\nfocus lost\nframes 2\n' >&3
 waited=0

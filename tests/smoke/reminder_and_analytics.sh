@@ -11,9 +11,9 @@ export LC_ALL=C
 
 "$sarvoli" --notifications --data-dir "$folder" | grep -qx 'no notification is scheduled' \
     || fail "a new data folder lists a notification"
-# A new player is first asked whether to look for a cloud save, and the privacy question: no, and agreed
-# (while the privacy question is up, it takes the back key, and nothing asks to quit).
-printf 'seconds 1\ntap //DialogBox/Panel/No\ntap //AgreeButton\nseconds 1\nclock set 2026-12-23T10:00:00\nkey back\nframes 2\ntap //DialogBox/Panel/Yes\nframes 5\n' \
+# A new player answers the privacy question (while it is up it takes the back key), then is asked whether
+# to look for a cloud save; the answer here is no.
+printf 'seconds 1\ntap //AgreeButton\nseconds 1\ntap //DialogBox/Panel/No\nclock set 2026-12-23T10:00:00\nkey back\nframes 2\ntap //DialogBox/Panel/Yes\nframes 5\n' \
     | "$sarvoli" --headless --drive --skip-intro --data-dir "$folder" >/dev/null 2>&1 \
     || fail "the program did not end cleanly after Yes"
 listed="$("$sarvoli" --notifications --data-dir "$folder")"

@@ -10,7 +10,7 @@ trap 'rm -rf "$folder"' EXIT
 to_menu='seconds 6\ntap //StartButton\nwait /MenuScreen/Canvas/LevelPanel/LevelScroll/LevelGrid/Level01\nframes 10\n'
 
 # The first run answers the privacy question; the second finds it answered.
-printf "seconds 6\ntap //NoticeManager/DialogBox/Panel/No\ntap //AgreeButton\nseconds 1\n${to_menu}quit\n" | "$sarvoli" --headless --drive --skip-intro --data-dir "$folder" >/dev/null 2>&1
+printf "seconds 6\ntap //AgreeButton\nseconds 1\ntap //NoticeManager/DialogBox/Panel/No\n${to_menu}quit\n" | "$sarvoli" --headless --drive --skip-intro --data-dir "$folder" >/dev/null 2>&1
 [ -f "$folder/savedata.dat" ] || fail "the menu did not save"
 cp "$folder/savedata.dat" "$folder/before"
 

@@ -6,7 +6,7 @@ set -eu
 sarvoli="$1"
 fail() { echo "shop_by_driver: $1" >&2; exit 1; }
 row=/MenuScreen/Canvas/ShopRow/ShopRowView/Items
-answers="$(printf '%s\n' 'seconds 6' 'tap //NoticeManager/DialogBox/Panel/No' 'tap //AgreeButton' 'seconds 1' 'tap //StartButton' 'frames 5' \
+answers="$(printf '%s\n' 'seconds 6' 'tap //AgreeButton' 'seconds 1' 'tap //NoticeManager/DialogBox/Panel/No' 'tap //StartButton' 'frames 5' \
     'tap /MenuScreen/Canvas/MenuTutorial/Page0/SkipButton' 'frames 5' \
     "tap $row/ShopItem_Kerupuk/ShopButton_Kerupuk" 'get //AmountWait' 'tap //AmountUpgrade' \
     'get //DialogBox/Panel/DialogText' 'tap //DialogBox/Panel/Yes' 'seconds 1.5' 'state' 'get //AmountText' \

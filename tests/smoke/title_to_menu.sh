@@ -4,13 +4,14 @@
 set -eu
 sarvoli="$1"
 fail() { echo "title_to_menu: $1" >&2; exit 1; }
-# A new player says no to looking for a cloud save, then answers the privacy question.
-answers="$(printf 'seconds 6\ntree //StartButton\ntap //NoticeManager/DialogBox/Panel/No\ntap //AgreeButton\nseconds 1\ntap //StartButton\nframes 5\nstate\nquit\n' \
+# A new player answers the privacy question, then says no to looking for a cloud save.
+answers="$(printf 'seconds 6\ntree //StartButton\ntap //AgreeButton\nseconds 1\ntap //NoticeManager/DialogBox/Panel/No\ntap //StartButton\nframes 5\nstate\nquit\n' \
     | "$sarvoli" --headless --drive 2>/dev/null)"
 printf '%s\n' "$answers"
 line() { printf '%s\n' "$answers" | sed -n "$1p"; }
 line 2 | grep -q '"path":"/TitleScreen/Canvas/StartButton"' || fail "no start button on the title screen"
-line 4 | grep -q '"ok":true' || fail "no privacy question for a new player"
+line 3 | grep -q '"ok":true' || fail "no privacy question for a new player"
+line 5 | grep -q '"ok":true' || fail "no cloud question once the privacy question was answered"
 line 8 | grep -q '"scene":"MenuScreen"' || fail "the start button did not open the menu"
 line 8 | grep -q '"wallet":{[^}]*"money":' || fail "state does not report the wallet"
 
