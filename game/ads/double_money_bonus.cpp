@@ -78,7 +78,7 @@ void DoubleMoneyBonus::AskToPlayAds() {
                     self->PlayRewardAds();
                 }
             },
-            {}, "Yes", "No");
+            {}, notices->Yes(), notices->No());
     }
 }
 

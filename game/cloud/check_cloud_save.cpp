@@ -58,13 +58,13 @@ void CheckCloudSave::AskToConnect() {
         return;
     }
     notices->ShowDialog(
-        kConnectQuestion,
+        Localized(kConnectQuestion),
         [self = engine::WeakRef<CheckCloudSave>(this)] {
             if (self) {
                 self->ConnectAndCheck();
             }
         },
-        {}, "Yes", "No");
+        {}, notices->Yes(), notices->No());
 }
 
 void CheckCloudSave::ConnectAndCheck() {

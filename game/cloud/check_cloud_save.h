@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/life_token.h"
 #include "engine/core/routine.h"
+#include "game/core/localized_text.h"
 
 namespace sarvoli {
 
@@ -18,8 +19,9 @@ class CloudSave;
 // question is gone, so that one question shows at a time.
 class CheckCloudSave : public engine::Component {
   public:
-    static constexpr const char* kConnectQuestion =
-        "Do you want to connect to Google Play Games and check for cloud save data?";
+    static inline const LocalizedText kConnectQuestion = {
+        "Apakah anda ingin terhubung ke Google Play Games dan memeriksa data simpanan di cloud?",
+        "Do you want to connect to Google Play Games and check for cloud save data?"};
 
     engine::WeakRef<CloudSave> googlePlayGames;  // the progress store's, taken on the first frame
     engine::WeakRef<engine::GameObject> signInHelp;

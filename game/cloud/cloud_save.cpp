@@ -282,7 +282,7 @@ void CloudSave::OnAskResult(const LocalizedText& question, platform::SavedGameSt
                 self->Apply(record);
             }
         },
-        {}, "Yes", "No");
+        {}, notices->Yes(), notices->No());
 }
 
 void CloudSave::ShowAchievement() {

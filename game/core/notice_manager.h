@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/life_token.h"
+#include "game/core/localized_text.h"
 
 namespace engine {
 class Button;
@@ -37,6 +38,9 @@ class NoticeManager : public engine::Component {
         engine::Button* custom = nullptr;
         engine::GameObject* pauseScreen = nullptr;
         engine::Button* resumeButton = nullptr;
+        // The dialog's own words for its two buttons, in both languages.
+        LocalizedText yesLabel;
+        LocalizedText noLabel;
     };
 
     explicit NoticeManager(Wiring wiring) : wiring_(wiring) {}
@@ -54,6 +58,9 @@ class NoticeManager : public engine::Component {
     void ShowDialog(const std::string& question, Action yesEvent, Action noEvent, Action customEvent,
                     const std::string& yesLabel, const std::string& noLabel,
                     const std::string& customLabel = {});
+    // The dialog's own "Yes" and "No" in the current language, for questions that need no other words.
+    const std::string& Yes() const { return Localized(wiring_.yesLabel); }
+    const std::string& No() const { return Localized(wiring_.noLabel); }
     void ShowPauseScreen(Action resumeEvent);
     void ClosePanel();
     void ClosePauseScreen();

@@ -66,7 +66,7 @@ void BonusStageNotif::CheckToken() {
                 self->HidePanel();
             }
         },
-        "Yes", "No");
+        notices->Yes(), notices->No());
 }
 
 }  // namespace sarvoli

@@ -23,7 +23,7 @@ void PlayBowlClean::CleanBowl() {
                 self->bonusAds->ShowRewardedAdBowlClean();
             }
         },
-        {}, "Yes", "No");
+        {}, notices->Yes(), notices->No());
 }
 
 }  // namespace sarvoli

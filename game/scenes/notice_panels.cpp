@@ -67,6 +67,8 @@ NoticeManager::Wiring BuildNoticePanels(GameObject& canvas, const ScreenTexts& t
     wiring.yes = PanelButton(*dialogPanel, "Yes", -190, texts.Get("dialog.yes"), palette::kGreen);
     wiring.no = PanelButton(*dialogPanel, "No", 0, texts.Get("dialog.no"), palette::kAccent);
     wiring.custom = PanelButton(*dialogPanel, "Custom", 190, texts.Get("dialog.other"), palette::kWood);
+    wiring.yesLabel = texts.Get("dialog.yes");
+    wiring.noLabel = texts.Get("dialog.no");
 
     GameObject* pause = Shade(canvas, "PauseScreen");
     GameObject* title = ui::Anchored(*pause, "Title", {0.5f, 0.5f}, {0, 80}, {600, 100});

@@ -30,11 +30,20 @@ class CheckCloudSaveTest : public testkit::CloudFixture {
 TEST_F(CheckCloudSaveTest, ANewPlayerIsAskedAndNoLeavesANewPlayer) {
     OpenScreen();
     ASSERT_TRUE(DialogShown());
-    EXPECT_EQ(DialogText(), CheckCloudSave::kConnectQuestion);
+    EXPECT_EQ(DialogText(), CheckCloudSave::kConnectQuestion[kEnglish]);
     notices.no->Press();
     service->Answer();
     EXPECT_EQ(service->signIns, 0);
     EXPECT_FALSE(cloud->GoogleLoggedIn());
+}
+
+TEST_F(CheckCloudSaveTest, AnIndonesianPlayerIsAskedInIndonesian) {
+    store().lang = kIndonesian;
+    OpenScreen();
+    ASSERT_TRUE(DialogShown());
+    EXPECT_EQ(DialogText(), CheckCloudSave::kConnectQuestion[kIndonesian]);
+    EXPECT_EQ(LabelOf(notices.yes), "Ya");
+    EXPECT_EQ(LabelOf(notices.no), "Tidak");
 }
 
 TEST_F(CheckCloudSaveTest, YesSignsInAndThenOffersTheCloudCopy) {

@@ -61,6 +61,9 @@ class CloudFixture : public ProgressFixture {
     const std::string& NoticeText() const { return notices.noticeText->GetText(); }
     bool DialogShown() const { return notices.dialogBox->ActiveSelf(); }
     const std::string& DialogText() const { return notices.dialogText->GetText(); }
+    static std::string LabelOf(engine::Button* button) {
+        return button->gameObject().GetComponentInChildren<engine::Text>(true)->GetText();
+    }
 
     std::shared_ptr<platform::TestGamesService> service = std::make_shared<platform::TestGamesService>();
     NoticeManager::Wiring notices;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/ads/ads_manager.h"
+#include "game/core/progress_manager.h"
 #include "tests/scenarios/desktop_ads_fixture.h"
 #include "tests/scenarios/game_driver.h"
 #include "tests/scenarios/game_fixture.h"
@@ -161,6 +162,7 @@ TEST_F(BowlCleaningEntryScenario, TheLivesButtonAsksThenAWatchedVideoOpensBowlCl
     Run("tap //LivesAdButton");
     const std::string question = Run("get //DialogBox/Panel/DialogText")["text"];
     EXPECT_EQ(question, Localized(testkit::ShippedGameAssets()->bowl.message));
+    EXPECT_EQ(Run("get //DialogBox/Panel/Yes/Label")["text"], "Yes");
     Run("tap //DialogBox/Panel/No");
     EXPECT_FALSE(driver->Ask("get //DialogBox").value("active", false));
     EXPECT_EQ(Run("state")["scene"], "MenuScreen");
@@ -170,6 +172,20 @@ TEST_F(BowlCleaningEntryScenario, TheLivesButtonAsksThenAWatchedVideoOpensBowlCl
     Run("wait //BowlCleanGame 15");
     EXPECT_EQ(Run("state")["scene"], "BowlCleaning");
     EXPECT_EQ(Run("state")["minigame"]["kind"], "bowl");
+}
+
+TEST_F(BowlCleaningEntryScenario, AnIndonesianPlayerIsAskedWithIndonesianButtons) {
+    Run("tap //StartButton");
+    Run("wait //MenuTutorial 5");
+    Run("tap //MenuTutorial/Page0/SkipButton");
+    ProgressManager::progressManager->lang = kIndonesian;
+    Run("frames 2");
+    Run("tap //BonusButton");
+    Run("tap //LivesAdButton");
+    EXPECT_EQ(Run("get //DialogBox/Panel/DialogText")["text"],
+              testkit::ShippedGameAssets()->bowl.message[kIndonesian]);
+    EXPECT_EQ(Run("get //DialogBox/Panel/Yes/Label")["text"], "Ya");
+    EXPECT_EQ(Run("get //DialogBox/Panel/No/Label")["text"], "Tidak");
 }
 
 }  // namespace
