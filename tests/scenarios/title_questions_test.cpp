@@ -149,7 +149,7 @@ TEST_P(CloudQuestionTest, ComesOnlyOnceThePrivacyQuestionIsAnswered) {
 
 INSTANTIATE_TEST_SUITE_P(
     NewInstalls, CloudQuestionTest,
-    ::testing::Values(CloudCase{"NotSignedIn", false, CheckCloudSave::kConnectQuestion},
+    ::testing::Values(CloudCase{"NotSignedIn", false, CheckCloudSave::kConnectQuestion[kEnglish].c_str()},
                       CloudCase{"SignedInWithACloudCopy", true,
                                 "Do you want to continue your progress from cloud save?"}),
     [](const ::testing::TestParamInfo<CloudCase>& info) { return std::string(info.param.name); });
@@ -163,7 +163,7 @@ TEST_F(TitleQuestionsTest, APlayerWhoAnsweredThePrivacyQuestionBeforeIsAskedAbou
     Boot();
     EXPECT_FALSE(Shown("//PrivacyDialog"));
     ASSERT_TRUE(Shown("//DialogBox"));
-    EXPECT_EQ(DialogText(), CheckCloudSave::kConnectQuestion);
+    EXPECT_EQ(DialogText(), CheckCloudSave::kConnectQuestion[kEnglish]);
 }
 
 }  // namespace
