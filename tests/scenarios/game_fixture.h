@@ -39,10 +39,10 @@ class GameFixture : public ::testing::Test {
         std::filesystem::remove_all(dataFolder);
     }
 
-    void Launch() {
+    void Launch(SceneOptions options = {}) {
         game.reset();
         engine::HarnessConfig config;
-        config.buildList = MakeGameBuildList(ShippedGameAssets());
+        config.buildList = MakeGameBuildList(ShippedGameAssets(), std::move(options));
         config.dataFolder = dataFolder;
         game = std::make_unique<engine::Harness>(std::move(config));
     }

@@ -1,11 +1,13 @@
 // Every screen of the game at the largest text size, in both languages: each is drawn to a picture (kept
 // in the test's folder, "text-size-screens/") and its layout is checked from the layout's own rectangles:
-// no text may run out of its parent or cover a sibling's text.
+// no text may run out of its parent or cover a sibling's text. The player plays at the relaxed pace, so
+// the result screen carries its note too.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -14,11 +16,13 @@
 #include "engine/sdl/ttf_text_measurer.h"
 #include "engine/ui/text_fit_check.h"
 #include "engine/ui/ui_system.h"
+#include "game/core/accessibility.h"
 #include "game/core/level_manager.h"
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
 #include "game/core/text_size.h"
 #include "game/shop/upgrade_manager.h"
+#include "platform/http/test_http_client.h"
 #include "tests/scenarios/game_driver.h"
 #include "tests/scenarios/game_fixture.h"
 
@@ -28,12 +32,39 @@ namespace {
 using nlohmann::json;
 
 constexpr int kLargest = TextSize::kPercents.back();
+constexpr const char* kConfigUrl = "https://config.example/remote-config.json";
+constexpr const char* kPromoUrl = "https://promo.example/list.json";
+
+// The maker's other games as the list server sends them, in the player's language; their pictures never
+// come, so the panels keep the stand-in picture.
+std::string PromotedGames(int lang) {
+    const bool english = lang == kEnglish;
+    const auto game = [](const char* package, const char* title, const char* description) {
+        return json{{"imageLink", std::string("https://promo.example/") + package + ".png"},
+                    {"storeLink", std::string("https://play.example/store/apps/details?id=") + package},
+                    {"packageId", package},
+                    {"gameTitle", title},
+                    {"description", description},
+                    {"show", true}};
+    };
+    return json{{"listProd",
+                 {game("com.maker.warung", "Warung Rush",
+                       english ? "Serve the whole street before sunset."
+                               : "Layani satu jalan sebelum matahari terbenam."),
+                  game("com.maker.kopi", "Kopi Kita",
+                       english ? "Brew coffee for a busy market." : "Seduh kopi untuk pasar yang ramai.")}}}
+        .dump();
+}
 
 class TextSizeScreensTest : public testkit::GameFixture, public ::testing::WithParamInterface<int> {
   protected:
     void SetUp() override {
         engine::SettingsStore settings = StoredSettings();
         ASSERT_TRUE(TextSize::Store(settings, kLargest));
+        Accessibility relaxed;
+        relaxed.relaxedPace = true;
+        relaxed.Write(settings);
+        settings.Save();
         std::string error;
         session = engine::SdlSession::Start(engine::SdlSession::Video::Headless, &error);
         ASSERT_NE(session, nullptr) << error;
@@ -44,11 +75,18 @@ class TextSizeScreensTest : public testkit::GameFixture, public ::testing::WithP
 
     // The game in the language of the test, laid out with the fonts it is drawn in.
     void Boot() {
-        Launch();
+        SceneOptions options;
+        options.http = http;
+        options.configUrl = kConfigUrl;
+        options.promoUrl = kPromoUrl;
+        Launch(std::move(options));
         game->world().Module<engine::UiSystem>().SetTextMeasurer(std::make_shared<engine::TtfTextMeasurer>());
         driver = std::make_unique<testkit::GameDriver>(*game);
         ASSERT_TRUE(game->RunUntil([] { return ProgressManager::progressManager != nullptr; }, 10));
         ProgressManager::progressManager->lang = GetParam();
+        // The built-in configuration, as on a run without a network.
+        ASSERT_TRUE(game->RunUntil([this] { return http->Waiting() > 0; }, 10));
+        http->Fail(kConfigUrl, platform::HttpResult::ConnectionError, "offline");
     }
 
     json Run(std::string_view command) { return driver->Run(command); }
@@ -77,6 +115,7 @@ class TextSizeScreensTest : public testkit::GameFixture, public ::testing::WithP
 
     std::unique_ptr<engine::SdlSession> session;
     std::unique_ptr<engine::OffscreenDrawer> drawer;
+    std::shared_ptr<platform::TestHttpClient> http = std::make_shared<platform::TestHttpClient>();
     std::unique_ptr<testkit::GameDriver> driver;
     std::vector<std::string> problems;
     int screens = 0;
@@ -114,6 +153,11 @@ TEST_P(TextSizeScreensTest, NoTextRunsOutOfItsPlaceOnAnyScreen) {
     Check("message");
     Run("key back");
     Run("frames 2");
+    ASSERT_TRUE(http->Succeed(kPromoUrl, PromotedGames(GetParam())));
+    Tap("//CrossPromoButton");
+    Check("more-games");
+    Run("key back");
+    Run("frames 2");
 
     Tap("/MenuScreen/Canvas/LevelPanel/LevelScroll/LevelGrid/Level01");
     Run("wait //TutorialPanel/SkipButton 10");
@@ -126,6 +170,7 @@ TEST_P(TextSizeScreensTest, NoTextRunsOutOfItsPlaceOnAnyScreen) {
     Tap("//ResumeButton");
     Run("wait //ResultCanvas 400");
     Check("result");
+    EXPECT_EQ(Run("get //ResultCanvas/Panel/RelaxedNote")["active"], true) << "the result tells the pace";
 
     ChangeScene(Constants::BowlCleaning);
     Run("wait //PauseButton 10");
@@ -138,7 +183,7 @@ TEST_P(TextSizeScreensTest, NoTextRunsOutOfItsPlaceOnAnyScreen) {
     Run("key back");
     Check("quit-question");
 
-    EXPECT_EQ(screens, 17);
+    EXPECT_EQ(screens, 18);
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
 }
 
