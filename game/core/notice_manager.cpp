@@ -1,5 +1,8 @@
 #include "game/core/notice_manager.h"
 
+#include <initializer_list>
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
@@ -45,6 +48,26 @@ void SetLabel(engine::Button* button, const std::string& label) {
     }
     if (auto* text = button->gameObject().GetComponentInChildren<engine::Text>(true)) {
         text->SetText(label);
+    }
+}
+
+// The dialog's buttons that are shown stand side by side, centred under the question, `step` apart.
+void CentreButtons(std::initializer_list<engine::Button*> buttons, float step) {
+    std::vector<engine::RectTransform*> shown;
+    for (engine::Button* button : buttons) {
+        if (button && button->gameObject().ActiveSelf()) {
+            if (auto* rect = button->gameObject().GetComponent<engine::RectTransform>()) {
+                shown.push_back(rect);
+            }
+        }
+    }
+    if (shown.empty()) {
+        return;
+    }
+    float x = -step * static_cast<float>(shown.size() - 1) / 2;
+    for (engine::RectTransform* rect : shown) {
+        rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+        x += step;
     }
 }
 
@@ -184,6 +207,7 @@ void NoticeManager::ShowDialog(const std::string& question, Action yesEvent, Act
         wiring_.dialogText->SetText(question);
     }
     SetActive(wiring_.custom, false);
+    CentreButtons({wiring_.yes, wiring_.no}, wiring_.buttonStep);
     SetLabel(wiring_.yes, yesLabel);
     SetLabel(wiring_.no, noLabel);
     Refresh(wiring_.dialogLayout);
@@ -194,6 +218,7 @@ void NoticeManager::ShowDialog(const std::string& question, Action yesEvent, Act
                                const std::string& customLabel) {
     SetActive(wiring_.dialogBox, true);
     SetActive(wiring_.custom, true);
+    CentreButtons({wiring_.yes, wiring_.no, wiring_.custom}, wiring_.buttonStep);
     WireClosingButton(wiring_.yes, std::move(yesEvent));
     WireClosingButton(wiring_.no, std::move(noEvent));
     WireClosingButton(wiring_.custom, std::move(customEvent));

@@ -41,6 +41,7 @@ class NoticeManager : public engine::Component {
         // The dialog's own words for its two buttons, in both languages.
         LocalizedText yesLabel;
         LocalizedText noLabel;
+        float buttonStep = 0;  // between the centres of two dialog buttons side by side
     };
 
     explicit NoticeManager(Wiring wiring) : wiring_(wiring) {}

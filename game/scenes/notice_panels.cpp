@@ -18,6 +18,7 @@ using engine::Vec2;
 
 constexpr Vec2 kPanelSize{600, 320};
 constexpr Vec2 kButtonSize{170, 64};
+constexpr float kButtonStep = 190;  // between the centres of two buttons side by side
 
 // A dimmed full-screen layer that also catches taps, so nothing behind an open panel reacts.
 GameObject* Shade(GameObject& canvas, std::string name) {
@@ -64,9 +65,11 @@ NoticeManager::Wiring BuildNoticePanels(GameObject& canvas, const ScreenTexts& t
     wiring.dialogBox = dialog;
     wiring.dialogText = PanelText(*dialogPanel, "DialogText");
     wiring.dialogLayout = dialogPanel->GetComponent<engine::RectTransform>();
-    wiring.yes = PanelButton(*dialogPanel, "Yes", -190, texts.Get("dialog.yes"), palette::kGreen);
+    wiring.yes = PanelButton(*dialogPanel, "Yes", -kButtonStep, texts.Get("dialog.yes"), palette::kGreen);
     wiring.no = PanelButton(*dialogPanel, "No", 0, texts.Get("dialog.no"), palette::kAccent);
-    wiring.custom = PanelButton(*dialogPanel, "Custom", 190, texts.Get("dialog.other"), palette::kWood);
+    wiring.custom =
+        PanelButton(*dialogPanel, "Custom", kButtonStep, texts.Get("dialog.other"), palette::kWood);
+    wiring.buttonStep = kButtonStep;
     wiring.yesLabel = texts.Get("dialog.yes");
     wiring.noLabel = texts.Get("dialog.no");
 

@@ -7,6 +7,7 @@
 
 #include "engine/headless/harness.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "game/scenes/notice_panels.h"
@@ -135,6 +136,20 @@ TEST_F(NoticeManagerTest, ThreeButtonDialogKeepsTheThirdLabelWhenNoneIsGiven) {
     wiring.custom->Press();
     EXPECT_EQ(custom, 1);
     EXPECT_FALSE(wiring.dialogBox->ActiveSelf());
+}
+
+TEST_F(NoticeManagerTest, TheDialogsShownButtonsStandCentredUnderTheQuestion) {
+    auto xOf = [](engine::Button* button) {
+        return button->gameObject().GetComponent<engine::RectTransform>()->AnchoredPosition().x;
+    };
+    notices->ShowDialog("Three?", {}, {}, {}, "Yes", "No", "Other");
+    EXPECT_FLOAT_EQ(xOf(wiring.yes), -wiring.buttonStep);
+    EXPECT_FLOAT_EQ(xOf(wiring.no), 0);
+    EXPECT_FLOAT_EQ(xOf(wiring.custom), wiring.buttonStep);
+
+    notices->ShowDialog("Two?", {}, {}, "Yes", "No");
+    EXPECT_FLOAT_EQ(xOf(wiring.yes), -wiring.buttonStep / 2);
+    EXPECT_FLOAT_EQ(xOf(wiring.no), wiring.buttonStep / 2);
 }
 
 TEST_F(NoticeManagerTest, ReplaceSwapsEveryOccurrenceNotOnlyThePlaceholder) {
