@@ -238,7 +238,7 @@ class HudBuilder {
 
     void BuildResultScreen(GameObject& overlay) {
         GameObject* screen = Shade(overlay, "ResultCanvas");
-        GameObject* panel = ui::Anchored(*screen, "Panel", {0.5f, 0.5f}, {}, {640, 580});
+        GameObject* panel = ui::Anchored(*screen, "Panel", {0.5f, 0.5f}, {}, {640, 600});
         panel->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.08f), palette::kPaper);
         GameObject* title = ui::Element(*panel, "Title", {20, 18}, {600, 56});
         AddLabel(*title, Text("result.title"), 40, palette::kWoodDark)->SetBold(true);
@@ -280,14 +280,14 @@ class HudBuilder {
         AddLabel(*relaxed, Text("result.relaxed"), 20, palette::kMuted);
         panel->AddComponent<AccessibilityMark>(relaxed, &Accessibility::relaxedPace);
 
-        states_.skipButton = ResultButton(*panel, "SkipButton", {20, 400}, Text("result.skip"),
+        states_.skipButton = ResultButton(*panel, "SkipButton", {20, 412}, Text("result.skip"),
                                           palette::kMuted, [states = &states_] { states->SkipCalcResult(); });
-        GameObject* toMenu = ui::Element(*panel, "MenuButton", {230, 400}, {190, 72});
+        GameObject* toMenu = ui::Element(*panel, "MenuButton", {230, 412}, {190, 72});
         auto* backToMenu = toMenu->AddComponent<BackToMenu>();
         states_.resultNav[0] = AddButton(*toMenu, Text("result.menu"), palette::kWood);
         states_.resultNav[0]->onClick.AddPersistentListener(
             [backToMenu] { backToMenu->ShowInterstitials(); });
-        states_.resultNav[1] = ResultButton(*panel, "RestartButton", {430, 400}, Text("result.restart"),
+        states_.resultNav[1] = ResultButton(*panel, "RestartButton", {430, 412}, Text("result.restart"),
                                             palette::kGreen, [states = &states_] { states->RestartLevel(); });
         states_.resultNav[0]->SetInteractable(false);
         states_.resultNav[1]->SetInteractable(false);
@@ -304,7 +304,7 @@ class HudBuilder {
     }
 
     void BuildDoubleMoney(GameObject& panel) {
-        GameObject* object = ui::Element(panel, "DoubleMoneyButton", {130, 488}, {380, 72});
+        GameObject* object = ui::Element(panel, "DoubleMoneyButton", {130, 502}, {380, 72});
         // A label of its own: while the wait runs it says how many minutes are left.
         engine::Button* button = ui::AddButton(*object, Localized(Text("double.button")), palette::kAccent);
         DoubleMoneyBonus::Wiring wiring{Text("double.ask"),
