@@ -18,10 +18,9 @@ namespace {
 
 }  // namespace
 
-SharedLibrary::SharedLibrary(const char* fileName)
-    : fileName_(fileName), handle_(dlopen(fileName, RTLD_LAZY | RTLD_LOCAL)) {
+SharedLibrary::SharedLibrary(const char* fileName) : handle_(dlopen(fileName, RTLD_LAZY | RTLD_LOCAL)) {
     if (!handle_) {
-        CannotLoad(fileName_);
+        CannotLoad(fileName);
     }
 }
 

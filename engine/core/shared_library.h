@@ -22,7 +22,6 @@ class SharedLibrary {
     void* Function(const char* name) const;
 
   private:
-    const char* fileName_;
     void* handle_;
 };
 

@@ -52,6 +52,12 @@ CURLcode GetInformation(CURL* curl, CURLINFO info, va_list arguments) {
 
 }  // namespace
 
+// libcurl's own signatures end their named parameters with an enum, which clang flags for va_start; the
+// enum travels in the same register as the int it would be promoted to, and libcurl reads it the same way.
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
+
 extern "C" {
 
 CURLcode curl_global_init(long flags) {
