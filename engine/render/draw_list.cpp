@@ -52,7 +52,7 @@ bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
     constexpr float kHundredths = 100;
     if (a.kind != b.kind || !SameBox(a.centre, a.size, b.centre, b.size) ||
         std::lround(a.rotation * kHundredths) != std::lround(b.rotation * kHundredths) ||
-        !SameColor(a.tint, b.tint) || !SameClip(a.clip, b.clip)) {
+        !SameColor(a.tint, b.tint) || !SameClip(a.clip, b.clip) || a.pictureScale != b.pictureScale) {
         return false;
     }
     return a.kind == DrawCommand::Kind::Text ? SameText(a, b) : SameSprite(a, b);

@@ -25,6 +25,11 @@ struct DrawCommand {
     float rotation = 0;  // degrees, counter-clockwise on screen
     Color tint = Color::White;
     std::optional<ScreenRect> clip;  // scroll views clip their content
+    // How much of the size comes from the element's own scaling (a panel popping in) rather than from its
+    // canvas: the picture (a shape, a text) is made at size / pictureScale and drawn pictureScale times
+    // larger, so an element being scaled reuses the pictures of its resting size instead of making new
+    // ones every frame.
+    float pictureScale = 1;
 
     // Sprite.
     Sprite sprite;

@@ -38,6 +38,12 @@ SDL_FRect Placement(const DrawCommand& command, const CachedTexture& texture) {
     return {command.centre.x - width / 2, command.centre.y - height / 2, width, height};
 }
 
+// The size the command's picture is made at: its resting size while its element is being scaled.
+Vec2 PictureSize(const DrawCommand& command) {
+    const float scale = command.pictureScale;
+    return std::isfinite(scale) && scale > 0 ? command.size / scale : command.size;
+}
+
 // A negative size mirrors too, so a flag and a negative size cancel out.
 SDL_RendererFlip FlipOf(const DrawCommand& command) {
     int flip = SDL_FLIP_NONE;
@@ -179,7 +185,7 @@ void SdlDrawer::DrawSprite(const DrawCommand& command) {
     if (FillSolidRectangle(command)) {
         return;
     }
-    const CachedTexture* texture = sprites_.Find(*command.sprite, command.size);
+    const CachedTexture* texture = sprites_.Find(*command.sprite, PictureSize(command));
     if (texture == nullptr || texture->texture == nullptr) {
         return;
     }
@@ -235,8 +241,8 @@ bool SdlDrawer::DrawFromCopy(const DrawCommand& command, const CachedTexture& te
     if (!variants_ || asItIs) {
         return false;
     }
-    const PlacedTexture copy = variants_->Find(SpriteTextures::KeyFor(*command.sprite, command.size), texture,
-                                               rect, command.rotation, flip);
+    const PlacedTexture copy = variants_->Find(SpriteTextures::KeyFor(*command.sprite, PictureSize(command)),
+                                               texture, rect, command.rotation, flip);
     SetClip(command.clip);
     if (copy.texture == nullptr) {
         return false;

@@ -96,32 +96,37 @@ const CachedTexture* TextPainter::PlainRun(const std::string& text, TTF_Font* fo
 }
 
 void TextPainter::Draw(const DrawCommand& command) {
-    const int pixelSize = FontSet::ClampTextSize(command.fontSize);
+    // Laid out and made at the resting size, drawn `scale` times larger.
+    const float scale =
+        std::isfinite(command.pictureScale) && command.pictureScale > 0 ? command.pictureScale : 1;
+    const int pixelSize = FontSet::ClampTextSize(command.fontSize / scale);
     TTF_Font* font = fonts_.Text(pixelSize, command.bold);
     if (font == nullptr || command.text.empty()) {
         return;
     }
     const std::string fontKey = FontKey(pixelSize, command.bold);
-    const TextLayout& layout = LayoutFor(command.text, font, fontKey, command.wrap, command.size.x);
+    const TextLayout& layout = LayoutFor(command.text, font, fontKey, command.wrap, command.size.x / scale);
     const Vec2 align = AlignmentOf(command.align);
     const SDL_FPoint pivot{command.centre.x, command.centre.y};
     const float left = command.centre.x - command.size.x / 2;
-    const float top = command.centre.y - command.size.y / 2 + (command.size.y - layout.Height()) * align.y;
-    const auto fontHeight = static_cast<float>(TTF_FontHeight(font));
+    const float top =
+        command.centre.y - command.size.y / 2 + (command.size.y - layout.Height() * scale) * align.y;
+    const auto fontHeight = static_cast<float>(TTF_FontHeight(font)) * scale;
     // The colour is in the text's pictures; only the alpha is applied when drawing.
     const Color alphaOnly{1, 1, 1, command.tint.a};
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         const LaidOutLine& line = layout.lines[i];
-        const float lineLeft = left + (command.size.x - line.width) * align.x;
-        const float lineTop = top + static_cast<float>(i) * layout.lineHeight;
+        const float lineLeft = left + (command.size.x - line.width * scale) * align.x;
+        const float lineTop = top + static_cast<float>(i) * layout.lineHeight * scale;
         for (const LaidOutRun& run : line.runs) {
             const CachedTexture* texture =
                 run.emoji ? Emoji(run.text) : PlainRun(run.text, font, fontKey, command.tint);
             if (texture == nullptr || texture->texture == nullptr) {
                 continue;
             }
-            const SDL_FRect dest{lineLeft + run.x, lineTop, run.emoji ? run.width : texture->width,
-                                 run.emoji ? fontHeight : texture->height};
+            const SDL_FRect dest{lineLeft + run.x * scale, lineTop,
+                                 (run.emoji ? run.width : texture->width) * scale,
+                                 run.emoji ? fontHeight : texture->height * scale};
             ApplyTint(*texture, alphaOnly);
             DrawTexture(renderer_, *texture, nullptr, dest, command.rotation, pivot);
         }

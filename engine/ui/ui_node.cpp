@@ -53,6 +53,7 @@ void UiNode::Place(DrawCommand& command) const {
     command.rotation = static_cast<float>(std::atan2(-axisY, axisX) * 180.0 / std::numbers::pi);
     command.flipX = mirrored;
     command.clip = clip;
+    command.pictureScale = OwnScale();
 }
 
 ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {

@@ -28,6 +28,7 @@ struct UiNode {
     bool interactable = true;                     // every enclosing canvas group lets controls work
     bool blocksRaycasts = true;                   // every enclosing canvas group lets fingers hit
     const GameObject* pendingViewport = nullptr;  // a scroll view's viewport further down, to clip at
+    float canvasScale = 1;                        // the root's VerticalScale: what the canvas itself scales
 
     Vec2 ScreenPoint(Vec2 local) const { return toScreen.Apply(local); }
     Vec2 LocalPoint(Vec2 screen) const { return toScreen.Inverse().Apply(screen); }
@@ -38,10 +39,13 @@ struct UiNode {
     std::optional<ScreenRect> VisibleBounds() const;
     // Whether a screen point falls on the element (inside its rectangle and its clip).
     bool Contains(Vec2 screen) const;
-    // Sets a draw command's centre, size, rotation, mirroring and clip from this node's rectangle.
+    // Sets a draw command's centre, size, rotation, mirroring, clip and picture scale from this node's
+    // rectangle.
     void Place(DrawCommand& command) const;
     // The font scale: screen pixels per canvas unit along the element's vertical axis.
     float VerticalScale() const { return toScreen.AxisLengths().y; }
+    // The part of VerticalScale that the element and its parents add to the canvas's (1 at rest).
+    float OwnScale() const { return canvasScale > 0 ? VerticalScale() / canvasScale : 1; }
 };
 
 // The overlap of two screen rectangles; an empty one (zero size) when they do not overlap.

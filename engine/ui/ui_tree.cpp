@@ -101,6 +101,7 @@ UiNode UiTree::RootNode(const GameObject& root, const ScreenProjection& projecti
         node = ScreenSpaceRoot(root, projection.screenSize, scale, pivot);
     }
     node.canvas = canvas;
+    node.canvasScale = node.VerticalScale();
     node.rectTransform = parts.rectTransform;
     InheritFromComponents(node, parts);
     return node;
