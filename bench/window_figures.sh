@@ -25,7 +25,8 @@ field() { printf '%s\n' "$1" | sed -n "s/.*\"$2\":\([0-9.]*\).*/\1/p"; }
 cpu_worst() { printf '%s\n' "$1" | sed -n 's/.*"frameCpuMs":{[^}]*"worst":\([0-9.]*\).*/\1/p'; }
 
 grid=/MenuScreen/Canvas/LevelPanel/LevelScroll/LevelGrid
-answers="$(printf '%s\n' stats "wait //StartButton 30" "tap //AgreeButton" "seconds 1" \
+# The privacy question pops in over the title: it is answered once it stands.
+answers="$(printf '%s\n' stats "wait //StartButton 30" "seconds 1" "tap //AgreeButton" "seconds 1" \
     "tap //NoticeManager/DialogBox/Panel/No" stats "seconds $idle" stats \
     "tap //StartButton" "wait /MenuScreen/Canvas/MenuTutorial/Page0/SkipButton 10" \
     "tap /MenuScreen/Canvas/MenuTutorial/Page0/SkipButton" "seconds 1" stats "seconds $idle" stats \

@@ -360,6 +360,32 @@ TEST_F(SdlDrawerTest, LongTextWrapsInsideItsBox) {
     EXPECT_GT(PixelsOtherThanBackground(120, 130, 160, 30), 50) << "a later line";
 }
 
+TEST_F(SdlDrawerTest, AnElementBeingScaledReusesThePicturesOfItsRestingSize) {
+    const Sprite panel = MakeShapeSprite(ShapeKind::RoundedRectangle, Color::Blue);
+    // A panel with a text popping in: each frame a new size, the resting size drawn larger or smaller.
+    auto frameAt = [&](float scale) {
+        list_.commands.clear();
+        DrawCommand& box = Add(SpriteAt(panel, {640, 360}, Vec2{600, 300} * scale));
+        box.pictureScale = scale;
+        DrawCommand& text = Add(TextAt("Your Privacy", {640, 360}, Vec2{500, 80} * scale));
+        text.fontSize = 40 * scale;
+        text.pictureScale = scale;
+        drawer_->Draw(list_);
+    };
+    frameAt(1);
+    const std::string resting = Bytes();
+    const DrawStats made = drawer_->Stats();
+    for (const float scale : {0.2f, 0.45f, 0.7f, 0.9f, 1.1f}) {
+        frameAt(scale);
+        EXPECT_EQ(drawer_->Stats().glyphRasterisations, made.glyphRasterisations) << scale;
+        EXPECT_EQ(drawer_->Stats().shapeRasterisations, made.shapeRasterisations) << scale;
+    }
+    EXPECT_GT(PixelsOtherThanBackground(640 - 330, 360 - 165, 660, 330), 600 * 300 * 1.1 * 1.1 * 0.9)
+        << "the enlarged panel covers its whole box";
+    frameAt(1);
+    EXPECT_TRUE(Bytes() == resting) << "at rest the element is drawn as before it moved";
+}
+
 TEST_F(SdlDrawerTest, ASteadyFrameRasterisesNothingAndDrawsTheSameBytes) {
     Add(SpriteAt(MakeEmojiSprite("🍜"), {100, 100}, {64, 64}));
     Add(SpriteAt(MakeShapeSprite(ShapeKind::RoundedRectangle, Color::Blue), {300, 100}, {120, 60}));

@@ -151,10 +151,27 @@ TEST_F(UiDrawingTest, TextCommandScalesItsFontWithTheScreen) {
     EXPECT_EQ(commands[0].kind, DrawCommand::Kind::Text);
     EXPECT_EQ(commands[0].text, "120 K");
     EXPECT_FLOAT_EQ(commands[0].fontSize, 45);
+    EXPECT_FLOAT_EQ(commands[0].pictureScale, 1) << "the canvas's own scale makes pictures at its size";
     EXPECT_EQ(commands[0].size, (Vec2{300, 75}));
     EXPECT_EQ(commands[0].align, TextAlign::Right);
     EXPECT_TRUE(commands[0].bold);
     EXPECT_FALSE(commands[0].wrap);
+}
+
+TEST_F(UiDrawingTest, AnElementsOwnScaleIsCarriedAsThePictureScaleOfEverythingInIt) {
+    GameObject* panel = &ui_test::MakeStretched(MakeCanvas(), "panel")->gameObject();
+    panel->AddComponent<Image>(MakeEmojiSprite("panel"));
+    panel->transform().SetLocalScale({0.5f, 0.5f});
+    GameObject* label = world().CreateObject("Label", panel);
+    label->AddComponent<RectTransform>();
+    label->AddComponent<Text>("Hello", 40, Color::Black);
+
+    const std::vector<DrawCommand> commands = Commands({1920, 1080});
+    ASSERT_EQ(commands.size(), 2u);
+    for (const DrawCommand& command : commands) {
+        EXPECT_FLOAT_EQ(command.pictureScale, 0.5f);
+    }
+    EXPECT_FLOAT_EQ(commands[1].fontSize, 40 * 1.5f * 0.5f) << "the font as drawn still follows both scales";
 }
 
 TEST_F(UiDrawingTest, DescribeReportsTextFillAndSprite) {
