@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@ struct DrawCommand {
     // larger, so an element being scaled reuses the pictures of its resting size instead of making new
     // ones every frame.
     float pictureScale = 1;
+    // pictureScale when it can divide a size (a broken or zero scale counts as none).
+    float UsablePictureScale() const {
+        return std::isfinite(pictureScale) && pictureScale > 0 ? pictureScale : 1;
+    }
 
     // Sprite.
     Sprite sprite;

@@ -40,8 +40,7 @@ SDL_FRect Placement(const DrawCommand& command, const CachedTexture& texture) {
 
 // The size the command's picture is made at: its resting size while its element is being scaled.
 Vec2 PictureSize(const DrawCommand& command) {
-    const float scale = command.pictureScale;
-    return std::isfinite(scale) && scale > 0 ? command.size / scale : command.size;
+    return command.size / command.UsablePictureScale();
 }
 
 // A negative size mirrors too, so a flag and a negative size cancel out.

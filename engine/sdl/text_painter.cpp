@@ -97,8 +97,7 @@ const CachedTexture* TextPainter::PlainRun(const std::string& text, TTF_Font* fo
 
 void TextPainter::Draw(const DrawCommand& command) {
     // Laid out and made at the resting size, drawn `scale` times larger.
-    const float scale =
-        std::isfinite(command.pictureScale) && command.pictureScale > 0 ? command.pictureScale : 1;
+    const float scale = command.UsablePictureScale();
     const int pixelSize = FontSet::ClampTextSize(command.fontSize / scale);
     TTF_Font* font = fonts_.Text(pixelSize, command.bold);
     if (font == nullptr || command.text.empty()) {

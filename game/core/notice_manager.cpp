@@ -51,10 +51,10 @@ void SetLabel(engine::Button* button, const std::string& label) {
     }
 }
 
-// The dialog's buttons that are shown stand side by side, centred under the question, `step` apart.
-void CentreButtons(std::initializer_list<engine::Button*> buttons, float step) {
+// The dialog's buttons that are shown stand side by side, centred under the question, a button step apart.
+void CentreShownButtons(const NoticeManager::Wiring& wiring) {
     std::vector<engine::RectTransform*> shown;
-    for (engine::Button* button : buttons) {
+    for (engine::Button* button : {wiring.yes, wiring.no, wiring.custom}) {
         if (button && button->gameObject().ActiveSelf()) {
             if (auto* rect = button->gameObject().GetComponent<engine::RectTransform>()) {
                 shown.push_back(rect);
@@ -64,10 +64,10 @@ void CentreButtons(std::initializer_list<engine::Button*> buttons, float step) {
     if (shown.empty()) {
         return;
     }
-    float x = -step * static_cast<float>(shown.size() - 1) / 2;
+    float x = -wiring.buttonStep * static_cast<float>(shown.size() - 1) / 2;
     for (engine::RectTransform* rect : shown) {
         rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
-        x += step;
+        x += wiring.buttonStep;
     }
 }
 
@@ -207,7 +207,7 @@ void NoticeManager::ShowDialog(const std::string& question, Action yesEvent, Act
         wiring_.dialogText->SetText(question);
     }
     SetActive(wiring_.custom, false);
-    CentreButtons({wiring_.yes, wiring_.no}, wiring_.buttonStep);
+    CentreShownButtons(wiring_);
     SetLabel(wiring_.yes, yesLabel);
     SetLabel(wiring_.no, noLabel);
     Refresh(wiring_.dialogLayout);
@@ -218,7 +218,7 @@ void NoticeManager::ShowDialog(const std::string& question, Action yesEvent, Act
                                const std::string& customLabel) {
     SetActive(wiring_.dialogBox, true);
     SetActive(wiring_.custom, true);
-    CentreButtons({wiring_.yes, wiring_.no, wiring_.custom}, wiring_.buttonStep);
+    CentreShownButtons(wiring_);
     WireClosingButton(wiring_.yes, std::move(yesEvent));
     WireClosingButton(wiring_.no, std::move(noEvent));
     WireClosingButton(wiring_.custom, std::move(customEvent));
