@@ -99,7 +99,11 @@ TimeSpan operator*(TimeSpan span, double factor) {
     return TimeSpan(RoundToTicks(static_cast<double>(span.ticks_) * factor));
 }
 
-std::string FormatMinutesSeconds(TimeSpan span) {
+std::string FormatCountdown(TimeSpan span) {
+    const std::int64_t hours = span.Ticks() / TimeSpan::kTicksPerHour;
+    if (hours != 0) {
+        return fmt::format("{}h {}m", hours, TwoDigits(span.Minutes()));
+    }
     return fmt::format("{}m : {}s", TwoDigits(span.Minutes()), TwoDigits(span.Seconds()));
 }
 

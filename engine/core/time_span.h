@@ -70,9 +70,10 @@ inline constexpr TimeSpan TimeSpan::Zero{};
 inline constexpr TimeSpan TimeSpan::MinValue{INT64_MIN};
 inline constexpr TimeSpan TimeSpan::MaxValue{INT64_MAX};
 
-// "05m : 07s": the minutes and seconds components as two digits, hours and days dropped. A negative
-// component keeps its sign in front of the digits ("-05m : -07s").
-std::string FormatMinutesSeconds(TimeSpan span);
+// A remaining wait as the player reads it. Under an hour, minutes and seconds as two digits ("05m : 07s");
+// from an hour on, whole hours (days counted in) and minutes, seconds left out ("1h 15m", "26h 00m"). A
+// negative component keeps its sign in front of its digits ("-05m : -07s", "-1h -15m").
+std::string FormatCountdown(TimeSpan span);
 
 std::ostream& operator<<(std::ostream& out, TimeSpan span);
 

@@ -78,7 +78,7 @@ engine::Routine BonusDisplay::CountDown(engine::DateTime ProgressManager::*due, 
     while (left > engine::TimeSpan::Zero) {
         left = Remaining(due);
         if (text) {
-            text->SetText(engine::FormatMinutesSeconds(left));
+            text->SetText(engine::FormatCountdown(left));
         }
         co_await engine::NextFrame();
     }

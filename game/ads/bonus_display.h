@@ -15,7 +15,7 @@ namespace sarvoli {
 class ProgressManager;
 
 // The player's bonus tokens ("03") with a marker shown while there is at least one, and the count-downs
-// until the next rewarded video and the next share bonus ("14m : 59s", hours left out).
+// until the next rewarded video and the next share bonus ("14m : 59s", "1h 15m" from an hour on).
 class BonusDisplay : public engine::Component {
   public:
     struct Wiring {

@@ -169,8 +169,7 @@ void UpgradeBowlSet::OnUpgradeProgress(const std::string& topping, engine::TimeS
     if (topping != itemName) {
         return;
     }
-    wiring_.waitPanel.UpdateText(Message(&MessageTexts::upgradeWait) + "\n" +
-                                 engine::FormatMinutesSeconds(time));
+    wiring_.waitPanel.UpdateText(Message(&MessageTexts::upgradeWait) + "\n" + engine::FormatCountdown(time));
     if (wiring_.addButton) {
         wiring_.addButton->SetInteractable(false);
     }

@@ -216,7 +216,7 @@ void UpgradeManager::Poll() {
             anyPending = true;
             const engine::TimeSpan remaining = found->second - now;
             OnUpgradeProgress.Invoke(item.name, remaining, polled.mode);
-            _upgradeTimeInProgress[polled.key] = engine::FormatMinutesSeconds(remaining);
+            _upgradeTimeInProgress[polled.key] = engine::FormatCountdown(remaining);
             lastExaminedDone = remaining <= engine::TimeSpan::Zero;
             if (lastExaminedDone) {
                 CompleteKey(item.name, polled.key, polled.mode);

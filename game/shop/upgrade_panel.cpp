@@ -332,7 +332,7 @@ void UpgradePanel::OnUpgradeProgress(const std::string& topping, engine::TimeSpa
     if (currentName_.empty() || currentName_.find(topping) == std::string::npos) {
         return;
     }
-    const std::string text = engine::FormatMinutesSeconds(time);
+    const std::string text = engine::FormatCountdown(time);
     switch (mode) {
         case UpgradeMode::BUY:
             wiring_.waitPanel.UpdateText(Message(&MessageTexts::upgradeWait) + "\n" + text);

@@ -88,22 +88,27 @@ TEST(TimeSpanTest, ArithmeticSaturatesInsteadOfOverflowing) {
     EXPECT_EQ(TimeSpan::MaxValue * 2, TimeSpan::MaxValue);
 }
 
-TEST(TimeSpanTest, FormatMinutesSecondsShowsComponentsWithoutHours) {
+TEST(TimeSpanTest, ACountdownShowsMinutesAndSecondsUnderAnHourAndHoursAndMinutesFromAnHourOn) {
     const struct {
         TimeSpan span;
         const char* text;
     } cases[] = {
         {TimeSpan::Zero, "00m : 00s"},
-        {TimeSpan::FromSeconds(3600 + 5 * 60 + 7), "05m : 07s"},
+        {TimeSpan::FromSeconds(5 * 60 + 7), "05m : 07s"},
+        {TimeSpan::FromMinutes(15), "15m : 00s"},
         {TimeSpan::FromSeconds(59 * 60 + 59.999), "59m : 59s"},
-        {TimeSpan::FromMinutes(10), "10m : 00s"},
-        {TimeSpan::FromDays(2) + TimeSpan::FromSeconds(125), "02m : 05s"},
+        {TimeSpan::FromHours(1), "1h 00m"},
+        {TimeSpan::FromSeconds(3600 + 5 * 60 + 7), "1h 05m"},
+        {TimeSpan::FromMinutes(75), "1h 15m"},
+        {TimeSpan::FromMinutes(1440), "24h 00m"},
+        {TimeSpan::FromDays(2) + TimeSpan::FromSeconds(125), "48h 02m"},
         {TimeSpan::FromSeconds(-5), "00m : -05s"},
         {TimeSpan::FromSeconds(-65), "-01m : -05s"},
         {TimeSpan::FromSeconds(-0.5), "00m : 00s"},
+        {TimeSpan::FromMinutes(-75), "-1h -15m"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FormatMinutesSeconds(c.span), c.text) << c.span;
+        EXPECT_EQ(FormatCountdown(c.span), c.text) << c.span;
     }
 }
 

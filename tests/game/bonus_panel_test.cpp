@@ -312,12 +312,12 @@ class BonusDisplayTest : public ::testing::Test {
     BonusDisplay::Wiring wiring;
 };
 
-TEST_F(BonusDisplayTest, SeventyFiveMinutesLeftShowAsFifteenMinutesTheHoursLeftOut) {
+TEST_F(BonusDisplayTest, SeventyFiveMinutesLeftShowAsOneHourFifteen) {
     // Half a second more than the frame about to run takes.
     store_->nextAdTime = Now() + TimeSpan::FromMinutes(75) + TimeSpan::FromSeconds(0.5);
     Show();
     EXPECT_TRUE(adWaitPanel->ActiveSelf());
-    EXPECT_EQ(wiring.adWaitText->GetText(), "15m : 00s");
+    EXPECT_EQ(wiring.adWaitText->GetText(), "1h 15m");
     EXPECT_FALSE(fbWaitPanel->ActiveSelf());
 }
 

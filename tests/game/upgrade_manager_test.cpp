@@ -73,10 +73,10 @@ TEST_F(UpgradeManagerTest, TwoUpgradesOfOneItemReportEveryFrameAndCompleteApart)
     EXPECT_TRUE(CompletionSoundPlaying());
 }
 
-TEST_F(UpgradeManagerTest, TheRemainingTimeShowsMinutesAndSecondsWithTheHoursDropped) {
+TEST_F(UpgradeManagerTest, TheRemainingTimeOfAnHourOrMoreShowsItsHours) {
     store->nextBuyTimer["Cabe_refill"] = Now() + TimeSpan::FromSeconds(3600 + 5 * 60 + 3);
     scheduler->StartUpgrade();
-    EXPECT_EQ(*scheduler->GetUpgradeText("Cabe_refill"), "05m : 03s");
+    EXPECT_EQ(*scheduler->GetUpgradeText("Cabe_refill"), "1h 05m");
 }
 
 // What a finished amount or refill upgrade makes of an item's value.
