@@ -56,6 +56,8 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(World& world, WindowSet
     if (window == nullptr) {
         return fail("cannot open the window");
     }
+    // The view laid out at half its size still shows every dialog whole.
+    SDL_SetWindowMinimumSize(window, kSmallestWindowWidth, kSmallestWindowHeight);
     SDL_Renderer* renderer =
         settings.makeRenderer ? settings.makeRenderer(window) : CreateWindowRenderer(window);
     if (renderer == nullptr) {
@@ -210,12 +212,28 @@ bool SdlWindowBackend::DrawToWindow(const DrawList& list, double deadline) {
 }
 
 WindowPlacement SdlWindowBackend::Placement() const {
-    return windowed_;
+    // SDL reports where the drawing area is, but a new window is placed by its frame's corner: storing the
+    // drawing area would move the window by the frame at every start.
+    SDL_Point frame = frameCorner_;
+    int top = 0;
+    int left = 0;
+    if (!windowed_.fullScreen && SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+        frame = {left, top};
+    }
+    WindowPlacement placement = windowed_;
+    placement.x -= frame.x;
+    placement.y -= frame.y;
+    return placement;
 }
 
 void SdlWindowBackend::RememberWindowedRectangle() {
     SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
     SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    int top = 0;
+    int left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+        frameCorner_ = {left, top};
+    }
 }
 
 void SdlWindowBackend::ToggleFullScreen() {

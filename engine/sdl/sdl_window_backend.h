@@ -72,7 +72,9 @@ class SdlWindowBackend : private FrameDrawer {
     // display makes larger than its points), letterboxed; an error text, or empty.
     std::string WindowScreenshot(const std::string& file);
 
-    // The window's windowed rectangle and whether it is full screen now, to open it there next time.
+    // The window's windowed rectangle and whether it is full screen now, to open it there next time. The
+    // position is the outer corner of the window manager's frame, where a new window is placed: the
+    // window reopens exactly where it stood.
     WindowPlacement Placement() const;
     // Full screen (at the desktop's own resolution) or back to the windowed rectangle.
     void ToggleFullScreen();
@@ -102,7 +104,7 @@ class SdlWindowBackend : private FrameDrawer {
     // Draws `list` into the window's own pixels, letterboxed, without presenting it; false when making its
     // pictures ran past `deadline` (see SdlDrawer::Draw).
     bool DrawToWindow(const DrawList& list, double deadline = SdlDrawer::kNoDeadline);
-    // The window's windowed rectangle, as it is now.
+    // The window's windowed rectangle and its frame, as they are now.
     void RememberWindowedRectangle();
     // The texture of the view's size that screenshots are drawn into, made on first use; nullptr when SDL
     // refuses.
@@ -126,7 +128,8 @@ class SdlWindowBackend : private FrameDrawer {
     std::size_t latestGameCommands_ = 0;  // its commands before the statistics line
     bool drawnOnce_ = false;
     bool mustRedraw_ = true;
-    WindowPlacement windowed_;
+    WindowPlacement windowed_;  // the drawing area's rectangle, as SDL places and reports windows
+    SDL_Point frameCorner_{};   // the window manager's frame: its left and top widths, kept while windowed
     double frameStart_ = 0;     // on SdlDrawer::SecondsNow's clock
     int unfinishedFrames_ = 0;  // in a row, each leaving the previous frame on screen
     std::uint64_t presented_ = 0;

@@ -143,6 +143,10 @@ int SDL_GetRendererOutputSize(SDL_Renderer* renderer, int* w, int* h) {
     return ENGINE_CALL_LIBRARY(Sdl2(), SDL_GetRendererOutputSize, renderer, w, h);
 }
 
+int SDL_GetWindowBordersSize(SDL_Window* window, int* top, int* left, int* bottom, int* right) {
+    return ENGINE_CALL_LIBRARY(Sdl2(), SDL_GetWindowBordersSize, window, top, left, bottom, right);
+}
+
 void SDL_GetWindowPosition(SDL_Window* window, int* x, int* y) {
     ENGINE_CALL_LIBRARY(Sdl2(), SDL_GetWindowPosition, window, x, y);
 }
@@ -294,6 +298,10 @@ int SDL_SetWindowFullscreen(SDL_Window* window, Uint32 flags) {
 
 void SDL_SetWindowIcon(SDL_Window* window, SDL_Surface* icon) {
     ENGINE_CALL_LIBRARY(Sdl2(), SDL_SetWindowIcon, window, icon);
+}
+
+void SDL_SetWindowMinimumSize(SDL_Window* window, int min_w, int min_h) {
+    ENGINE_CALL_LIBRARY(Sdl2(), SDL_SetWindowMinimumSize, window, min_w, min_h);
 }
 
 void SDL_SetWindowPosition(SDL_Window* window, int x, int y) {
