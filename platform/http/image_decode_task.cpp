@@ -1,11 +1,11 @@
 #include "platform/http/image_decode_task.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <atomic>
 #include <exception>
-#include <system_error>
-#include <thread>
+#include <memory>
 #include <utility>
 
 namespace platform {
@@ -37,15 +37,26 @@ void PrepareDecoders() {
 
 }  // namespace
 
+int ImageDecodeTask::RunOnThread(void* work) {
+    const std::unique_ptr<std::shared_ptr<Work>> owned(static_cast<std::shared_ptr<Work>*>(work));
+    (*owned)->Run();
+    return 0;
+}
+
 ImageDecodeTask::ImageDecodeTask(std::string bytes) : work_(std::make_shared<Work>()) {
     PrepareDecoders();
     work_->bytes = std::move(bytes);
-    try {
-        std::thread([work = work_] { work->Run(); }).detach();
-    } catch (const std::system_error& failure) {
-        work_->result = {std::nullopt, std::string("the picture cannot be decoded now: ") + failure.what()};
+    // SDL keeps the reason of a failed call per thread and frees it only when a thread it started itself
+    // ends: on any other thread every picture that fails to decode would leave it behind.
+    auto shared = std::make_unique<std::shared_ptr<Work>>(work_);
+    SDL_Thread* thread = SDL_CreateThread(RunOnThread, "picture", shared.get());
+    if (thread == nullptr) {
+        work_->result = {std::nullopt, std::string("the picture cannot be decoded now: ") + SDL_GetError()};
         work_->done.store(true, std::memory_order_release);
+        return;
     }
+    static_cast<void>(shared.release());  // the thread owns it now
+    SDL_DetachThread(thread);
 }
 
 bool ImageDecodeTask::IsDone() const {

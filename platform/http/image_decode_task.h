@@ -20,6 +20,9 @@ class ImageDecodeTask {
 
   private:
     struct Work;
+    // The decoding thread's body; `work` is a shared_ptr<Work> that it owns.
+    static int RunOnThread(void* work);
+
     std::shared_ptr<Work> work_;  // shared with the thread
 };
 

@@ -115,5 +115,24 @@ TEST(ImageDecodeTaskTest, PicturesDecodeBesideTheGameAndATaskDroppedEarlyDoesNot
     }
 }
 
+// SDL keeps the reason of a failed decode per thread: a decoding thread must not leave it behind (the
+// sanitizer build checks for leaks when the tests end).
+TEST(ImageDecodeTaskTest, APictureThatFailsInsideTheDecoderLeavesNothingBehind) {
+    const std::string png = EncodedPicture(64, 64);
+    const std::string jpeg = EncodedPicture(64, 64, PictureFile::Jpeg);
+    std::vector<ImageDecodeTask> tasks;
+    for (const std::string& broken : {png.substr(0, png.size() / 2), jpeg.substr(0, jpeg.size() / 2)}) {
+        tasks.emplace_back(broken);
+    }
+    for (ImageDecodeTask& task : tasks) {
+        while (!task.IsDone()) {
+            std::this_thread::yield();
+        }
+        const ImageDecodeResult result = task.TakeResult();
+        EXPECT_FALSE(result.image);
+        EXPECT_NE(result.error.find("cannot be decoded"), std::string::npos) << result.error;
+    }
+}
+
 }  // namespace
 }  // namespace platform

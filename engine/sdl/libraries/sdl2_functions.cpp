@@ -71,6 +71,10 @@ SDL_Texture* SDL_CreateTextureFromSurface(SDL_Renderer* renderer, SDL_Surface* s
     return ENGINE_CALL_LIBRARY(Sdl2(), SDL_CreateTextureFromSurface, renderer, surface);
 }
 
+SDL_Thread* SDL_CreateThread(SDL_ThreadFunction fn, const char* name, void* data) {
+    return ENGINE_CALL_LIBRARY(Sdl2(), SDL_CreateThread, fn, name, data);
+}
+
 SDL_Window* SDL_CreateWindow(const char* title, int x, int y, int w, int h, Uint32 flags) {
     return ENGINE_CALL_LIBRARY(Sdl2(), SDL_CreateWindow, title, x, y, w, h, flags);
 }
@@ -89,6 +93,10 @@ void SDL_DestroyTexture(SDL_Texture* texture) {
 
 void SDL_DestroyWindow(SDL_Window* window) {
     ENGINE_CALL_LIBRARY(Sdl2(), SDL_DestroyWindow, window);
+}
+
+void SDL_DetachThread(SDL_Thread* thread) {
+    ENGINE_CALL_LIBRARY(Sdl2(), SDL_DetachThread, thread);
 }
 
 void SDL_FreeRW(SDL_RWops* area) {
