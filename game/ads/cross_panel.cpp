@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ads/check_apps.h"
+#include "game/ads/cross_promo_reward.h"
 #include "game/ads/web_communication.h"
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
@@ -25,11 +26,6 @@ bool WasOpenedBefore(const std::string& packageId) {
     const ProgressManager* progress = ProgressManager::progressManager;
     return progress && std::find(progress->installedCP.begin(), progress->installedCP.end(), packageId) !=
                            progress->installedCP.end();
-}
-
-// Store pages open only as https or market addresses: a list must not make the game open anything else.
-bool IsStoreAddress(const std::string& link) {
-    return link.starts_with("https://") || link.starts_with("market:");
 }
 
 }  // namespace
@@ -87,8 +83,8 @@ void CrossPanel::OfferDownload(const gamePromoData& game, const Context& context
     if (!downloadButton) {
         return;
     }
-    if (!IsStoreAddress(game.storeLink)) {
-        // Nothing to open: no button, and so no reward for it.
+    if (!platform::AndroidPlatform::Opens(game.storeLink)) {
+        // The platform would refuse it: no button, and so no reward for it.
         downloadButton->gameObject().SetActive(false);
         return;
     }
@@ -97,9 +93,15 @@ void CrossPanel::OfferDownload(const gamePromoData& game, const Context& context
 }
 
 void CrossPanel::Download(const gamePromoData& game, const LocalizedText& gemsMessage) {
-    world().Module<platform::AndroidPlatform>().OpenURL(game.storeLink);
+    // Only a store page that really opened is thanked for; otherwise the button stays for another try.
+    if (!world().Module<platform::AndroidPlatform>().OpenURL(game.storeLink)) {
+        return;
+    }
     if (ProgressManager* progress = ProgressManager::progressManager) {
         progress->installedCP.push_back(game.packageId);
+    }
+    if (reward) {
+        reward->ClaimReward();
     }
     if (NoticeManager* notices = NoticeManager::instance) {
         notices->ShowMessage(Localized(gemsMessage));

@@ -19,9 +19,11 @@ class Text;
 
 namespace sarvoli {
 
+class CrossPromoReward;
+
 // One promoted game on the menu: its picture, title and description, and a download button that opens
-// its store page. A game that is installed, or whose store page was opened from here before, shows the
-// `disabled` cover instead of the button.
+// its store page and then pays `reward`. A game that is installed, or whose store page was opened from
+// here before, shows the `disabled` cover instead of the button.
 class CrossPanel : public engine::Component {
   public:
     // What the list's owner hands every panel it fills.
@@ -40,6 +42,7 @@ class CrossPanel : public engine::Component {
     engine::WeakRef<engine::Text> description;
     engine::WeakRef<engine::Button> downloadButton;
     engine::WeakRef<engine::GameObject> disabled;
+    engine::WeakRef<CrossPromoReward> reward;  // none: opening pays nothing
 
     void Display(const gamePromoData& game, const Context& context);
 

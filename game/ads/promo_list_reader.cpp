@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
 
 #include "engine/core/json_reader.h"
 
@@ -21,6 +23,24 @@ std::string Shortened(std::string text, std::size_t characters) {
         }
     }
     return text;
+}
+
+// Control characters (C0, DEL and C1) would move or garble a panel's text; they are dropped. The text is
+// valid UTF-8, so a C1 character is always the two bytes 0xc2 0x80..0x9f.
+std::string WithoutControlCharacters(std::string text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const bool c1 =
+            byte == 0xc2 && at + 1 < text.size() && (static_cast<unsigned char>(text[at + 1]) & 0xe0) == 0x80;
+        if (c1) {
+            ++at;
+        } else if (byte >= 0x20 && byte != 0x7f) {
+            kept.push_back(text[at]);
+        }
+    }
+    return kept;
 }
 
 bool ReadText(const json& entry, const char* name, std::string& field) {
@@ -57,8 +77,9 @@ std::optional<gamePromoData> ReadGame(const json& entry) {
         !ReadText(entry, "description", game.description) || !ReadShow(entry, game.show)) {
         return std::nullopt;
     }
-    game.gameTitle = Shortened(std::move(game.gameTitle), kMaxPromoTitleCharacters);
-    game.description = Shortened(std::move(game.description), kMaxPromoDescriptionCharacters);
+    game.gameTitle = Shortened(WithoutControlCharacters(std::move(game.gameTitle)), kMaxPromoTitleCharacters);
+    game.description =
+        Shortened(WithoutControlCharacters(std::move(game.description)), kMaxPromoDescriptionCharacters);
     return game;
 }
 
@@ -76,12 +97,12 @@ std::optional<TandryProduct> ReadTandryProduct(std::string_view text) {
             return std::nullopt;
         }
         TandryProduct product;
+        std::set<std::string> packages;
         for (const json& entry : *list) {
             std::optional<gamePromoData> game = ReadGame(entry);
-            if (!game) {
-                return std::nullopt;
+            if (game && packages.insert(game->packageId).second) {
+                product.listProd.push_back(std::move(*game));
             }
-            product.listProd.push_back(std::move(*game));
         }
         return product;
     } catch (const std::exception&) {

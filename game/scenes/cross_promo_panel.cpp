@@ -33,7 +33,8 @@ constexpr Vec2 kGamePanelSize{250, 330};
 constexpr Vec2 kCardSize{1100, 520};
 
 // One promoted game: the template's picture until the game's own arrives, its title and description, the
-// download button (which pays the reward once) and the "installed" cover over all of it.
+// download button (which pays the reward once, when the store page opens) and the "installed" cover over
+// all of it.
 engine::Template GamePanelTemplate(const ScreenTexts& texts, int reward) {
     return {
         "CrossPanel", false, [texts, reward](GameObject& root) {
@@ -56,7 +57,7 @@ engine::Template GamePanelTemplate(const ScreenTexts& texts, int reward) {
                 localized::AddButton(*download, texts.Get("promo.download"), palette::kGreen, 22);
             auto* payment = download->AddComponent<CrossPromoReward>();
             payment->numReward = reward;
-            button->onClick.AddPersistentListener([payment] { payment->ClaimReward(); });
+            panel->reward = payment;
             panel->downloadButton = button;
 
             GameObject* cover = ui::Filling(root, "Disabled");

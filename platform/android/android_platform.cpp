@@ -46,15 +46,17 @@ std::string_view WithoutLineEnd(std::string_view line) {
 AndroidPlatform::AndroidPlatform(engine::World& world)
     : dataFolder_(world.application().PersistentDataPath()) {}
 
-void AndroidPlatform::OpenURL(const std::string& url) {
-    const bool https = StartsWith(url, "https://");
-    const bool market = StartsWith(url, "market:");
-    if (!HasOnlyVisibleCharacters(url) || (!https && !market)) {
+bool AndroidPlatform::Opens(std::string_view url) {
+    return HasOnlyVisibleCharacters(url) && (StartsWith(url, "https://") || StartsWith(url, "market:"));
+}
+
+bool AndroidPlatform::OpenURL(const std::string& url) {
+    if (!Opens(url)) {
         engine::log::Warning("Refused to open {:?}: only https and market addresses are opened", url);
-        return;
+        return false;
     }
     opened_.push_back(url);
-    if (market) {
+    if (StartsWith(url, "market:")) {
         engine::log::Info("Opened {} (recorded only: the desktop has no store)", url);
     } else if (!opener_) {
         engine::log::Info("Opened {} (recorded only: this run has no desktop opener)", url);
@@ -62,7 +64,9 @@ void AndroidPlatform::OpenURL(const std::string& url) {
         engine::log::Info("Opened {} with the desktop opener", url);
     } else {
         engine::log::Warning("Opened {}, but the desktop opener could not be started", url);
+        return false;
     }
+    return true;
 }
 
 bool AndroidPlatform::HasLaunchIntent(std::string_view packageName) const {

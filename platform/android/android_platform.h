@@ -29,7 +29,14 @@ class AndroidPlatform {
 
     void SetOpener(std::shared_ptr<AddressOpener> opener) { opener_ = std::move(opener); }
 
-    void OpenURL(const std::string& url);
+    // Whether OpenURL takes `url`: an https or "market:" address (the scheme in any case) of visible
+    // characters only. Whatever offers an address to the player asks this first, so that nothing is offered
+    // that would then be refused.
+    static bool Opens(std::string_view url);
+
+    // Hands `url` over; false when it is refused or the desktop opener could not be started. A "market:"
+    // address, or any address in a run without an opener, counts as handed over once it is recorded.
+    bool OpenURL(const std::string& url);
     // The addresses opened so far, in order (refused ones are not among them).
     const std::vector<std::string>& OpenedAddresses() const { return opened_; }
 

@@ -21,6 +21,7 @@
 #include "game/ads/cross_panel.h"
 #include "game/assets/game_assets.h"
 #include "game/scenes/cross_promo_panel.h"
+#include "platform/android/address_opener.h"
 #include "platform/android/android_platform.h"
 #include "platform/http/test_http_client.h"
 #include "tests/game/notice_probe.h"
@@ -158,6 +159,31 @@ TEST_F(CrossPromoteTest, DownloadOpensTheStorePageRecordsThePackageThanksAndPays
     EXPECT_EQ(Android().OpenedAddresses().size(), 1u);
 }
 
+// A store page that does not open (the desktop's opener cannot be started) is not thanked for: the player
+// may try again.
+TEST_F(CrossPromoteTest, AStorePageThatDoesNotOpenPaysNothingAndKeepsTheButton) {
+    struct FailingOpener : platform::AddressOpener {
+        bool Open(const std::string&) override { return false; }
+    };
+    Android().SetOpener(std::make_shared<FailingOpener>());
+    Build();
+    Answer(List({Game("com.maker.alpha", "Alpha", "https://store.example/?id=")}));
+    const int gems = store().token;
+    Open();
+    CrossPanel& alpha = *Panels()[0];
+    alpha.downloadButton->Press();
+    harness().Frames(1);
+    EXPECT_EQ(store().token, gems);
+    EXPECT_TRUE(store().installedCP.empty());
+    EXPECT_FALSE(notices_.Showing());
+    EXPECT_TRUE(Offers(alpha));
+
+    Android().SetOpener(nullptr);
+    alpha.downloadButton->Press();
+    EXPECT_EQ(store().token, gems + 1);
+    EXPECT_EQ(store().installedCP, std::vector<std::string>{"com.maker.alpha"});
+}
+
 TEST_F(CrossPromoteTest, AGameInstalledOrOpenedBeforeShowsAsInstalled) {
     engine::testkit::ScratchFolder::WriteText(
         world().application().PersistentDataPath() / "installed-apps.txt", "com.maker.alpha\n");
@@ -214,20 +240,31 @@ TEST_F(CrossPromoteTest, RandomItemShowsOneGameWhichMayBeThisApplication) {
     EXPECT_EQ(seen, (std::set<std::string>{"Alpha", "Sarvoli"}));
 }
 
-TEST_F(CrossPromoteTest, OnlyStoreAddressesAreOpenedAndOnlyAllowedPicturesFetched) {
+TEST_F(CrossPromoteTest, OnlyAddressesThePlatformOpensAreOfferedAndOnlyAllowedPicturesFetched) {
     Build();
     Answer(List({Game("com.a", "A", "javascript:alert(1)//"), Game("com.b", "B", "http://store.example/"),
                  Game("com.c", "C", "https://store.example/", "file:///etc/"),
                  Game("com.d", "D", "market://details?id=", "http://127.0.0.1:9/"),
-                 Game("com.e", "E", "market://details?id=", "ftp://promo.example/")}));
-    ASSERT_EQ(Panels().size(), 5u);
-    EXPECT_FALSE(Panels()[0]->downloadButton->gameObject().ActiveSelf());
-    EXPECT_FALSE(Panels()[1]->downloadButton->gameObject().ActiveSelf());
-    EXPECT_TRUE(Offers(*Panels()[2]));
+                 Game("com.e", "E", "market://details?id=", "ftp://promo.example/"),
+                 Game("com.f", "F", "https://store.example/a b?id="),
+                 Game("com.g", "G", "https://store.example/\\t?id="),
+                 Game("com.h", "H", "HTTPS://STORE.example/?id=")}));
+    ASSERT_EQ(Panels().size(), 8u);
+    for (const std::size_t refused : {0, 1, 5, 6}) {
+        EXPECT_FALSE(Panels()[refused]->downloadButton->gameObject().ActiveSelf()) << refused;
+    }
+    for (const std::size_t offered : {2, 3, 4, 7}) {
+        EXPECT_TRUE(Offers(*Panels()[offered])) << offered;
+    }
     EXPECT_FALSE(Panels()[0]->disabled->ActiveSelf()) << "not installed, only not offered";
     // A list from elsewhere never makes the game fetch from this machine.
-    EXPECT_EQ(http_->Asked(), (std::vector<std::string>{kListUrl, "https://promo.example/com.a.png",
-                                                        "https://promo.example/com.b.png"}));
+    EXPECT_EQ(http_->Asked(), (std::vector<std::string>{
+                                  kListUrl, "https://promo.example/com.a.png",
+                                  "https://promo.example/com.b.png", "https://promo.example/com.f.png",
+                                  "https://promo.example/com.g.png", "https://promo.example/com.h.png"}));
+    Open();
+    Panels()[7]->downloadButton->Press();
+    EXPECT_EQ(Android().OpenedAddresses(), std::vector<std::string>{"HTTPS://STORE.example/?id=com.h"});
 }
 
 TEST_F(CrossPromoteTest, PictureAddressesFollowTheRulesOfRedirects) {
@@ -238,6 +275,7 @@ TEST_F(CrossPromoteTest, PictureAddressesFollowTheRulesOfRedirects) {
     };
     const Case cases[] = {
         {"https://promo.example/l.json", "https://img.example/a.png", true},
+        {"https://promo.example/l.json", "HTTPS://img.example/a.png", true},
         {"https://promo.example/l.json", "http://img.example/a.png", false},
         {"https://promo.example/l.json", "http://127.0.0.1:8080/a.png", false},
         {"http://127.0.0.1:8080/l.json", "http://127.0.0.1:8081/a.png", true},
@@ -249,7 +287,7 @@ TEST_F(CrossPromoteTest, PictureAddressesFollowTheRulesOfRedirects) {
     }
 }
 
-TEST_F(CrossPromoteTest, AGameNamedTwiceGetsTwoPanelsAndALongListStopsAtTheLimit) {
+TEST_F(CrossPromoteTest, AGameNamedTwiceGetsOnePanelAndALongListStopsAtTheLimit) {
     std::vector<std::string> games{Game("com.twice", "First"), Game("com.twice", "Second")};
     for (int k = 0; k < 40; ++k) {
         games.push_back(Game("com.game" + std::to_string(k), "G" + std::to_string(k)));
@@ -258,8 +296,7 @@ TEST_F(CrossPromoteTest, AGameNamedTwiceGetsTwoPanelsAndALongListStopsAtTheLimit
     Answer(List(games));
     ASSERT_EQ(Panels().size(), CrossPromote::kMaxPanels);
     EXPECT_EQ(Titles()[0], "First");
-    EXPECT_EQ(Titles()[1], "Second");
-    EXPECT_EQ(Titles()[2], "G0");
+    EXPECT_EQ(Titles()[1], "G0");
 }
 
 TEST_F(CrossPromoteTest, ThePictureArrivesOnItsPanelAndABadOneKeepsTheTemplatesPicture) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace sarvoli {
 namespace {
@@ -41,10 +42,6 @@ TEST(PromoListReaderTest, AnythingElseIsNotAList) {
         "null",
         R"({})",
         R"({"listProd":{}})",
-        R"({"listProd":[1]})",
-        R"({"listProd":[{"packageId":7}]})",
-        R"({"listProd":[{"show":"yes"}]})",
-        R"({"listProd":[{"gameTitle":null}]})",
         R"({"listProd":[]} trailing)",
         "{\"listProd\":[{\"gameTitle\":\"\xff\xfe\"}]}",  // not UTF-8
         std::string(100, '[') + std::string(100, ']'),
@@ -52,6 +49,56 @@ TEST(PromoListReaderTest, AnythingElseIsNotAList) {
     for (const std::string& text : cases) {
         EXPECT_FALSE(ReadTandryProduct(text)) << text;
     }
+}
+
+std::vector<std::string> Packages(const TandryProduct& list) {
+    std::vector<std::string> packages;
+    for (const gamePromoData& game : list.listProd) {
+        packages.push_back(game.packageId);
+    }
+    return packages;
+}
+
+TEST(PromoListReaderTest, AMalformedEntryOrARepeatedPackageIsLeftOutAndTheOtherGamesStay) {
+    const std::optional<TandryProduct> list = ReadTandryProduct(R"({"listProd":[
+        {"packageId":"com.a","gameTitle":"First A"}, 1, {"packageId":7}, {"packageId":"com.s","show":"yes"},
+        {"packageId":"com.t","gameTitle":null}, [], {"packageId":"com.a","gameTitle":"Second A"},
+        {"packageId":"com.b"}]})");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(Packages(*list), (std::vector<std::string>{"com.a", "com.b"}));
+    EXPECT_EQ(list->listProd.front().gameTitle, "First A") << "the first entry of a package is kept";
+}
+
+TEST(PromoListReaderTest, ControlCharactersAreDroppedFromTitlesAndDescriptions) {
+    const struct {
+        const char* json;  // as the list writes it
+        const char* shown;
+    } cases[] = {
+        {R"(Tab\tand\nnew line\r)", "Tabandnew line"},
+        {R"(\u001b[2JCleared)", "[2JCleared"},
+        {R"(Del\u007fete)", "Delete"},
+        {R"(C1\u0085\u009bcontrols)", "C1controls"},
+        {R"(Kept: é, \u00a0, 🎮)", "Kept: é, \u00a0, 🎮"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = std::string("\"") + c.json + "\"";
+        const std::optional<TandryProduct> list =
+            ReadTandryProduct(R"({"listProd":[{"gameTitle":)" + text + R"(,"description":)" + text + "}]}");
+        ASSERT_TRUE(list) << c.json;
+        EXPECT_EQ(list->listProd.front().gameTitle, c.shown) << c.json;
+        EXPECT_EQ(list->listProd.front().description, c.shown) << c.json;
+    }
+}
+
+TEST(PromoListReaderTest, TheLengthLimitCountsTheCharactersThatAreShown) {
+    std::string title;
+    for (int k = 0; k < 100; ++k) {
+        title += R"(\n)";
+    }
+    const std::optional<TandryProduct> list =
+        ReadTandryProduct(R"({"listProd":[{"gameTitle":")" + title + std::string(100, 'y') + R"("}]})");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->listProd.front().gameTitle, std::string(kMaxPromoTitleCharacters, 'y'));
 }
 
 TEST(PromoListReaderTest, LongTextsAreCutAtACharacter) {

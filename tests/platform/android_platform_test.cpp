@@ -65,6 +65,8 @@ TEST_F(AndroidPlatformTest, HttpsGoesToTheOpenerAndMarketIsOnlyRecordedAndEveryO
         {"javascript:alert(1)", false, false},
         {"https:", false, false},
         {"https://play.example/a b", false, false},
+        {"https://play.example/a\tb", false, false},
+        {"Market://details?id=com.other.game", true, false},
         {"https://play.example/\x1b[2J", false, false},
         {"-https://play.example/", false, false},
         {"", false, false},
@@ -72,7 +74,8 @@ TEST_F(AndroidPlatformTest, HttpsGoesToTheOpenerAndMarketIsOnlyRecordedAndEveryO
     for (const Case& c : cases) {
         const std::vector<std::string> recordedBefore = android_.OpenedAddresses();
         const std::size_t handedBefore = opener_->handed.size();
-        android_.OpenURL(c.url);
+        EXPECT_EQ(AndroidPlatform::Opens(c.url), c.recorded) << c.url;
+        EXPECT_EQ(android_.OpenURL(c.url), c.recorded) << c.url;
         EXPECT_EQ(android_.OpenedAddresses().size(), recordedBefore.size() + (c.recorded ? 1 : 0)) << c.url;
         EXPECT_EQ(opener_->handed.size(), handedBefore + (c.handedToOpener ? 1 : 0)) << c.url;
         if (c.handedToOpener) {
@@ -86,9 +89,9 @@ TEST_F(AndroidPlatformTest, HttpsGoesToTheOpenerAndMarketIsOnlyRecordedAndEveryO
 
 TEST_F(AndroidPlatformTest, WithoutAnOpenerOrWhenItFailsTheAddressIsStillRecorded) {
     opener_->works = false;
-    android_.OpenURL("https://play.example/one");
+    EXPECT_FALSE(android_.OpenURL("https://play.example/one")) << "not handed over";
     android_.SetOpener(nullptr);
-    android_.OpenURL("https://play.example/two");
+    EXPECT_TRUE(android_.OpenURL("https://play.example/two"));
     EXPECT_EQ(android_.OpenedAddresses(),
               (std::vector<std::string>{"https://play.example/one", "https://play.example/two"}));
     EXPECT_TRUE(log_.Contains(engine::log::Level::Warning, "could not be started"));

@@ -46,6 +46,7 @@ class CrossPromoMenu : public testkit::GameFixture {
         ServeList("/huge-pictures",
                   {{"com.maker.alpha", "Alpha", "/huge"}, {"com.maker.beta", "Beta", "/huge-header.png"}});
         Serve("/not-a-list", "<html><body>Bad gateway</body></html>");
+        ServeHostileEntries();
         platform::testkit::ServeHostileRoutes(server_.routes(), "{}", sent_);
         server_.Start();
     }
@@ -67,14 +68,30 @@ class CrossPromoMenu : public testkit::GameFixture {
             response.set_content(List(entries), "application/json");
         });
     }
-    std::string Game(const std::string& package, const std::string& title, const std::string& picture) const {
+    std::string Game(const std::string& package, const std::string& title, const std::string& picture,
+                     const std::string& store = "https://play.example/store/apps/details?id=") const {
         return json{{"imageLink", server_.Url(picture)},
-                    {"storeLink", "https://play.example/store/apps/details?id=" + package},
+                    {"storeLink", store + package},
                     {"packageId", package},
                     {"gameTitle", title},
                     {"description", "About " + title},
                     {"show", true}}
             .dump();
+    }
+    // Store links the platform refuses (a space, a tab), one with its scheme in capitals, an entry of the
+    // wrong kind, a package listed twice and a title with control characters.
+    void ServeHostileEntries() {
+        server_.routes().Get(
+            "/hostile-entries", [this](const httplib::Request&, httplib::Response& response) {
+                const std::string store = "https://play.example/store/apps/details?id=";
+                response.set_content(
+                    List({Game("com.maker.alpha", "Alpha", "/alpha.png", store + "spaced "),
+                          Game("com.maker.beta", "Beta", "/alpha.png", store + "tab\t"), R"({"packageId":7})",
+                          Game("com.maker.gamma", "Gamma", "/alpha.png", "HTTPS://PLAY.example/details?id="),
+                          Game("com.maker.gamma", "Gamma again", "/alpha.png"),
+                          Game("com.maker.delta", "Del\x1bta\r\n", "/alpha.png")}),
+                    "application/json");
+            });
     }
     static std::string List(const std::vector<std::string>& games) {
         std::string text = R"({"listProd":[)";
@@ -180,6 +197,29 @@ TEST_F(CrossPromoMenu, TheDownloadButtonThroughTheDriverOpensTheStorePageAndTheN
     EXPECT_TRUE(Panels()[0]->downloadButton->gameObject().ActiveSelf());
     EXPECT_FALSE(Panels()[1]->downloadButton->gameObject().ActiveSelf());
     EXPECT_TRUE(Panels()[1]->disabled->ActiveSelf());
+}
+
+TEST_F(CrossPromoMenu, AHostileListOffersOnlyWhatOpensPaysOnlyForThatAndKeepsItsGoodGames) {
+    OpenMenu("/hostile-entries");
+    ASSERT_TRUE(RunUntil([this] { return Panels().size() == 4; }));
+    GameDriver driver(*game);
+    const int gems = driver.Run("state")["wallet"]["token"];
+    driver.Run("tap //MenuTutorial/Page0/SkipButton");
+    driver.Run("tap //CrossPromoButton");
+    const std::string row = "/MenuScreen/CrossPromo/CrossPromoPanel/Panel/GameScroll/GameRow/";
+    for (const std::string refused : {"CrossPanel#0", "CrossPanel#1"}) {
+        EXPECT_EQ(driver.Ask("tap " + row + refused + "/DownloadButton")["ok"], false) << refused;
+        EXPECT_EQ(driver.Run("get " + row + refused + "/Disabled")["active"], false) << refused;
+    }
+    EXPECT_EQ(driver.Run("state")["wallet"]["token"], gems);
+    EXPECT_EQ(driver.Run("get " + row + "CrossPanel#2/GameTitle")["text"], "Gamma");
+    EXPECT_EQ(driver.Run("get " + row + "CrossPanel#3/GameTitle")["text"], "Delta");
+
+    driver.Run("tap " + row + "CrossPanel#2/DownloadButton");
+    const json state = driver.Run("state");
+    EXPECT_EQ(state["openedAddresses"], json::array({"HTTPS://PLAY.example/details?id=com.maker.gamma"}));
+    EXPECT_EQ(state["wallet"]["token"], gems + 1);
+    EXPECT_EQ(driver.Run("get " + row + "CrossPanel#2/Disabled")["active"], true);
 }
 
 TEST_F(CrossPromoMenu, HugePicturesLeaveTheTemplatesPictureAndTheGameRuns) {
