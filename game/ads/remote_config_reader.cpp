@@ -1,5 +1,6 @@
 #include "game/ads/remote_config_reader.h"
 
+#include <algorithm>
 #include <exception>
 #include <nlohmann/json.hpp>
 
@@ -22,34 +23,37 @@ std::optional<AdsProvider> ProviderOf(const json& entry) {
     return std::nullopt;
 }
 
-bool ReadAdsOrder(const json& document, RemoteConfig& config) {
+// The providers of the document's "AdsOrder" in their order, an entry that names no provider or one
+// already named left out. An order with no provider left, or a member that is not a list, is the
+// built-in order: a configuration must not leave the run without ads by a typing error.
+void ReadAdsOrder(const json& document, RemoteConfig& config) {
     const auto member = document.find("AdsOrder");
     if (member == document.end()) {
-        return true;
+        return;
     }
-    if (!member->is_array()) {
-        return false;
-    }
-    for (const json& entry : *member) {
-        const std::optional<AdsProvider> provider = ProviderOf(entry);
-        if (!provider) {
-            return false;
+    if (member->is_array()) {
+        for (const json& entry : *member) {
+            const std::optional<AdsProvider> provider = ProviderOf(entry);
+            if (provider && std::ranges::find(config.AdsOrder, *provider) == config.AdsOrder.end()) {
+                config.AdsOrder.push_back(*provider);
+            }
         }
-        config.AdsOrder.push_back(*provider);
     }
-    return true;
+    if (config.AdsOrder.empty()) {
+        config.AdsOrder = DefaultRemoteConfig().AdsOrder;
+    }
 }
 
-bool ReadNextAdsTimer(const json& document, RemoteConfig& config) {
+// A wait outside the accepted minutes (none, negative, or years) keeps the built-in one.
+void ReadNextAdsTimer(const json& document, RemoteConfig& config) {
     const auto member = document.find("NextAdsTimer");
-    if (member == document.end()) {
-        return true;
+    if (member == document.end() || !member->is_number()) {
+        return;
     }
-    if (!member->is_number()) {
-        return false;
+    const double minutes = member->get<double>();
+    if (minutes >= kShortestAdWaitMinutes && minutes <= kLongestAdWaitMinutes) {
+        config.NextAdsTimer = minutes;
     }
-    config.NextAdsTimer = member->get<double>();
-    return true;
 }
 
 }  // namespace
@@ -67,9 +71,8 @@ std::optional<RemoteConfig> ReadRemoteConfig(std::string_view text) {
         }
         const json& document = *read.document;
         RemoteConfig config;
-        if (!ReadAdsOrder(document, config) || !ReadNextAdsTimer(document, config)) {
-            return std::nullopt;
-        }
+        ReadAdsOrder(document, config);
+        ReadNextAdsTimer(document, config);
         return config;
     } catch (const std::exception&) {
         return std::nullopt;

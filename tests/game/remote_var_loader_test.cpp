@@ -75,7 +75,7 @@ TEST_F(RemoteVarLoaderTest, EveryFailureAnnouncesTheDefaultOnce) {
         {"a 404", HttpResult::ProtocolError, ""},
         {"an oversized body", HttpResult::DataProcessingError, ""},
         {"a body that is not JSON", HttpResult::Success, "<html>Bad gateway</html>"},
-        {"an unknown provider", HttpResult::Success, R"({"AdsOrder":[0,7]})"},
+        {"a body that is not an object", HttpResult::Success, "[0, 1]"},
     };
     const engine::LogCapture quiet;
     for (const Case& each : cases) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <iterator>
+#include <string>
 #include <thread>
 
 #include "engine/core/log_capture.h"
@@ -16,12 +18,31 @@ namespace {
 using nlohmann::json;
 using platform::testkit::LocalHttpServer;
 
+// Documents with values out of bounds, each with the configuration that is in force after it.
+struct OutOfBounds {
+    const char* document;
+    json inForce;
+};
+const OutOfBounds kOutOfBounds[] = {
+    {R"({"AdsOrder":[1,0],"NextAdsTimer":-30})", {{"adsOrder", {"Appodeal", "Yodo1"}}, {"nextAdsTimer", 15}}},
+    {R"({"AdsOrder":[1],"NextAdsTimer":1e12})", {{"adsOrder", {"Appodeal"}}, {"nextAdsTimer", 15}}},
+    {R"({"AdsOrder":[1,5,1,"0",0],"NextAdsTimer":1440})",
+     {{"adsOrder", {"Appodeal", "Yodo1"}}, {"nextAdsTimer", 1440}}},
+    {R"({"AdsOrder":[9],"NextAdsTimer":1})", {{"adsOrder", {"Yodo1", "Appodeal"}}, {"nextAdsTimer", 1}}},
+};
+std::string BoundsPath(std::size_t k) {
+    return "/bounds/" + std::to_string(k);
+}
+
 class RemoteConfigStartUp : public testkit::GameFixture {
   protected:
     RemoteConfigStartUp() {
         Serve("/config", R"({"AdsOrder":[1,0],"NextAdsTimer":10})");
         Serve("/only-timer", R"({"NextAdsTimer":5})");
         Serve("/not-json", "<html><body>Bad gateway</body></html>");
+        for (std::size_t k = 0; k < std::size(kOutOfBounds); ++k) {
+            Serve(BoundsPath(k), kOutOfBounds[k].document);
+        }
         platform::testkit::ServeHostileRoutes(server_.routes(), R"({"AdsOrder":[1],"NextAdsTimer":2})",
                                               sent_);
         server_.Start();
@@ -72,6 +93,13 @@ TEST_F(RemoteConfigStartUp, TheDownloadedConfigurationIsInForce) {
 TEST_F(RemoteConfigStartUp, AMissingMemberKeepsItsDefault) {
     EXPECT_EQ(ConfigInForce(server_.Url("/only-timer")),
               (json{{"adsOrder", json::array()}, {"nextAdsTimer", 5}}));
+}
+
+TEST_F(RemoteConfigStartUp, AValueOutOfBoundsKeepsTheBuiltInOneAndTheGoodOnesStay) {
+    for (std::size_t k = 0; k < std::size(kOutOfBounds); ++k) {
+        EXPECT_EQ(ConfigInForce(server_.Url(BoundsPath(k))), kOutOfBounds[k].inForce)
+            << kOutOfBounds[k].document;
+    }
 }
 
 TEST_F(RemoteConfigStartUp, ThreeRedirectsAreFollowed) {
