@@ -194,8 +194,10 @@ void ProgressManager::StoreProgress() {
 
 void ProgressManager::MakePlayable(SavedData& record) const {
     std::vector<std::string> changes = KeepPlayable(record);
-    const std::vector<std::string> times = BringFutureTimesBack(
-        record, world().clock().Now(), {AdWait(), engine::TimeSpan::FromMinutes(minutesAddLives)});
+    const std::vector<std::string> times =
+        BringFutureTimesBack(record, world().clock().Now(),
+                             {engine::TimeSpan::FromMinutes(kLongestAdWaitMinutes),
+                              engine::TimeSpan::FromMinutes(minutesAddLives)});
     changes.insert(changes.end(), times.begin(), times.end());
     if (!changes.empty()) {
         engine::log::Warning("The saved progress had {} value(s) the game cannot use; changed: {}",

@@ -21,14 +21,16 @@ std::vector<std::string> KeepPlayable(SavedData& record);
 
 // How long the waits last that the game starts itself.
 struct PlayerWaits {
-    engine::TimeSpan betweenAds;    // the configuration's NextAdsTimer
+    // The longest wait between rewarded videos any configuration may set: the record may have been saved
+    // under another run's configuration, and this run's may not have arrived yet.
+    engine::TimeSpan betweenAds;
     engine::TimeSpan perLifeAdded;  // the lives refill period
 };
 
 // Date-times ahead of the clock by more than the game ever sets them (the clock was set forward, then
 // back) would block the player for as long as the clock was wrong. The next rewarded video comes back to
-// at most one ad wait from now, the next life to at most one refill period from now, and a purchase or
-// upgrade that started in the future starts again now with its own wait (completion − start).
+// at most the longest ad wait from now, the next life to at most one refill period from now, and a
+// purchase or upgrade that started in the future starts again now with its own wait (completion − start).
 std::vector<std::string> BringFutureTimesBack(SavedData& record, engine::DateTime now, PlayerWaits waits);
 
 // The first few lines joined with "; " and the number of the others, so that a hostile record with

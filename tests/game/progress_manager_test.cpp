@@ -361,10 +361,10 @@ TEST_F(ProgressManagerTest, WaitsSavedFarInTheFutureComeBackOnLoading) {
     first.SaveData();
 
     ProgressManager& second = Start();
-    second.OnConfigLoaded(RemoteConfig{{}, 30});
     engine::LogCapture log;
     second.LoadData();
-    EXPECT_EQ(second.nextAdTime, now + TimeSpan::FromMinutes(30)) << "the configuration's wait";
+    EXPECT_EQ(second.nextAdTime, now + TimeSpan::FromMinutes(kLongestAdWaitMinutes))
+        << "the longest wait a configuration sets";
     EXPECT_EQ(second.nextLivesAdd, now + TimeSpan::FromMinutes(second.minutesAddLives));
     EXPECT_EQ(second.lastBuyTimer.at("Kerupuk_amount"), now);
     EXPECT_EQ(second.nextBuyTimer.at("Kerupuk_amount"), now + TimeSpan::FromMinutes(20));
@@ -372,14 +372,21 @@ TEST_F(ProgressManagerTest, WaitsSavedFarInTheFutureComeBackOnLoading) {
     EXPECT_EQ(folder_.EntryNames(), (std::vector<std::string>{"savedata.dat"}));
 }
 
-// Before the configuration has arrived its default wait is the limit.
-TEST_F(ProgressManagerTest, AnAdWaitSavedFarAheadUsesTheDefaultWaitBeforeTheConfiguration) {
+// The save is loaded before this run's configuration arrives: a wait started under a configuration
+// longer than the built-in one is kept as it is, whatever this run's configuration turns out to be.
+TEST_F(ProgressManagerTest, AnAdWaitLongerThanTheBuiltInOneIsKeptOnLoading) {
     const DateTime now = harness().clock().Now();
-    store().nextAdTime = DateTime::MaxValue();
+    store().OnConfigLoaded(RemoteConfig{{}, 75});
+    store().IncreaseAdsTimer();
     store().SaveData();
-    ProgressManager& next = Start();
-    next.LoadData();
-    EXPECT_EQ(next.nextAdTime, now + TimeSpan::FromMinutes(RemoteConfig{}.NextAdsTimer));
+    for (const bool configurationFirst : {false, true}) {
+        ProgressManager& next = Start();
+        if (configurationFirst) {
+            next.OnConfigLoaded(RemoteConfig{{}, 10});
+        }
+        next.LoadData();
+        EXPECT_EQ(next.nextAdTime, now + TimeSpan::FromMinutes(75)) << configurationFirst;
+    }
 }
 
 // A record from outside (an edited file, the cloud) with values no game reaches is made playable before

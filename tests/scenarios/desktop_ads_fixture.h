@@ -15,21 +15,26 @@
 
 namespace sarvoli::testkit {
 
+// Scene options whose ad networks are the desktop's simulated ones as shipped.
+inline SceneOptions DesktopAdOptions() {
+    std::string error;
+    const std::optional<app::AdSettings> settings =
+        app::ReadAdSettings(std::filesystem::path(SARVOLI_ASSET_DIR) / "ads.json", error);
+    EXPECT_TRUE(settings) << error;
+    SceneOptions options;
+    options.makeAdNetworks = [settings](engine::Scene& persistent) {
+        return app::MakeDesktopAdNetworks(persistent, *settings);
+    };
+    return options;
+}
+
 // The desktop game with its simulated networks as shipped (their full-screen test ads included), booted
 // to the title screen and driven through the automation driver.
 class DesktopAdsFixture : public GameFixture {
   protected:
     DesktopAdsFixture() {
-        std::string error;
-        const std::optional<app::AdSettings> settings =
-            app::ReadAdSettings(std::filesystem::path(SARVOLI_ASSET_DIR) / "ads.json", error);
-        EXPECT_TRUE(settings) << error;
-        SceneOptions options;
-        options.makeAdNetworks = [settings](engine::Scene& persistent) {
-            return app::MakeDesktopAdNetworks(persistent, *settings);
-        };
         engine::HarnessConfig config;
-        config.buildList = MakeGameBuildList(ShippedGameAssets(), options);
+        config.buildList = MakeGameBuildList(ShippedGameAssets(), DesktopAdOptions());
         config.dataFolder = dataFolder;
         game = std::make_unique<engine::Harness>(std::move(config));
         driver = std::make_unique<GameDriver>(*game);

@@ -8,8 +8,11 @@
 #include <thread>
 
 #include "engine/core/log_capture.h"
+#include "game/ads/ads_manager.h"
 #include "platform/http/curl_http_client.h"
 #include "tests/platform/local_http_server.h"
+#include "tests/scenarios/desktop_ads_fixture.h"
+#include "tests/scenarios/game_driver.h"
 #include "tests/scenarios/game_fixture.h"
 
 namespace sarvoli {
@@ -43,6 +46,7 @@ class RemoteConfigStartUp : public testkit::GameFixture {
         for (std::size_t k = 0; k < std::size(kOutOfBounds); ++k) {
             Serve(BoundsPath(k), kOutOfBounds[k].document);
         }
+        Serve("/seventy-five", R"({"AdsOrder":[0,1],"NextAdsTimer":75})");
         platform::testkit::ServeHostileRoutes(server_.routes(), R"({"AdsOrder":[1],"NextAdsTimer":2})",
                                               sent_);
         server_.Start();
@@ -60,9 +64,9 @@ class RemoteConfigStartUp : public testkit::GameFixture {
     // Boots the game against `url` and runs frames, with the network given real time between them, until
     // the configuration is in force. Every request ends within its time limit, so this ends too.
     json ConfigInForce(const std::string& url,
-                       std::chrono::milliseconds timeLimit = platform::CurlHttpClient::Policy{}.timeLimit) {
+                       std::chrono::milliseconds timeLimit = platform::CurlHttpClient::Policy{}.timeLimit,
+                       SceneOptions options = {}) {
         game.reset();
-        SceneOptions options;
         options.http = std::make_shared<platform::CurlHttpClient>(
             platform::CurlHttpClient::Policy{.timeLimit = timeLimit});
         options.configUrl = url;
@@ -100,6 +104,35 @@ TEST_F(RemoteConfigStartUp, AValueOutOfBoundsKeepsTheBuiltInOneAndTheGoodOnesSta
         EXPECT_EQ(ConfigInForce(server_.Url(BoundsPath(k))), kOutOfBounds[k].inForce)
             << kOutOfBounds[k].document;
     }
+}
+
+// A video watched under a 75-minute wait: the bonus panel counts down in hours and minutes, and the next
+// start (which loads the save before the configuration arrives) keeps the whole wait.
+TEST_F(RemoteConfigStartUp, ASeventyFiveMinuteWaitReadsInHoursAndSurvivesARestart) {
+    const SceneOptions options = testkit::DesktopAdOptions();
+    const json seventyFive = {{"adsOrder", {"Yodo1", "Appodeal"}}, {"nextAdsTimer", 75}};
+    const std::chrono::milliseconds timeLimit = platform::CurlHttpClient::Policy{}.timeLimit;
+    ASSERT_EQ(ConfigInForce(server_.Url("/seventy-five"), timeLimit, options), seventyFive);
+    testkit::GameDriver driver(*game);
+    driver.Run("wait //StartButton 10");
+    driver.Run("tap //StartButton");
+    driver.Run("wait //MenuTutorial 5");
+    driver.Run("tap //MenuTutorial/Page0/SkipButton");
+    driver.Run("tap //BonusButton");
+    driver.Run("wait //WatchAdButton");
+    ASSERT_TRUE(game->RunUntil(
+        [] { return AdsManager::Instance->Wrapper(AdsProvider::Yodo1)->IsRewardedReady(); }, 20));
+    driver.Run("tap //WatchAdButton");
+    driver.Run("seconds 6");  // the test video pays when its count-down ends
+    ASSERT_EQ(driver.Run("state")["wallet"]["BonusToken"], 1);
+    EXPECT_EQ(driver.Run("get //AdWaitPanel/AdWaitText")["text"], "1h 14m");
+    const json watched = driver.Run("state")["nextAdTime"];
+    driver.Run("focus lost");  // a save point
+    driver.Run("frames 1");
+
+    ASSERT_EQ(ConfigInForce(server_.Url("/seventy-five"), timeLimit, options), seventyFive);
+    testkit::GameDriver again(*game);
+    EXPECT_EQ(again.Run("state")["nextAdTime"], watched);
 }
 
 TEST_F(RemoteConfigStartUp, ThreeRedirectsAreFollowed) {
