@@ -9,6 +9,7 @@
 #include "engine/core/life_token.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/cloud/cloud_copy.h"
 #include "game/core/language.h"
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
@@ -157,15 +158,15 @@ void CloudSave::OnSavedGameOpened(Flow flow, const LocalizedText& question, plat
         return;
     }
     const engine::WeakRef<CloudSave> self(this);
-    service_->ReadSavedGame(game, [self, flow, question](platform::SavedGameStatus readStatus,
-                                                         const std::vector<std::uint8_t>& bytes) {
+    service_->ReadSavedGame(game, [self, flow, question, game](platform::SavedGameStatus readStatus,
+                                                               const std::vector<std::uint8_t>& bytes) {
         if (!self) {
             return;
         }
         if (flow == Flow::Ask) {
-            self->OnAskResult(question, readStatus, bytes);
+            self->OnAskResult(question, game, readStatus, bytes);
         } else {
-            self->OnLoadResult(readStatus, bytes);
+            self->OnLoadResult(game, readStatus, bytes);
         }
     });
 }
@@ -179,20 +180,65 @@ std::string CloudSave::Description() const {
 
 void CloudSave::Write(const platform::SavedGameMetadata& game) {
     const ProgressManager* store = ProgressManager::progressManager;
+    if (!store) {
+        return;
+    }
+    if (game.version.empty()) {
+        Commit(game);
+        return;
+    }
+    if (const std::optional<std::string> problem = PlayedTimeProblem(game.playedSeconds)) {
+        TellDamaged(game, *problem, false);
+        Commit(game);
+        return;
+    }
+    // A copy played less than this device's progress is replaced whatever it holds.
+    if (game.playedSeconds <= store->TotalTimePlayed()) {
+        Commit(game);
+        return;
+    }
+    service_->ReadSavedGame(
+        game, [self = engine::WeakRef<CloudSave>(this), game](platform::SavedGameStatus status,
+                                                              const std::vector<std::uint8_t>& bytes) {
+            if (self) {
+                self->WriteUnlessPlayedLonger(game, status, bytes);
+            }
+        });
+}
+
+void CloudSave::WriteUnlessPlayedLonger(const platform::SavedGameMetadata& game,
+                                        platform::SavedGameStatus status,
+                                        std::span<const std::uint8_t> bytes) {
+    const ProgressManager* store = ProgressManager::progressManager;
+    if (!store) {
+        return;
+    }
+    if (status != platform::SavedGameStatus::Success) {
+        engine::log::Warning("Cloud copy not written: the one in the cloud could not be read ({})",
+                             platform::StatusName(status));
+        return;
+    }
+    // A usable copy played longer was made on another device after this one last loaded: writing over it
+    // would lose that progress. It stays, as a conflict between the two would keep it; this device's
+    // progress stays in its own file, and loading the cloud copy brings the two together.
+    const CloudCopy copy = JudgeCloudCopy(game.playedSeconds, bytes, store->toppings);
+    if (copy.record) {
+        engine::log::Warning(
+            "Cloud copy not written: the one in the cloud was played longer ({} s, here {} s)",
+            game.playedSeconds, store->TotalTimePlayed());
+        return;
+    }
+    TellDamaged(game, copy.problem, false);
+    Commit(game);
+}
+
+void CloudSave::Commit(const platform::SavedGameMetadata& game) {
+    const ProgressManager* store = ProgressManager::progressManager;
     if (!store || !store->savedData) {
         engine::log::Warning("Error saving game: there is no save record to write");
         return;
     }
     platform::SavedGameUpdate update{store->TotalTimePlayed(), Description()};
-    // A cloud copy played longer was made on another device after this one last loaded: writing over it
-    // would lose that progress. It stays, as a conflict between the two would keep it; this device's
-    // progress stays in its own file, and loading the cloud copy brings the two together.
-    if (game.playedSeconds > update.playedSeconds) {
-        engine::log::Warning(
-            "Cloud copy not written: the one in the cloud was played longer ({} s, here {} s)",
-            game.playedSeconds, update.playedSeconds);
-        return;
-    }
     const std::string description = update.description;
     service_->CommitUpdate(
         game, update, EncodeSavedData(*store->savedData),
@@ -205,24 +251,30 @@ void CloudSave::Write(const platform::SavedGameMetadata& game) {
         });
 }
 
-std::optional<SavedData> CloudSave::DecodeOrTell(std::span<const std::uint8_t> bytes) {
-    SaveDecodeResult decoded;
-    if (bytes.empty()) {
-        decoded.error = "the saved game holds no bytes";
-    } else {
-        decoded = DecodeSavedData(bytes);
-    }
-    if (!decoded.record) {
-        engine::log::Warning("The cloud copy is not a save record ({}); this device's progress is kept",
-                             decoded.error);
+void CloudSave::TellDamaged(const platform::SavedGameMetadata& game, std::string_view problem, bool asked) {
+    engine::log::Warning("The cloud copy {} is damaged ({}); it is replaced at the next save point",
+                         game.version, problem);
+    if (asked || game.version != toldDamagedVersion_) {
+        toldDamagedVersion_ = game.version;
         Tell(InLanguage(texts_.damaged));
+    }
+}
+
+std::optional<SavedData> CloudSave::UsableOrTell(const platform::SavedGameMetadata& game,
+                                                 std::span<const std::uint8_t> bytes) {
+    const ProgressManager* store = ProgressManager::progressManager;
+    if (!store) {
         return std::nullopt;
     }
-    if (!decoded.skipped.empty()) {
-        engine::log::Warning("The cloud copy had {} value(s) that fell back to defaults",
-                             decoded.skipped.size());
+    CloudCopy copy = JudgeCloudCopy(game.playedSeconds, bytes, store->toppings);
+    if (!copy.record) {
+        TellDamaged(game, copy.problem, true);
+        return std::nullopt;
     }
-    return std::move(decoded.record);
+    if (copy.skippedValues > 0) {
+        engine::log::Warning("The cloud copy had {} value(s) that fell back to defaults", copy.skippedValues);
+    }
+    return std::move(copy.record);
 }
 
 void CloudSave::Apply(SavedData record) {
@@ -236,13 +288,14 @@ void CloudSave::Apply(SavedData record) {
     Tell("Cloud Data Loaded \nMoney: " + std::to_string(money));
 }
 
-void CloudSave::OnLoadResult(platform::SavedGameStatus status, std::span<const std::uint8_t> bytes) {
+void CloudSave::OnLoadResult(const platform::SavedGameMetadata& game, platform::SavedGameStatus status,
+                             std::span<const std::uint8_t> bytes) {
     if (status != platform::SavedGameStatus::Success) {
         engine::log::Warning("Error reading game: {}", platform::StatusName(status));
         Tell("Error reading game: " + std::string(platform::StatusName(status)));
         return;
     }
-    std::optional<SavedData> record = DecodeOrTell(bytes);
+    std::optional<SavedData> record = UsableOrTell(game, bytes);
     if (!record) {
         return;
     }
@@ -261,12 +314,12 @@ std::string CloudSave::Comparison(const SavedData& cloud) const {
     return ReplaceAll(std::move(text), "{localMoney}", std::to_string(store ? store->money : 0));
 }
 
-void CloudSave::OnAskResult(const LocalizedText& question, platform::SavedGameStatus status,
-                            std::span<const std::uint8_t> bytes) {
+void CloudSave::OnAskResult(const LocalizedText& question, const platform::SavedGameMetadata& game,
+                            platform::SavedGameStatus status, std::span<const std::uint8_t> bytes) {
     if (status != platform::SavedGameStatus::Success) {
         return;
     }
-    std::optional<SavedData> record = DecodeOrTell(bytes);
+    std::optional<SavedData> record = UsableOrTell(game, bytes);
     NoticeManager* notices = NoticeManager::instance;
     if (!record || !notices) {
         return;

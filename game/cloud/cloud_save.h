@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "game/core/localized_text.h"
@@ -23,13 +24,15 @@ namespace sarvoli {
 // lets the service resolve conflicting versions by the longest played time.
 //
 // A write never replaces a cloud copy played longer than this device's progress (another device's newer
-// progress); a cloud copy that is empty or does not decode is never applied: the player is told, and this
-// device's progress stays. Before a cloud copy replaces the progress by the player's answer, the question
-// states both copies' levels finished, played time and money.
+// progress). A damaged cloud copy (one that does not decode, holds no progress or states a played time no
+// one can have played) takes no part in that comparison and is never offered nor applied: the player is
+// told once that it will be replaced, this device's progress stays, and the next save point writes over
+// it. Before a cloud copy replaces the progress by the player's answer, the question states both copies'
+// levels finished, played time and money.
 class CloudSave : public engine::Component, public platform::ICloudSave {
   public:
     struct Texts {
-        LocalizedText damaged;  // the cloud copy is empty or does not decode
+        LocalizedText damaged;  // the cloud copy is damaged and will be replaced
         // "{cloudLevel}", "{cloudMinutes}", "{cloudMoney}", "{localLevel}", "{localMinutes}", "{localMoney}"
         LocalizedText comparison;
     };
@@ -82,12 +85,20 @@ class CloudSave : public engine::Component, public platform::ICloudSave {
     void OnSavedGameOpened(Flow flow, const LocalizedText& question, platform::SavedGameStatus status,
                            const platform::SavedGameMetadata& game);
     void Write(const platform::SavedGameMetadata& game);
-    void OnLoadResult(platform::SavedGameStatus status, std::span<const std::uint8_t> bytes);
-    void OnAskResult(const LocalizedText& question, platform::SavedGameStatus status,
-                     std::span<const std::uint8_t> bytes);
+    // The cloud copy claims more play than this device: it stays when it is a usable record.
+    void WriteUnlessPlayedLonger(const platform::SavedGameMetadata& game, platform::SavedGameStatus status,
+                                 std::span<const std::uint8_t> bytes);
+    void Commit(const platform::SavedGameMetadata& game);
+    void OnLoadResult(const platform::SavedGameMetadata& game, platform::SavedGameStatus status,
+                      std::span<const std::uint8_t> bytes);
+    void OnAskResult(const LocalizedText& question, const platform::SavedGameMetadata& game,
+                     platform::SavedGameStatus status, std::span<const std::uint8_t> bytes);
     void OnSignIn(bool response);
-    // The decoded record, or nothing after telling the player that the copy is damaged.
-    std::optional<SavedData> DecodeOrTell(std::span<const std::uint8_t> bytes);
+    // The usable record of the copy, or nothing after telling the player that the copy is damaged.
+    std::optional<SavedData> UsableOrTell(const platform::SavedGameMetadata& game,
+                                          std::span<const std::uint8_t> bytes);
+    // A save point tells about a damaged version only once; a request of the player's always answers.
+    void TellDamaged(const platform::SavedGameMetadata& game, std::string_view problem, bool asked);
     void Apply(SavedData record);
     std::string Comparison(const SavedData& cloud) const;
     std::string Description() const;
@@ -98,6 +109,7 @@ class CloudSave : public engine::Component, public platform::ICloudSave {
     Texts texts_;
     bool googleLoggedIn_ = false;
     bool signInRunning_ = false;
+    std::string toldDamagedVersion_;
     std::optional<bool> lastSignIn_;
 };
 

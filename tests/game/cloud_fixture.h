@@ -19,20 +19,22 @@ namespace sarvoli::testkit {
 // test reads what the player is shown and answers questions by pressing their buttons.
 class CloudFixture : public ProgressFixture {
   protected:
-    static constexpr const char* kDamaged = "The cloud copy is damaged; this device's progress is kept";
+    static constexpr const char* kDamaged =
+        "The cloud copy is damaged and will be replaced by this device's progress";
 
     CloudFixture() {
         engine::GameObject* canvas = engine::ui_builder::MakeCanvas(*world().ActiveScene(), "Notices");
         notices = BuildNoticePanels(*canvas, AssetLoader(SARVOLI_ASSET_DIR).LoadScreenTexts().value.value());
         auto* manager = canvas->AddComponent<NoticeManager>(notices);
         notices.msgBox->onClick.AddPersistentListener([manager] { manager->HideMessage(); });
-        CloudSave::Texts texts{{"Data cloud rusak, progres di perangkat ini tetap", kDamaged},
-                               {"Cloud: level {cloudLevel}, {cloudMinutes} mnt, {cloudMoney} K — perangkat "
-                                "ini: level {localLevel}, "
-                                "{localMinutes} mnt, {localMoney} K",
-                                "Cloud: level {cloudLevel}, {cloudMinutes} min, {cloudMoney} K — this "
-                                "device: level {localLevel}, "
-                                "{localMinutes} min, {localMoney} K"}};
+        CloudSave::Texts texts{
+            {"Data cloud rusak dan akan diganti dengan progres di perangkat ini", kDamaged},
+            {"Cloud: level {cloudLevel}, {cloudMinutes} mnt, {cloudMoney} K — perangkat "
+             "ini: level {localLevel}, "
+             "{localMinutes} mnt, {localMoney} K",
+             "Cloud: level {cloudLevel}, {cloudMinutes} min, {cloudMoney} K — this "
+             "device: level {localLevel}, "
+             "{localMinutes} min, {localMoney} K"}};
         cloud = persistent().AddComponent<CloudSave>(service, texts);
         store().cloudSave = cloud;
         harness().Frames(1);

@@ -11,7 +11,38 @@ namespace {
 
 using platform::SavedGameStatus;
 
-class CloudSaveTest : public testkit::CloudFixture {};
+// A damaged copy, each claiming more play than the device that meets it: no bytes, bytes that are no
+// record, an empty map, a record without progress, and a whole record whose version (or the record
+// itself) states a played time no one can have played.
+struct DamagedVersion {
+    double playedSeconds;
+    std::vector<std::uint8_t> bytes;
+};
+
+std::vector<DamagedVersion> DamagedVersions(SavedData withProgress) {
+    SavedData noProgress;
+    noProgress.money = 5000;
+    noProgress.levelFinished = 1;
+    noProgress.toppings = {{"Mirot", true}, {"Kerupuk", true}};
+    SavedData playedForAges = withProgress;
+    playedForAges.totalTimePlayed = 1e12f;
+    return {{5000, {}},
+            {5000, {0xff, 0x00, 0x13}},
+            {5000, {0xa1, 0x65, 'm', 'o', 'n', 'e', 'y'}},
+            {5000, std::vector<std::uint8_t>(5000, 0x81)},
+            {5000, {0xa0}},
+            {5000, EncodeSavedData(noProgress)},
+            {1e12, EncodeSavedData(withProgress)},
+            {-1, EncodeSavedData(withProgress)},
+            {5000, EncodeSavedData(playedForAges)}};
+}
+
+class CloudSaveTest : public testkit::CloudFixture {
+  protected:
+    static std::vector<DamagedVersion> DamagedVersions() {
+        return sarvoli::DamagedVersions(RecordWithMoney(900));
+    }
+};
 
 TEST_F(CloudSaveTest, TheSignInAnswerSetsBothFlagsAndTellsThePlayer) {
     struct Case {
@@ -103,14 +134,12 @@ TEST_F(CloudSaveTest, OfTwoConflictingVersionsTheLongerPlayedOneIsLoaded) {
     EXPECT_EQ(service->Versions().size(), 1u);
 }
 
-TEST_F(CloudSaveTest, ACloudCopyThatIsEmptyOrDoesNotDecodeIsNeverApplied) {
+TEST_F(CloudSaveTest, ADamagedCloudCopyIsNeverOfferedNorApplied) {
     SignIn();
     store().money = 777;
-    const std::vector<std::vector<std::uint8_t>> damaged = {
-        {}, {0xff, 0x00, 0x13}, {0xa1, 0x65, 'm', 'o', 'n', 'e', 'y'}, std::vector<std::uint8_t>(5000, 0x81)};
-    for (const auto& bytes : damaged) {
+    for (const auto& [playedSeconds, bytes] : DamagedVersions()) {
         for (const bool ask : {false, true}) {
-            service->AddVersion("MirotCloudData", 10, bytes);
+            service->AddVersion("MirotCloudData", playedSeconds, bytes);
             notices.notice->SetActive(false);
             if (ask) {
                 cloud->CheckCloudData();
@@ -119,9 +148,39 @@ TEST_F(CloudSaveTest, ACloudCopyThatIsEmptyOrDoesNotDecodeIsNeverApplied) {
             }
             service->Answer();
             EXPECT_EQ(store().money, 777);
-            EXPECT_EQ(NoticeText(), kDamaged) << bytes.size();
+            EXPECT_EQ(NoticeText(), kDamaged) << bytes.size() << " bytes, " << playedSeconds << " s";
             EXPECT_FALSE(DialogShown()) << "nothing to ask about";
         }
+    }
+}
+
+// A damaged copy claiming more play than this device blocked every later write. It takes no part in the
+// comparison: the first save point tells the player and writes, the ones after it only write.
+TEST_F(CloudSaveTest, ADamagedCloudCopyPlayedLongerIsReplacedAndToldOnce) {
+    SavedData local = RecordWithMoney(30);
+    local.totalTimePlayed = 600;
+    store().savedData = local;
+    store().GrabProgress();
+    SignIn();
+    for (const auto& [playedSeconds, bytes] : DamagedVersions()) {
+        service->AddVersion("MirotCloudData", playedSeconds, bytes);
+        notices.notice->SetActive(false);
+        store().SaveData();
+        service->Answer();
+        EXPECT_EQ(NoticeText(), kDamaged);
+        ASSERT_EQ(service->Versions().size(), 1u);
+        EXPECT_EQ(DecodeSavedData(service->Bytes(service->Versions()[0].version)).record->money, 30);
+
+        notices.notice->SetActive(false);
+        service->AddVersion("MirotCloudData", 1e12, bytes);
+        store().SaveData();
+        store().SaveData();
+        service->Answer();
+        EXPECT_TRUE(NoticeShown()) << "another damaged version is told too";
+        notices.notice->SetActive(false);
+        store().SaveData();
+        service->Answer();
+        EXPECT_FALSE(NoticeShown()) << "but each only once";
     }
 }
 

@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/bot/level_bot.h"
 #include "app/desktop_games.h"
@@ -24,6 +27,7 @@ constexpr std::int64_t kLevelFrames = 30 * 60 * 12;
 constexpr const char* kDialogYes = "/Persistent/NoticeManager/DialogBox/Panel/Yes";
 constexpr const char* kDialogNo = "/Persistent/NoticeManager/DialogBox/Panel/No";
 constexpr const char* kDialogText = "/Persistent/NoticeManager/DialogBox/Panel/DialogText";
+constexpr const char* kNotice = "/Persistent/NoticeManager/Notice";
 
 // One install of the game: its own data folder, the games account shared with the other install.
 class Install {
@@ -129,8 +133,135 @@ class CloudSaveScenarioTest : public ::testing::Test {
     CloudSaveScenarioTest() : account(engine::MakeTemporaryDataFolder()) {}
     ~CloudSaveScenarioTest() override { std::filesystem::remove_all(account); }
 
+    // Another device's version of the saved game, as the account holds it.
+    void PlantVersion(double playedSeconds, const std::vector<std::uint8_t>& bytes) const {
+        std::string error;
+        ASSERT_TRUE(platform::GamesAccount(account).AddVersion(
+            "MirotCloudData", {playedSeconds, "another device"}, bytes, engine::DateTime{}, error))
+            << error;
+    }
+    // The one version the account holds, decoded, with its played time.
+    std::pair<double, std::optional<SavedData>> HeldVersion() const {
+        const platform::GamesAccount shared(account);
+        const std::vector<platform::SavedGameMetadata> versions = shared.Versions("MirotCloudData");
+        EXPECT_EQ(versions.size(), 1u);
+        if (versions.empty()) {
+            return {0, std::nullopt};
+        }
+        const auto bytes = shared.ReadData("MirotCloudData", versions[0].version);
+        return {versions[0].playedSeconds, bytes ? DecodeSavedData(*bytes).record : std::nullopt};
+    }
+
     std::filesystem::path account;
 };
+
+// A record of some progress: four levels finished with stars, in English.
+SavedData PlayedRecord(int money, float playedSeconds) {
+    SavedData record;
+    record.money = money;
+    record.token = 7;
+    record.lives = 5;
+    record.maxBowl = 1;
+    record.levelFinished = 5;
+    record.menuTutsDone = true;
+    record.gameTutsDone = true;
+    record.lang = kEnglish;
+    record.starsAchieved = {{"Level01", 3}, {"Level02", 2}, {"Level03", 1}, {"Level04", 3}};
+    record.totalTimePlayed = playedSeconds;
+    return record;
+}
+
+// Cloud copies found damaged: one whose played time no one can have played, one cut short, an empty map
+// and a record that holds no progress (level 0, no stars, nothing bought) but a wallet and the other
+// language. Each claims more play than the device that meets it.
+struct DamagedCopy {
+    std::string kind;
+    double playedSeconds;
+    std::vector<std::uint8_t> bytes;
+};
+
+std::vector<DamagedCopy> DamagedCopies() {
+    const std::vector<std::uint8_t> whole = EncodeSavedData(PlayedRecord(640, 1179));
+    SavedData noProgress;
+    noProgress.levelFinished = 1;
+    noProgress.lives = 5;
+    noProgress.maxBowl = 1;
+    noProgress.lang = 0;
+    noProgress.totalTimePlayed = 1179;
+    return {
+        {"played time 1e12", 1e12, whole},
+        {"truncated bytes", 1179, std::vector<std::uint8_t>(whole.begin(), whole.begin() + whole.size() / 2)},
+        {"empty map", 1179, {0xa0}},
+        {"no progress", 1179, EncodeSavedData(noProgress)}};
+}
+
+constexpr const char* kDamagedNotice =
+    "The cloud copy is damaged and will be replaced by this device's progress";
+
+// A damaged cloud copy blocked every later cloud write ("the one in the cloud was played longer") without a
+// word to the player. Now it takes no part in the comparison: the save point tells the player once and
+// writes this device's progress over it, and later save points write without a word.
+TEST_F(CloudSaveScenarioTest, ADamagedCloudCopyIsToldOnceAndTheNextSavePointReplacesIt) {
+    for (const DamagedCopy& damaged : DamagedCopies()) {
+        SCOPED_TRACE(damaged.kind);
+        std::filesystem::remove_all(account / "saves");
+        PlantVersion(damaged.playedSeconds, damaged.bytes);
+        Install a(account);
+        a.HoldLocally(PlayedRecord(120, 60));
+        a.Launch();
+        a.OpenMenu();
+        a.SignInFromMenu();
+        a.BackToTitle();
+        a.OpenMenu();
+        a.Run("seconds 0.5");
+        EXPECT_EQ(a.Run("get //Notice/Panel/NoticeText")["text"], kDamagedNotice);
+        a.DismissNotice();
+        const auto [played, record] = HeldVersion();
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->money, 120);
+        EXPECT_LT(played, 600) << "this device's 60 s and the seconds since";
+
+        a.Run("seconds 1");
+        a.DeclineTheBonusStageOffer();
+        a.BackToTitle();
+        a.OpenMenu();
+        a.Run("seconds 0.5");
+        EXPECT_EQ(a.Run(std::string("get ") + kNotice)["active"], false) << "told once";
+        EXPECT_GT(HeldVersion().first, played) << "the next save point writes again";
+        EXPECT_EQ(a.State()["wallet"]["money"], 120);
+    }
+}
+
+// A new player who connects at the first start is never offered a damaged copy ("Cloud: level 0, 0 min,
+// 0 K", whose Yes left 0 money, 0 gems and the other language): told instead, and the first save point
+// writes the new player's progress over it.
+TEST_F(CloudSaveScenarioTest, ADamagedCloudCopyIsNeverOfferedToANewPlayer) {
+    for (const DamagedCopy& damaged : DamagedCopies()) {
+        SCOPED_TRACE(damaged.kind);
+        std::filesystem::remove_all(account / "saves");
+        PlantVersion(damaged.playedSeconds, damaged.bytes);
+        Install b(account);
+        b.Launch();
+        b.Run(std::string("wait ") + kDialogYes);
+        b.Run(std::string("tap ") + kDialogYes);
+        b.Run("wait //SignInScreen/Card/SignInButton");
+        b.Run("tap //SignInScreen/Card/SignInButton");
+        b.Run("seconds 1");
+        EXPECT_EQ(b.Run(std::string("get ") + kDialogYes)["active"], false) << "nothing is offered";
+        EXPECT_EQ(b.Run("get //Notice/Panel/NoticeText")["text"], kDamagedNotice);
+        b.DismissNotice();
+        const nlohmann::json before = b.State()["wallet"];
+        b.OpenMenu();
+        b.Run("seconds 0.5");
+        EXPECT_EQ(b.Run(std::string("get ") + kNotice)["active"], false) << "told once";
+        EXPECT_EQ(b.State()["wallet"], before);
+        const auto [played, record] = HeldVersion();
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->money, before["money"]);
+        EXPECT_EQ(record->lang, ProgressManager::progressManager->lang);
+        EXPECT_LT(played, 600);
+    }
+}
 
 TEST_F(CloudSaveScenarioTest, TwoInstallsShareOneAccountAndNeitherLosesTheOthersProgress) {
     Install a(account);

@@ -127,6 +127,7 @@ TEST_P(CloudQuestionTest, ComesOnlyOnceThePrivacyQuestionIsAnswered) {
         record.money = 640;
         record.lives = 5;
         record.maxBowl = 1;
+        record.levelFinished = 3;
         service->SetAuthenticated(true);
         service->AddVersion("MirotCloudData", 900, EncodeSavedData(record));
     }
