@@ -42,6 +42,7 @@ void ProgressManager::Awake() {
     }
     lang = world().application().SystemLanguage() == "id" ? kIndonesian : kEnglish;
     world().time().targetFrameRate = 30;
+    storedAt_ = world().time().unscaledTime;
     // Before the loader's first frame, so the store hears its one announcement.
     if (!remoteVarLoader_) {
         remoteVarLoader_ = gameObject().GetComponent<RemoteConfigSource>();
@@ -155,10 +156,11 @@ void ProgressManager::SetNextLivesAdd() {
 }
 
 void ProgressManager::StoreProgress() {
-    // Deliberately the seconds since the program started, not since the previous store: every store adds
-    // the whole run so far. The cloud saved game resolves conflicts by this figure, so it must keep being
-    // counted the same way.
-    totalTimePlayed += static_cast<float>(world().time().unscaledTime);
+    // Only the seconds since the previous store: the cloud saved game resolves conflicts by this figure,
+    // so it must count real play, not how often a device saves.
+    const double now = world().time().unscaledTime;
+    totalTimePlayed += static_cast<float>(now - storedAt_);
+    storedAt_ = now;
     SavedData& record = savedData.emplace();
     record.totalTimePlayed = totalTimePlayed;
     record.money = money;

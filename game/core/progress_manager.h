@@ -108,7 +108,8 @@ class ProgressManager : public engine::Component {
     // Starts a refill period when none is running: if nextLivesAdd has passed, it becomes now + one period.
     void SetNextLivesAdd();
 
-    // Builds a fresh save record from the store into `savedData`.
+    // Builds a fresh save record from the store into `savedData`; the played time grows by the seconds
+    // since the previous store (the first one: since the store was made).
     void StoreProgress();
     // Applies `savedData` to the store and raises OnLoad; does nothing while there is no record.
     void GrabProgress();
@@ -178,6 +179,7 @@ class ProgressManager : public engine::Component {
     void Unpublish();
 
     float totalTimePlayed = 0;  // seconds
+    double storedAt_ = 0;       // the engine's unscaled time of the previous store, or of this one's creation
     std::optional<RemoteConfig> _remoteConfigValue;
     engine::WeakRef<sarvoli::LevelManager> levelManager_;
     engine::WeakRef<RemoteConfigSource> remoteVarLoader_;

@@ -76,13 +76,35 @@ TEST_F(ProgressManagerTest, LanguageComesFromTheSystemUntilASaveSaysOtherwise) {
     EXPECT_EQ(indonesianDevice.lang, 1);
 }
 
-TEST_F(ProgressManagerTest, EveryStoreAddsTheSecondsSinceStart) {
+// Stores at 100 s and 300 s after start add 100 s and then 200 s: 300 s were played, not 400.
+TEST_F(ProgressManagerTest, EveryStoreAddsTheSecondsSinceThePreviousOne) {
     harness().Seconds(100);
     store().StoreProgress();
+    EXPECT_FLOAT_EQ(store().TotalTimePlayed(), 100);
     harness().Seconds(200);
     store().StoreProgress();
-    EXPECT_FLOAT_EQ(store().TotalTimePlayed(), 400);
-    EXPECT_FLOAT_EQ(store().savedData->totalTimePlayed, 400);
+    EXPECT_FLOAT_EQ(store().TotalTimePlayed(), 300);
+    EXPECT_FLOAT_EQ(store().savedData->totalTimePlayed, 300);
+    store().StoreProgress();
+    EXPECT_FLOAT_EQ(store().TotalTimePlayed(), 300) << "a store at once after another adds nothing";
+}
+
+// A save counted the old way, every store adding the whole run, loads with its figure as it is; from then
+// on only real play is added.
+TEST_F(ProgressManagerTest, AnInflatedPlayedTimeOnDiskLoadsAsItIs) {
+    SavedData inflated;
+    inflated.levelFinished = 3;
+    inflated.lives = 5;
+    inflated.maxBowl = 1;
+    inflated.totalTimePlayed = 13.7e6f;
+    store().savedData = inflated;
+    store().SaveLocal();
+    ProgressManager& restarted = Start("en");
+    restarted.LoadData();
+    EXPECT_FLOAT_EQ(restarted.TotalTimePlayed(), 13.7e6f);
+    harness().Seconds(64);
+    restarted.StoreProgress();
+    EXPECT_FLOAT_EQ(restarted.TotalTimePlayed(), 13.7e6f + 64);
 }
 
 TEST_F(ProgressManagerTest, FindsCatalogueRecordsByExactName) {

@@ -72,6 +72,8 @@ class Install {
     }
 
     nlohmann::json Run(const std::string& command) { return driver_->Run(command); }
+    // Real seconds since this launch.
+    double SecondsRunning() const { return game_->world().time().unscaledTime; }
     nlohmann::json State() { return Run("state"); }
     std::string Dialog() { return Run(std::string("get ") + kDialogText)["text"]; }
 
@@ -230,6 +232,27 @@ TEST_F(CloudSaveScenarioTest, ADamagedCloudCopyIsToldOnceAndTheNextSavePointRepl
         EXPECT_GT(HeldVersion().first, played) << "the next save point writes again";
         EXPECT_EQ(a.State()["wallet"]["money"], 120);
     }
+}
+
+// A device that saves often counted its whole run again at every save point (a kill loop reached 13.7 M s)
+// and so won every conflict against one that played more. Each save point adds only the seconds since the
+// one before.
+TEST_F(CloudSaveScenarioTest, TheCloudCopysPlayedTimeIsTheTimeReallyPlayed) {
+    Install a(account);
+    a.HoldLocally(PlayedRecord(120, 60));
+    a.Launch();
+    a.OpenMenu();
+    a.SignInFromMenu();
+    for (int visit = 0; visit < 6; ++visit) {
+        a.Run("seconds 1");
+        a.DeclineTheBonusStageOffer();
+        a.BackToTitle();
+        a.OpenMenu();
+    }
+    a.Run("seconds 0.5");
+    const double played = HeldVersion().first;
+    EXPECT_LE(played, 60 + a.SecondsRunning());
+    EXPECT_GE(played, 60 + a.SecondsRunning() - 2) << "the last save point was a moment ago";
 }
 
 // A new player who connects at the first start is never offered a damaged copy ("Cloud: level 0, 0 min,
