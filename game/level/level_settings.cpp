@@ -12,12 +12,25 @@
 namespace sarvoli {
 
 void LevelSettings::Start() {
-    const ProgressManager* progress = ProgressManager::progressManager;
-    if (engine::Button* button = thisButton.Get()) {
-        button->SetInteractable(progress && progress->levelFinished >= difficultyLevel);
+    ShowPlayable();
+    if (ProgressManager* progress = ProgressManager::progressManager) {
+        progress->OnLoad.Subscribe(this, &LevelSettings::ShowPlayable);
     }
     if (useAutoSettings) {
         ApplyAutoSettings();
+    }
+}
+
+void LevelSettings::OnDestroy() {
+    if (ProgressManager* progress = ProgressManager::progressManager) {
+        progress->OnLoad.Unsubscribe(this, &LevelSettings::ShowPlayable);
+    }
+}
+
+void LevelSettings::ShowPlayable() {
+    const ProgressManager* progress = ProgressManager::progressManager;
+    if (engine::Button* button = thisButton.Get()) {
+        button->SetInteractable(progress && progress->levelFinished >= difficultyLevel);
     }
 }
 

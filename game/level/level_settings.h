@@ -46,9 +46,12 @@ class LevelSettings : public engine::Component {
 
   protected:
     void Start() override;
+    void OnDestroy() override;
 
   private:
     void ApplyAutoSettings();
+    // Open when the level is playable; again whenever a record is applied (a cloud copy loaded on the menu).
+    void ShowPlayable();
 };
 
 }  // namespace sarvoli

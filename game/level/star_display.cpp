@@ -10,6 +10,19 @@ void StarDisplay::Start() {
     if (const auto* settings = gameObject().GetComponent<LevelSettings>()) {
         levelName = settings->levelName;
     }
+    ShowBest();
+    if (ProgressManager* progress = ProgressManager::progressManager) {
+        progress->OnLoad.Subscribe(this, &StarDisplay::ShowBest);
+    }
+}
+
+void StarDisplay::OnDestroy() {
+    if (ProgressManager* progress = ProgressManager::progressManager) {
+        progress->OnLoad.Unsubscribe(this, &StarDisplay::ShowBest);
+    }
+}
+
+void StarDisplay::ShowBest() {
     int shown = 0;
     if (const ProgressManager* progress = ProgressManager::progressManager) {
         if (const auto found = progress->starsAchieved.find(levelName);

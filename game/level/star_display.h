@@ -21,6 +21,11 @@ class StarDisplay : public engine::Component {
   protected:
     // Runs after the button's own settings have named the level (they sit on the same object, first).
     void Start() override;
+    void OnDestroy() override;
+
+  private:
+    // Again whenever a record is applied (a cloud copy loaded on the menu).
+    void ShowBest();
 };
 
 }  // namespace sarvoli

@@ -255,6 +255,30 @@ TEST_F(CloudSaveScenarioTest, TheCloudCopysPlayedTimeIsTheTimeReallyPlayed) {
     EXPECT_GE(played, 60 + a.SecondsRunning() - 2) << "the last save point was a moment ago";
 }
 
+// A cloud copy loaded on the menu showed on the level list only once the menu was entered again.
+TEST_F(CloudSaveScenarioTest, ACloudCopyLoadedOnTheMenuShowsAtOnce) {
+    PlantVersion(5000, EncodeSavedData(PlayedRecord(640, 5000)));
+    SavedData local = PlayedRecord(120, 60);
+    local.levelFinished = 2;
+    local.starsAchieved = {{"Level01", 1}};
+    Install a(account);
+    a.HoldLocally(local);
+    a.Launch();
+    a.OpenMenu();
+    a.SignInFromMenu();
+    ASSERT_EQ(a.Run("get //LevelGrid/Level05")["interactable"], false);
+    a.Run("tap //LoadCloudButton");
+    a.Run(std::string("wait ") + kDialogYes);
+    a.Run(std::string("tap ") + kDialogYes);
+    a.Run("seconds 0.5");
+    EXPECT_EQ(a.State()["scene"], "MenuScreen");
+    EXPECT_EQ(a.Run("get //LevelGrid/Level05")["interactable"], true);
+    EXPECT_EQ(a.Run("get //LevelGrid/Level06")["interactable"], false);
+    EXPECT_EQ(a.Run("get //LevelGrid/Level01/Star2")["active"], true);
+    EXPECT_EQ(a.Run("get /MenuScreen/Canvas/LevelPanel/LevelScroll/LevelGrid/Level03/Star1")["active"], false)
+        << "one star on level 3";
+}
+
 // A new player who connects at the first start is never offered a damaged copy ("Cloud: level 0, 0 min,
 // 0 K", whose Yes left 0 money, 0 gems and the other language): told instead, and the first save point
 // writes the new player's progress over it.
