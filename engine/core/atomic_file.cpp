@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -48,6 +49,30 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+std::string TemporaryFileName(const std::filesystem::path& target, unsigned count) {
+    return fmt::format(".{}.{}.{}{}", target.filename().string(), static_cast<long>(::getpid()), count,
+                       kTemporarySuffix);
+}
+
+// The digits after the last '.' of `text`, cut off it; nothing when there are none.
+std::optional<long> CutNumber(std::string_view& text) {
+    const std::size_t dot = text.rfind('.');
+    if (dot == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view digits = text.substr(dot + 1);
+    long number = 0;
+    const auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (digits.empty() || problem != std::errc{} || end != digits.data() + digits.size() ||
+        digits[0] == '-') {
+        return std::nullopt;
+    }
+    text = text.substr(0, dot);
+    return number;
+}
+
 // Creates a new file next to `target` that no other writer can be using; the mode 0666 is narrowed by
 // the umask as for any new file. On failure `error` holds the errno.
 FileDescriptor CreateTemporaryNextTo(const std::filesystem::path& target, std::filesystem::path& temporary,
@@ -55,8 +80,7 @@ FileDescriptor CreateTemporaryNextTo(const std::filesystem::path& target, std::f
     static std::atomic<unsigned> counter{0};
     constexpr int kAttempts = 100;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        temporary = FolderOf(target) / fmt::format(".{}.{}.{}.tmp", target.filename().string(),
-                                                   static_cast<long>(::getpid()), counter++);
+        temporary = FolderOf(target) / TemporaryFileName(target, counter++);
         FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         error = fd.Valid() ? 0 : errno;
         if (error != EEXIST) {
@@ -129,6 +153,22 @@ WriteResult WriteFileAtomically(const std::filesystem::path& target, std::span<c
     }
     FlushFolder(FolderOf(target));
     return {true, {}};
+}
+
+std::optional<TemporaryName> ParseTemporaryName(std::string_view fileName) {
+    if (fileName.size() <= 1 + kTemporarySuffix.size() || !fileName.starts_with('.') ||
+        !fileName.ends_with(kTemporarySuffix)) {
+        return std::nullopt;
+    }
+    std::string_view rest = fileName.substr(1, fileName.size() - 1 - kTemporarySuffix.size());
+    if (!CutNumber(rest)) {
+        return std::nullopt;
+    }
+    const std::optional<long> writer = CutNumber(rest);
+    if (!writer || rest.empty()) {
+        return std::nullopt;
+    }
+    return TemporaryName{std::string(rest), *writer};
 }
 
 void TreatFileSizeLimitAsWriteError() {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,14 @@ struct WriteResult {
 // temporary is removed and the old file is untouched. The folder must already exist.
 WriteResult WriteFileAtomically(const std::filesystem::path& target, std::span<const std::byte> bytes);
 WriteResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+// What a file name says when it is the temporary file of a WriteFileAtomically that never finished (the
+// program was killed mid-write): ".<target's file name>.<writer's process id>.<count>.tmp".
+struct TemporaryName {
+    std::string target;  // the file name the write was to replace
+    long writer = 0;     // the process id of the writing program
+};
+std::optional<TemporaryName> ParseTemporaryName(std::string_view fileName);
 
 // A write past the process's file-size limit (RLIMIT_FSIZE) raises SIGXFSZ, which ends the program. With
 // the signal ignored the write fails with EFBIG instead, and WriteFileAtomically reports it like a full

@@ -33,6 +33,9 @@ bool MoreRecent(const SavedGameMetadata& a, const SavedGameMetadata& b) {
 
 DesktopGamesService::DesktopGamesService(engine::World& world, DesktopGamesSettings settings)
     : world_(world), settings_(std::move(settings)), account_(settings_.accountFolder) {
+    // A write of an earlier run that a kill cut short leaves its temporary file; the version it was to
+    // replace is still whole.
+    account_.RemoveInterruptedWrites();
     // After the game's Update and routines, like every outside service: an answer reaches the game's
     // routines in the next frame.
     frameHook_ =

@@ -1,9 +1,11 @@
 #include "platform/playgames/games_account.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -81,6 +83,15 @@ bool WriteJsonFile(const std::filesystem::path& file, const nlohmann::json& docu
     return written.ok;
 }
 
+// Whether the process that wrote a temporary file has gone: this one's own files were left by an earlier
+// program of the same id, as no write of this one is under way while the account is tidied.
+bool WriterGone(long writer) {
+    if (writer == static_cast<long>(::getpid())) {
+        return true;
+    }
+    return writer <= 0 || (::kill(static_cast<pid_t>(writer), 0) != 0 && errno == ESRCH);
+}
+
 std::string StringField(const nlohmann::json& document, const char* key) {
     const auto found = document.find(key);
     return found != document.end() && found->is_string() ? found->get<std::string>() : std::string{};
@@ -118,16 +129,27 @@ std::filesystem::path GamesAccount::VersionFile(const std::string& name, const s
     return SavesFolder(name) / (version + std::string(kVersionExtension));
 }
 
-std::vector<std::string> GamesAccount::SavedGameNames() const {
+bool GamesAccount::IsVersionFileName(std::string_view fileName) {
+    return fileName.ends_with(kVersionExtension) &&
+           ValidName(fileName.substr(0, fileName.size() - kVersionExtension.size()));
+}
+
+std::vector<std::string> GamesAccount::SavedGameFolders() const {
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder_ / "saves", error)) {
         const std::string name = entry.path().filename().string();
-        if (ValidName(name) && entry.is_directory(error) && !Versions(name).empty()) {
+        if (ValidName(name) && entry.is_directory(error)) {
             names.push_back(name);
         }
     }
     std::ranges::sort(names);
+    return names;
+}
+
+std::vector<std::string> GamesAccount::SavedGameNames() const {
+    std::vector<std::string> names = SavedGameFolders();
+    std::erase_if(names, [this](const std::string& name) { return Versions(name).empty(); });
     return names;
 }
 
@@ -166,7 +188,7 @@ std::vector<SavedGameMetadata> GamesAccount::Versions(const std::string& name) c
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(SavesFolder(name), error)) {
         // The atomic writer's temporary files (".<name>.<pid>.<n>.tmp") are left by a write that was cut.
-        if (entry.path().extension() != kVersionExtension || !ValidName(entry.path().stem().string())) {
+        if (!IsVersionFileName(entry.path().filename().string())) {
             continue;
         }
         if (std::optional<ReadVersion> version = ReadVersionFile(entry.path())) {
@@ -232,6 +254,33 @@ bool GamesAccount::RemoveVersion(const std::string& name, const std::string& ver
     if (error) {
         engine::log::Warning("Games account: version {} of {} could not be removed: {}", version, name,
                              error.message());
+    }
+    return removed;
+}
+
+std::size_t GamesAccount::RemoveInterruptedWrites() {
+    std::size_t removed = 0;
+    std::error_code error;
+    for (const std::string& name : SavedGameFolders()) {
+        for (const auto& entry : std::filesystem::directory_iterator(SavesFolder(name), error)) {
+            const std::optional<engine::TemporaryName> temporary =
+                engine::ParseTemporaryName(entry.path().filename().string());
+            std::error_code notFile;
+            if (!temporary || !IsVersionFileName(temporary->target) || !WriterGone(temporary->writer) ||
+                !entry.is_regular_file(notFile)) {
+                continue;
+            }
+            std::error_code failed;
+            if (std::filesystem::remove(entry.path(), failed)) {
+                ++removed;
+            } else if (failed) {
+                engine::log::Warning("Games account: {} could not be removed: {}", entry.path().string(),
+                                     failed.message());
+            }
+        }
+    }
+    if (removed > 0) {
+        engine::log::Info("Games account: {} interrupted write(s) removed", removed);
     }
     return removed;
 }

@@ -16,7 +16,8 @@ namespace platform {
 //   account.json                  {"name": "..."}, made with a default name when missing
 //   saves/<name>/<id>.version     one version of a saved game: its metadata and its bytes
 //   achievements.json             {"<id>": {"percent": 100, "unlocked": true}, ...}
-// Every file is replaced atomically, so a program killed mid-write leaves the old file or the new one.
+// Every file is replaced atomically, so a program killed mid-write leaves the old file or the new one,
+// and the temporary file of that write beside them until RemoveInterruptedWrites.
 // A version is written beside the one it replaces before that one is removed: whatever moment a write is
 // cut, the saved game keeps a whole version. Files that cannot be read (damaged, foreign) are skipped with
 // a warning, never trusted.
@@ -46,6 +47,10 @@ class GamesAccount {
                                                 const std::vector<std::uint8_t>& bytes, engine::DateTime now,
                                                 std::string& error);
     bool RemoveVersion(const std::string& name, const std::string& version);
+    // Removes the temporary files of version writes cut short by a kill: those the atomic writer named
+    // for a version file, left by a program that no longer runs (another install may be writing now).
+    // Nothing else in the folders is touched. Gives how many were removed.
+    std::size_t RemoveInterruptedWrites();
     bool DeleteSavedGame(const std::string& name);
 
     // The record of achievements, by id; an unreadable record reads as empty.
@@ -54,6 +59,10 @@ class GamesAccount {
 
   private:
     std::filesystem::path SavesFolder(const std::string& name) const { return folder_ / "saves" / name; }
+    // "<version>.version" with a valid version name.
+    static bool IsVersionFileName(std::string_view fileName);
+    // The folders under saves/ with a valid saved-game name, whether or not they hold a version.
+    std::vector<std::string> SavedGameFolders() const;
     std::filesystem::path VersionFile(const std::string& name, const std::string& version) const;
     struct ReadVersion {
         SavedGameMetadata metadata;

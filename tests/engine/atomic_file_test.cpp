@@ -9,7 +9,9 @@
 #include <array>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/engine/scratch_folder.h"
 
@@ -31,6 +33,37 @@ TEST_F(AtomicFileTest, CreatesAFileWithExactlyTheBytesAndNoLeftovers) {
     EXPECT_TRUE(result.error.empty());
     EXPECT_EQ(ScratchFolder::ReadText(target), std::string("\0\xff\na", 4));
     EXPECT_EQ(folder_.EntryNames(), std::vector<std::string>{"save.bin"});
+}
+
+// The temporary file of a write a kill cut short names its target and its writer; nothing else does.
+TEST(TemporaryNameTest, OnlyTheWritersOwnPatternIsATemporaryName) {
+    struct Case {
+        std::string name;
+        std::optional<TemporaryName> expected;
+    };
+    const std::vector<Case> cases = {
+        {".savedata.dat.4242.7.tmp", TemporaryName{"savedata.dat", 4242}},
+        {".1-2-3.version.99.0.tmp", TemporaryName{"1-2-3.version", 99}},
+        {".a.b.1.2.tmp", TemporaryName{"a.b", 1}},
+        {"savedata.dat.4242.7.tmp", std::nullopt},
+        {".savedata.dat.tmp", std::nullopt},
+        {".savedata.dat.4242.tmp", std::nullopt},
+        {".savedata.dat.x.7.tmp", std::nullopt},
+        {".savedata.dat.4242.7x.tmp", std::nullopt},
+        {".savedata.dat.-4.7.tmp", std::nullopt},
+        {"..4242.7.tmp", std::nullopt},
+        {".savedata.dat.4242.7.tmp.keep", std::nullopt},
+        {".tmp", std::nullopt},
+        {"notes.tmp", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<TemporaryName> parsed = ParseTemporaryName(c.name);
+        ASSERT_EQ(parsed.has_value(), c.expected.has_value()) << c.name;
+        if (parsed) {
+            EXPECT_EQ(parsed->target, c.expected->target) << c.name;
+            EXPECT_EQ(parsed->writer, c.expected->writer) << c.name;
+        }
+    }
 }
 
 TEST_F(AtomicFileTest, ReplacesTheOldContent) {
