@@ -112,9 +112,22 @@ void NoticeManager::OnDestroy() {
 
 void NoticeManager::OnSceneChanged(const std::string& sceneName) {
     _sceneName = sceneName;
-    if (sceneName == Constants::TitleScreen || sceneName == Constants::MenuScreen) {
-        ShowNextPooled();
+    if (sceneName != Constants::TitleScreen && sceneName != Constants::MenuScreen) {
+        return;
     }
+    // A message still on screen (the first of several shown as the save loaded) is read before the next:
+    // its button brings the queue on, instead of the next message being drawn over it unseen.
+    if (MessageOnScreen()) {
+        if (!_pooledMessages.empty()) {
+            AddShowNextListener();
+        }
+        return;
+    }
+    ShowNextPooled();
+}
+
+bool NoticeManager::MessageOnScreen() const {
+    return wiring_.notice && wiring_.notice->ActiveInHierarchy();
 }
 
 void NoticeManager::ShowNextPooled() {
@@ -135,7 +148,7 @@ void NoticeManager::AddShowNextListener() {
     // One click of the message button runs every show-next listener added so far; after the first has
     // put the next message up, the others leave the queue alone so no message is drawn over unseen.
     AddListener(wiring_.msgBox, [this] {
-        if (!(wiring_.notice && wiring_.notice->ActiveInHierarchy())) {
+        if (!MessageOnScreen()) {
             ShowNextPooled();
         }
     });
@@ -181,8 +194,7 @@ void NoticeManager::ShowMessageReplace(const std::string& mainText, const std::s
 }
 
 void NoticeManager::ShowPooledMessage(const std::string& text, Action customEvent) {
-    const bool messageOnScreen = wiring_.notice && wiring_.notice->ActiveInHierarchy();
-    if (messageOnScreen || _sceneName == Constants::GamePlay) {
+    if (MessageOnScreen() || _sceneName == Constants::GamePlay) {
         _pooledMessages.push_back([this, text, customEvent] { ShowMessage(text, customEvent); });
         engine::log::Debug("Pooling notification");
     } else {

@@ -66,7 +66,7 @@ class NoticeManager : public engine::Component {
     void ClosePanel();
     void ClosePauseScreen();
     // The scene changer's OnChangeScene handler: remembers the scene and, on the title or menu screen,
-    // shows the oldest queued message.
+    // shows the oldest queued message, or leaves it to follow the message still on screen.
     void OnSceneChanged(const std::string& sceneName);
 
     std::size_t PooledCount() const { return _pooledMessages.size(); }
@@ -79,6 +79,7 @@ class NoticeManager : public engine::Component {
     void OnDestroy() override;
 
   private:
+    bool MessageOnScreen() const;
     void ShowNextPooled();
     void AddShowNextListener();
     // `button` runs `action` and then closes the dialog, and nothing it ran before.

@@ -126,6 +126,33 @@ TEST_F(ShopTest, AWaitThatEndsWhileTheGameIsClosedCompletesAtStartWithItsNotice)
     EXPECT_EQ(TextOf("//UpgradePanel/Description"), "Melinjo Crackers");
 }
 
+TEST_F(ShopTest, EveryWaitThatEndedWhileTheGameWasClosedIsAnnouncedInTurnAtStart) {
+    PrepareSave(1000);
+    Boot();
+    OpenMenu();
+    ShowItem("Emping");
+    Run("tap //BuyButton");
+    Run("tap //DialogBox/Panel/Yes");
+    ShowItem("Kerupuk");
+    Run("tap //AmountUpgrade");
+    Run("tap //DialogBox/Panel/Yes");
+    Run("tap //RefillUpgrade");
+    Run("tap //DialogBox/Panel/Yes");
+    ASSERT_EQ(Upgrades().size(), 3u);
+    Run("quit");
+
+    Boot(*engine::DateTime::FromComponents(2026, 1, 1, 11, 0, 0));
+    EXPECT_TRUE(Upgrades().empty());
+    // Completed in the scheduler's order: by item, and an item's amount before its refill.
+    for (const char* notice : {"Crackers now has a bigger stock!", "Crackers now refills faster!",
+                               "Melinjo Crackers is ready to sell!"}) {
+        ASSERT_TRUE(Shown("//Notice")) << notice;
+        EXPECT_EQ(TextOf(kNotice), notice);
+        Run("tap //Notice/Panel/MsgBox");
+    }
+    EXPECT_FALSE(Shown("/Persistent/NoticeManager/Notice")) << "nothing more to tell";
+}
+
 TEST_F(ShopTest, AnItemDeliveredDuringALevelJoinsTheNextLevelAndItsNoticeWaitsForTheMenu) {
     PrepareSave(1000);
     Boot();
