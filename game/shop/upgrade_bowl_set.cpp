@@ -177,7 +177,12 @@ void UpgradeBowlSet::OnUpgradeProgress(const std::string& topping, engine::TimeS
 
 void UpgradeBowlSet::OnUpgradeComplete(const std::string& topping, UpgradeMode) {
     ProgressManager* store = ProgressManager::progressManager;
-    if (topping != itemName || !store || store->maxBowl == maxBowl) {
+    if (topping != itemName || !store) {
+        return;
+    }
+    // The set is complete already: no bowl is added, but the wait is over and its overlay goes with it.
+    if (store->maxBowl == maxBowl) {
+        wiring_.waitPanel.HidePanel();
         return;
     }
     if (NoticeManager* notices = NoticeManager::instance) {

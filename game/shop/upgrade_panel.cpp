@@ -26,6 +26,12 @@ void ShowButton(engine::Button* button, bool shown) {
     }
 }
 
+void ShowLabel(engine::Text* label, bool shown) {
+    if (label) {
+        label->gameObject().SetActive(shown);
+    }
+}
+
 int LevelOf(const std::map<std::string, int>& levels, const std::string& name) {
     const auto found = levels.find(name);
     return found == levels.end() ? 0 : found->second;
@@ -177,12 +183,17 @@ void UpgradePanel::UpdatePanel() {
         RevertButton(wiring_.amountUpgrade);
         RevertButton(wiring_.refillUpgrade);
     }
-    if (lastAmount == store->amountUpgrade.back()) {
+    const bool amountAtTop = lastAmount == store->amountUpgrade.back();
+    const bool refillAtTop = lastRefill == store->refillTimeUpgrade.back();
+    if (amountAtTop) {
         MaxOutButton(wiring_.amountUpgrade);
     }
-    if (lastRefill == store->refillTimeUpgrade.back()) {
+    if (refillAtTop) {
         MaxOutButton(wiring_.refillUpgrade);
     }
+    // A track with nothing more on sale has no wait to announce beside its "Max".
+    ShowLabel(wiring_.amountWaitText, !amountAtTop);
+    ShowLabel(wiring_.refillWaitText, !refillAtTop);
 }
 
 void UpgradePanel::MaxOutButton(engine::Button* button) {

@@ -277,6 +277,8 @@ TEST_F(ShopTest, AnItemAtTheTopOfItsLadderShowsMax) {
     EXPECT_EQ(TextOf("//AmountUpgrade/Label"), "Max");
     EXPECT_EQ(Run("get //AmountUpgrade")["interactable"], false);
     EXPECT_EQ(Run("get //RefillUpgrade")["interactable"], true);
+    EXPECT_FALSE(Shown(std::string(kRows) + "AmountWait")) << "nothing more to wait for";
+    EXPECT_TRUE(Shown(std::string(kRows) + "RefillWait"));
 
     Scheduler().PurchaseTopping(UpgradeMode::AMOUNT);
     Scheduler().PurchaseTopping(UpgradeMode::BUY);
@@ -336,6 +338,25 @@ TEST_F(ShopTest, TheBowlSetAtItsLimitIsMaxedOut) {
     EXPECT_EQ(TextOf("//UpgradeBowlSet/Description"), "Bowl maxed out");
     EXPECT_EQ(TextOf("//UpgradeBowlSet/AddButton/Label"), "Max");
     EXPECT_EQ(Run("get //UpgradeBowlSet/AddButton")["interactable"], false);
+}
+
+TEST_F(ShopTest, ABowlArrivingWhenTheSetIsCompleteIsIgnoredAndLeavesNoWaitBehind) {
+    PrepareSave(1000);
+    Store().maxBowl = 4;
+    Store().lastBuyTimer["Mangkok"] = game->clock().Now();
+    Store().nextBuyTimer["Mangkok"] = game->clock().Now().AddMinutes(1);
+    Store().SaveData();
+    Boot();
+    OpenMenu();
+    EXPECT_TRUE(Shown("//UpgradeBowlSet/WaitPanel"));
+
+    Run("clock advance 2");
+    Run("frames 2");
+    EXPECT_TRUE(Upgrades().empty());
+    EXPECT_EQ(Run("state")["wallet"]["maxBowl"], 4);
+    EXPECT_FALSE(Shown("//UpgradeBowlSet/WaitPanel")) << "no countdown past its end, no live finish button";
+    EXPECT_FALSE(Shown("/Persistent/NoticeManager/Notice"));
+    EXPECT_EQ(TextOf("//UpgradeBowlSet/AddButton/Label"), "Max");
 }
 
 }  // namespace
