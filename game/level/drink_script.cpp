@@ -2,8 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "game/core/progress_manager.h"
 #include "game/level/customer_script.h"
+#include "game/level/gameplay_stats.h"
 
 namespace sarvoli {
 
@@ -13,8 +13,10 @@ constexpr std::string_view kCheckListName = "CheckList";
 constexpr int kTea = 0;
 constexpr int kOrangeJuice = 1;
 
-bool Owns(ProgressManager* store, Topping item) {
-    const Toppings* record = store ? store->GetTopping(item) : nullptr;
+// From the level's own copy of the item records, as the counter's dispensers are: a drink bought while the
+// level runs is not asked for before the next level, where the counter can pour it.
+bool Owns(const GameplayStats* stats, Topping item) {
+    const Toppings* record = stats ? stats->Find(ToppingName(item)) : nullptr;
     return record && record->owned;
 }
 
@@ -50,9 +52,8 @@ void DrinkScript::OnEnable() {
     if (!orderSet) {
         return;
     }
-    _progressManager = ProgressManager::progressManager;
-    const bool tea = Owns(_progressManager, Topping::Tea);
-    const bool orangeJuice = Owns(_progressManager, Topping::OrangeJuice);
+    const bool tea = Owns(GameplayStats::statsHolder, Topping::Tea);
+    const bool orangeJuice = Owns(GameplayStats::statsHolder, Topping::OrangeJuice);
     int shown = -1;
     if (orderDrink && tea && orangeJuice) {
         shown = world().random().Range(0, static_cast<int>(drinkObj.size()));

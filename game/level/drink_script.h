@@ -11,12 +11,11 @@ class GameObject;
 namespace sarvoli {
 
 class CustomerScript;
-class ProgressManager;
 
 // The drink part of an order (the balloon's "DrinkGroup"). Each time it is shown it hides its tick and
 // decides whether the order wants a drink (one chance in two), and which one among the drinks the player
-// owns; it tells the customer how many items the order has (`totalOrder` 1 or 2). Its children are the two
-// drink pictures, tagged "Tea" and "OrangeJuice", and the tick "CheckList".
+// owned when the level started; it tells the customer how many items the order has (`totalOrder` 1 or 2). Its
+// children are the two drink pictures, tagged "Tea" and "OrangeJuice", and the tick "CheckList".
 class DrinkScript : public engine::Component {
   public:
     static constexpr float kDrinkChance = 0.5f;  // a drink is wanted when a uniform draw exceeds this
@@ -25,7 +24,6 @@ class DrinkScript : public engine::Component {
     CustomerScript* custScript = nullptr;           // the customer above; found when first shown if unset
     bool orderSet = false;                          // set on the order balloon's drink group
     bool orderDrink = false;
-    ProgressManager* _progressManager = nullptr;
     engine::GameObject* checklist = nullptr;  // the "CheckList" child
 
     // Shows the tick of a delivered drink.

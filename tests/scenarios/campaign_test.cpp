@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "app/bot/campaign_report.h"
@@ -119,6 +121,44 @@ TEST(CampaignTest, TwoLevelsRepeatForASeedAndTheWalletAddsUp) {
     const std::optional<bot::Campaign> read = bot::Campaign::FromJson(first.ToJson());
     ASSERT_TRUE(read);
     EXPECT_EQ(read->ToJson(), first.ToJson());
+}
+
+bool Pending(const bot::CampaignLevel& level, const std::string& key) {
+    return std::ranges::find(level.pending, key) != level.pending.end();
+}
+
+// With little time between levels, the Orange Juice bought on the menu arrives while a level is being
+// played. That level's orders keep to the drinks its counter can pour, so it earns what its neighbours do
+// instead of losing every customer who would have asked for the new drink.
+TEST(CampaignTest, ADrinkArrivingDuringALevelIsNotOrderedBeforeTheNextLevel) {
+    struct Case {
+        std::uint64_t seed;
+        double minutesBetween;
+    };
+    for (const Case c : {Case{3, 0}, Case{2, 0.5}}) {
+        bot::CampaignSettings settings;
+        settings.lastLevel = 23;
+        settings.seed = c.seed;
+        settings.minutesBetween = c.minutesBetween;
+        const bot::Campaign campaign = bot::PlayCampaign(testkit::ShippedGameAssets(), settings);
+        ASSERT_EQ(campaign.levels.size(), 23u);
+        // The last level that started with the juice on its way is the one it arrived during.
+        std::size_t arrival = 0;
+        for (std::size_t i = 1; i + 1 < campaign.levels.size(); ++i) {
+            if (Pending(campaign.levels[i], "OrangeJuice_buy")) {
+                arrival = i;
+            }
+        }
+        ASSERT_NE(arrival, 0u) << "seed " << c.seed << ": the juice arrives between levels";
+        const bot::CampaignLevel& during = campaign.levels[arrival];
+        const bot::CampaignLevel& before = campaign.levels[arrival - 1];
+        const bot::CampaignLevel& after = campaign.levels[arrival + 1];
+        EXPECT_GT(after.owned, during.owned)
+            << "seed " << c.seed << ": it arrived during level " << during.level;
+        EXPECT_GE(during.money, 0.9 * std::min(before.money, after.money))
+            << "seed " << c.seed << ", level " << during.level << " against its neighbours: " << before.money
+            << ", " << during.money << ", " << after.money;
+    }
 }
 
 TEST(CampaignTest, TheSummaryNamesTheFirstLevelsBelowThreeAndWithNoStars) {
