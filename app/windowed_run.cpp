@@ -25,11 +25,6 @@
 namespace sarvoli::app {
 namespace {
 
-bool IsCommand(const std::string& line) {
-    const std::size_t first = line.find_first_not_of(" \t\r");
-    return first != std::string::npos && line[first] != '#';
-}
-
 // The driver on the main thread, fed by the reader thread; between commands the window runs on.
 void Drive(engine::World& world, engine::SdlWindowBackend& window, engine::AdjustableClock& clock) {
     engine::DriverHooks hooks = CommonDriverHooks(world);
@@ -44,9 +39,7 @@ void Drive(engine::World& world, engine::SdlWindowBackend& window, engine::Adjus
     LineReader commands;
     while (!driver.Finished() && !world.application().QuitRequested()) {
         if (std::optional<std::string> line = commands.Next()) {
-            if (IsCommand(*line)) {
-                std::cout << driver.Execute(*line) << '\n' << std::flush;
-            }
+            std::cout << driver.Execute(*line) << '\n' << std::flush;
         } else if (commands.Ended()) {
             break;
         } else {

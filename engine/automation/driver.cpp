@@ -46,6 +46,12 @@ json Ok() {
     return json{{"ok", true}};
 }
 
+// A script's note to its reader: answered like any line, so a script can count its answers by its lines.
+bool IsComment(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    return first != std::string_view::npos && line[first] == '#';
+}
+
 // Splits on blanks; a double-quoted word may hold blanks.
 std::optional<std::vector<std::string>> Tokenize(std::string_view line) {
     std::vector<std::string> words;
@@ -111,10 +117,6 @@ Driver::Driver(World& world, DriverHooks hooks) : world_(world), hooks_(std::mov
 int Driver::Run(std::istream& in, std::ostream& out) {
     std::string line;
     while (!finished_ && std::getline(in, line)) {
-        const std::size_t first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos || line[first] == '#') {
-            continue;
-        }
         out << Execute(line) << '\n' << std::flush;
         if (world_.application().QuitRequested()) {
             finished_ = true;
@@ -126,7 +128,9 @@ int Driver::Run(std::istream& in, std::ostream& out) {
 std::string Driver::Execute(std::string_view line) {
     const auto words = Tokenize(line);
     json answer;
-    if (!words) {
+    if (IsComment(line)) {
+        answer = Ok();
+    } else if (!words) {
         answer = Error("unclosed quote");
     } else if (words->empty()) {
         answer = Error("empty command");

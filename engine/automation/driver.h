@@ -39,8 +39,9 @@ struct DriverHooks {
     std::function<std::pair<std::size_t, std::size_t>()> textureBytes;
 };
 
-// The automation driver: reads one command per line and answers each with one line of JSON. A bad command
-// is answered with "ok": false and a reason; it never stops the driver.
+// The automation driver: reads one command per line and answers every line with one line of JSON. A bad
+// command (a blank line included) is answered with "ok": false and a reason; it never stops the driver. A
+// line whose first non-blank character is '#' is a comment, answered with "ok": true.
 class Driver {
   public:
     Driver(World& world, DriverHooks hooks);

@@ -152,7 +152,7 @@ TEST_F(DriverTest, WaitTimesOutWithAnError) {
     EXPECT_EQ(Run("wait /Menu/Canvas")["frame"], 30);
 }
 
-TEST_F(DriverTest, RunStopsAtQuitAndAnswersOneLinePerCommand) {
+TEST_F(DriverTest, RunStopsAtQuitAndAnswersEveryLine) {
     std::istringstream in("frames 30\nclock\n\n# a comment\nget /NoSuchScene/X\nbogus\nquit\nframes 1\n");
     std::ostringstream out;
     EXPECT_EQ(driver->Run(in, out), 0);
@@ -161,10 +161,13 @@ TEST_F(DriverTest, RunStopsAtQuitAndAnswersOneLinePerCommand) {
     for (std::string line; std::getline(lines, line);) {
         answers.push_back(json::parse(line));
     }
-    ASSERT_EQ(answers.size(), 5u);
-    EXPECT_EQ(answers[2]["ok"], false);
-    EXPECT_EQ(answers[3]["ok"], false);
-    EXPECT_EQ(answers[4]["ok"], true);
+    // Every line up to the quit is answered: the blank line as an error, the comment as done.
+    ASSERT_EQ(answers.size(), 7u);
+    EXPECT_EQ(answers[2], (json{{"ok", false}, {"error", "empty command"}}));
+    EXPECT_EQ(answers[3], (json{{"ok", true}}));
+    EXPECT_EQ(answers[4]["ok"], false);
+    EXPECT_EQ(answers[5]["ok"], false);
+    EXPECT_EQ(answers[6]["ok"], true);
     EXPECT_EQ(harness->world().time().frameCount, 30);
 }
 
