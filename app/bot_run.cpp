@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <system_error>
 
 #include "app/balance_report.h"
 #include "app/bot/bot_session.h"
@@ -12,7 +11,7 @@
 #include "app/bot/campaign_session.h"
 #include "app/build_list.h"
 #include "app/parallel_runs.h"
-#include "engine/core/atomic_file.h"
+#include "app/report_files.h"
 #include "game/scenes/level_hand_over.h"
 
 namespace sarvoli::app {
@@ -44,23 +43,6 @@ bool WorkersEndedCleanly(const ParallelAnswers& run) {
         fmt::print(stderr, "sarvoli: {} worker process(es) did not end cleanly\n", run.failedWorkers);
     }
     return run.failedWorkers == 0;
-}
-
-bool WriteReportFile(const std::filesystem::path& file, const std::string& text) {
-    const engine::WriteResult written = engine::WriteFileAtomically(file, text);
-    if (!written.ok) {
-        fmt::print(stderr, "sarvoli: cannot write {}: {}\n", file.string(), written.error);
-    }
-    return written.ok;
-}
-
-bool MakeFolderOrReport(const std::filesystem::path& folder) {
-    std::error_code failure;
-    std::filesystem::create_directories(folder, failure);
-    if (failure) {
-        fmt::print(stderr, "sarvoli: cannot make {}: {}\n", folder.string(), failure.message());
-    }
-    return !failure;
 }
 
 constexpr double kDefaultMinutesBetween = 5;

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/bot/wheel_spins.h"
-#include "engine/core/atomic_file.h"
+#include "app/report_files.h"
 #include "game/minigames/wheel_odds.h"
 
 namespace sarvoli::app {
@@ -57,6 +57,9 @@ int RunWheelOdds(const RunSetup& setup) {
         fmt::print(stderr, "sarvoli: cannot start the game: {}\n", error);
         return 1;
     }
+    if (options.out && !MakeFolderOrReport(*options.out)) {
+        return 1;
+    }
     const auto started = std::chrono::steady_clock::now();
     const bot::WheelTally tally = bot::SpinWheel(assets->wheel, *options.spins, setup.seed);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -74,10 +77,7 @@ int RunWheelOdds(const RunSetup& setup) {
             fmt::format("sarvoli --headless --wheel-odds --spins {} --seed {} --out {}", *options.spins,
                         setup.seed, options.out->string());
         const std::filesystem::path file = *options.out / "wheel_odds.json";
-        const engine::WriteResult written =
-            engine::WriteFileAtomically(file, OddsDocument(assets->wheel, tally, command));
-        if (!written.ok) {
-            fmt::print(stderr, "sarvoli: cannot write {}: {}\n", file.string(), written.error);
+        if (!WriteReportFile(file, OddsDocument(assets->wheel, tally, command))) {
             return 1;
         }
         fmt::print("wrote {}\n", file.string());
