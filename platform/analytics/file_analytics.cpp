@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -36,11 +37,24 @@ std::string AppendLine(const std::filesystem::path& file, const std::string& lin
 
 }  // namespace
 
+std::string FileAnalytics::MakeRoomFor(std::size_t lineBytes) const {
+    struct stat info {};
+    // Only a regular file of our own is moved; anything else is left for the append to refuse.
+    if (::lstat(file_.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size == 0 ||
+        static_cast<std::uintmax_t>(info.st_size) + lineBytes <= kMaxBytes) {
+        return {};
+    }
+    return ::rename(file_.c_str(), oldFile_.c_str()) == 0 ? std::string() : std::strerror(errno);
+}
+
 void FileAnalytics::LogEvent(std::string_view name, const AnalyticsParameters& parameters) {
     const nlohmann::json event = {{"event", name}, {"parameters", parameters}};
-    errno = 0;
-    const std::string problem =
-        AppendLine(file_, event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    const std::string line = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    std::string problem = MakeRoomFor(line.size());
+    if (problem.empty()) {
+        errno = 0;
+        problem = AppendLine(file_, line);
+    }
     if (!problem.empty() && !toldFailure_) {
         engine::log::Warning("Analytics events are not kept in {}: {}", file_.string(), problem);
         toldFailure_ = true;

@@ -39,6 +39,19 @@ TEST(FileAnalyticsTest, EachEventIsOneJsonLineAppendedToTheFile) {
     EXPECT_EQ(lines[1]["parameters"], json::parse(R"({"levelnumber":4})"));
 }
 
+TEST(FileAnalyticsTest, ALineThatWouldPassTheLimitFirstMovesTheFileAsideReplacingTheOldOne) {
+    ScratchFolder folder;
+    const std::string almostFull(FileAnalytics::kMaxBytes - 10, 'x');
+    ScratchFolder::WriteText(folder / FileAnalytics::kFileName, almostFull);
+    ScratchFolder::WriteText(folder / FileAnalytics::kOldFileName, "the older file\n");
+    FileAnalytics analytics(folder.Path());
+    analytics.LogEvent("Level Completed", {{"levelnumber", 5}});
+    EXPECT_EQ(ScratchFolder::ReadText(folder / FileAnalytics::kOldFileName), almostFull);
+    const std::vector<json> lines = Lines(folder / FileAnalytics::kFileName);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["parameters"]["levelnumber"], 5);
+}
+
 TEST(FileAnalyticsTest, AFileThatCannotTakeTheEventsIsToldOnceAndPlayGoesOn) {
     ScratchFolder folder;
     ASSERT_EQ(::mkfifo((folder / FileAnalytics::kFileName).c_str(), 0600), 0);
