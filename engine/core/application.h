@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/data_folder.h"
 #include "engine/core/environment.h"
 #include "engine/core/settings_store.h"
 
@@ -19,6 +20,10 @@ class Application {
 
     const std::filesystem::path& PersistentDataPath() const { return dataFolder_; }
     const std::string& Identifier() const { return identifier_; }
+    // Set by the program before the run starts when PersistentDataPath() is a stand-in for a player's
+    // folder it could not use: the game then tells the player that this run is not saved.
+    DataFolderProblem FolderProblem() const { return dataFolderProblem_; }
+    void SetFolderProblem(DataFolderProblem problem) { dataFolderProblem_ = problem; }
 
     // The player's language as a lower-case ISO 639 code ("en", "id").
     const std::string& SystemLanguage() const { return systemLanguage_; }
@@ -44,6 +49,7 @@ class Application {
     std::filesystem::path dataFolder_;
     std::string identifier_;
     std::string systemLanguage_;
+    DataFolderProblem dataFolderProblem_ = DataFolderProblem::None;
     SettingsStore settings_;
     bool quitRequested_ = false;
     bool focused_ = true;

@@ -1,7 +1,9 @@
 #include "engine/core/data_folder.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <system_error>
@@ -68,6 +70,31 @@ std::filesystem::path ResolveDataFolder(const std::optional<std::filesystem::pat
         return {};
     }
     return folder;
+}
+
+std::string DataFolderReadProblem(const std::filesystem::path& folder) {
+    std::error_code failure;
+    for (std::filesystem::directory_iterator entry(folder, failure);
+         !failure && entry != std::filesystem::directory_iterator(); entry.increment(failure)) {
+        std::error_code ignored;
+        if (!entry->is_regular_file(ignored) || entry->is_symlink(ignored)) {
+            continue;
+        }
+        // Opening only, without waiting: nothing is read and nothing changes.
+        const int descriptor = ::open(entry->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0) {
+            return fmt::format("{}: {}", entry->path().string(), std::generic_category().message(errno));
+        }
+        ::close(descriptor);
+    }
+    return failure ? fmt::format("{}: {}", folder.string(), failure.message()) : std::string();
+}
+
+std::string DataFolderWriteProblem(const std::filesystem::path& folder) {
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        return fmt::format("{}: {}", folder.string(), std::generic_category().message(errno));
+    }
+    return {};
 }
 
 std::filesystem::path MakeTemporaryDataFolder(std::string* error) {

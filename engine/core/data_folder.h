@@ -20,6 +20,19 @@ std::filesystem::path ResolveDataFolder(const std::optional<std::filesystem::pat
                                         std::string* error = nullptr,
                                         const EnvironmentLookup& environment = ReadProcessEnvironment);
 
+// Why a run keeps its files in a stand-in folder rather than in the player's data folder, if it does: the
+// folder (or a file in it) cannot be read, or it cannot be written. Either way the run plays without saving
+// and leaves the folder as it found it.
+enum class DataFolderProblem { None, Unreadable, Unwritable };
+
+// Whether this program can read what `folder` holds: the folder can be listed and every regular file at its
+// top can be opened for reading. Empty when it can, else the first reason, naming the path.
+std::string DataFolderReadProblem(const std::filesystem::path& folder);
+
+// Whether this program may make and replace files in `folder` (the system's permission check, which a
+// read-only file system also fails). Empty when it may, else the reason, naming the path.
+std::string DataFolderWriteProblem(const std::filesystem::path& folder);
+
 // A fresh, empty, uniquely named folder under the system's temporary folder, for runs that must never
 // touch a player's progress (headless runs, tests). The caller removes it when done. Returns an empty
 // path and sets `error` when it cannot be created.

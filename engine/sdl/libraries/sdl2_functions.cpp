@@ -320,6 +320,10 @@ void SDL_SetWindowSize(SDL_Window* window, int w, int h) {
     ENGINE_CALL_LIBRARY(Sdl2(), SDL_SetWindowSize, window, w, h);
 }
 
+int SDL_ShowSimpleMessageBox(Uint32 flags, const char* title, const char* message, SDL_Window* window) {
+    return ENGINE_CALL_LIBRARY(Sdl2(), SDL_ShowSimpleMessageBox, flags, title, message, window);
+}
+
 int SDL_SoftStretchLinear(SDL_Surface* src, const SDL_Rect* srcrect, SDL_Surface* dst,
                           const SDL_Rect* dstrect) {
     return ENGINE_CALL_LIBRARY(Sdl2(), SDL_SoftStretchLinear, src, srcrect, dst, dstrect);
