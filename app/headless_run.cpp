@@ -72,6 +72,7 @@ int RunHeadless(const RunSetup& setup) {
     world.input().SetScreenSize(kViewSize);
     // Layout measures texts with the fonts they are drawn in.
     world.Module<engine::UiSystem>().SetTextMeasurer(std::make_shared<engine::TtfTextMeasurer>());
+    world.application().SetFolderProblem(setup.folderProblem);
     world.Boot();
     if (options.drive) {
         OffscreenScreenshots screenshots(world);

@@ -5,13 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
-#include <system_error>
 #include <utility>
 #include <vector>
 
+#include "app/already_running_window.h"
 #include "app/asset_folder.h"
 #include "app/bot_run.h"
 #include "app/command_line.h"
+#include "app/data_folder_claim.h"
 #include "app/headless_run.h"
 #include "app/notification_list.h"
 #include "app/run_setup.h"
@@ -41,14 +42,6 @@ std::uint64_t SeedFor(const Options& options) {
         return 1;
     }
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
-
-// The data folder, and whether it is a temporary one to remove at the end. Headless runs without
-// --data-dir never touch a player's save.
-std::filesystem::path DataFolderFor(const Options& options, bool& temporary, std::string& error) {
-    temporary = !options.dataDir && options.headless;
-    return temporary ? engine::MakeTemporaryDataFolder(&error)
-                     : engine::ResolveDataFolder(options.dataDir, &error);
 }
 
 int ListScheduledNotifications(const Options& options) {
@@ -132,23 +125,26 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "sarvoli: cannot start the game: {}\n", error);
         return EXIT_FAILURE;
     }
-    bool temporary = false;
-    const std::filesystem::path dataFolder = DataFolderFor(options, temporary, error);
-    if (dataFolder.empty()) {
-        fmt::print(stderr, "sarvoli: {}\n", error);
+    // Claimed before anything is written, so that a second copy leaves the folder as it found it.
+    const sarvoli::app::DataFolderClaim claim(options);
+    if (claim.Outcome() == sarvoli::app::DataFolderClaim::Result::AlreadyRunning) {
+        fmt::print(stderr, "Sarvoli is already running with this data folder ({})\n",
+                   claim.PlayerFolder().string());
+        if (!options.headless) {
+            sarvoli::app::ShowAlreadyRunningWindow(options, claim.PlayerFolder());
+        }
+        return EXIT_FAILURE;
+    }
+    if (claim.Outcome() == sarvoli::app::DataFolderClaim::Result::Failed) {
+        fmt::print(stderr, "sarvoli: {}\n", claim.Error());
         return EXIT_FAILURE;
     }
     if (options.accessibility &&
-        !sarvoli::app::StoreAccessibility(dataFolder, *options.accessibility, error)) {
+        !sarvoli::app::StoreAccessibility(claim.Folder(), *options.accessibility, error)) {
         fmt::print(stderr, "sarvoli: {}\n", error);
         return EXIT_FAILURE;
     }
-    const sarvoli::app::RunSetup setup{options, dataFolder, SeedFor(options), std::move(buildList)};
-    const int exitCode =
-        options.headless ? sarvoli::app::RunHeadless(setup) : sarvoli::app::RunWindowed(setup);
-    if (temporary) {
-        std::error_code ignored;
-        std::filesystem::remove_all(dataFolder, ignored);
-    }
-    return exitCode;
+    sarvoli::app::RunSetup setup{options, claim.Folder(), SeedFor(options), std::move(buildList)};
+    setup.folderProblem = claim.Problem();
+    return options.headless ? sarvoli::app::RunHeadless(setup) : sarvoli::app::RunWindowed(setup);
 }

@@ -5,6 +5,7 @@
 
 #include "app/build_list.h"
 #include "app/command_line.h"
+#include "engine/core/data_folder.h"
 #include "engine/core/vec2.h"
 
 namespace sarvoli::app {
@@ -18,6 +19,8 @@ struct RunSetup {
     std::filesystem::path dataFolder;
     std::uint64_t seed = 0;
     BuildList buildList;
+    // Set when dataFolder stands in for a player's folder that cannot be read or written.
+    engine::DataFolderProblem folderProblem = engine::DataFolderProblem::None;
 };
 
 }  // namespace sarvoli::app

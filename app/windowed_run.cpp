@@ -88,6 +88,7 @@ int RunWindowed(const RunSetup& setup) {
         return 1;
     }
     ShowIcon(window->Window());
+    world.application().SetFolderProblem(setup.folderProblem);
     world.Boot();
     if (options.drive) {
         Drive(world, *window, *clock);

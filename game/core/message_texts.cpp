@@ -38,6 +38,9 @@ constexpr std::array kFields = std::to_array<MessageTexts::Field>({
     {"saveCorrupted", &M::saveCorrupted, P::None},
     {"saveFailed", &M::saveFailed, P::None},
     {"settingsCorrupted", &M::settingsCorrupted, P::None},
+    {"progressUnreadable", &M::progressUnreadable, P::None},
+    {"progressUnwritable", &M::progressUnwritable, P::None},
+    {"alreadyRunning", &M::alreadyRunning, P::None},
 });
 
 }  // namespace

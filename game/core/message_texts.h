@@ -56,6 +56,12 @@ struct MessageTexts {
     LocalizedText saveFailed;
     // The stored settings could not be read and start from their defaults (the file is kept aside).
     LocalizedText settingsCorrupted;
+    // The data folder (or the save in it) cannot be read: this run starts afresh and saves nothing.
+    LocalizedText progressUnreadable;
+    // The data folder cannot be written: this run plays on the progress it read and saves nothing.
+    LocalizedText progressUnwritable;
+    // Another copy of the game holds the data folder; this one ends without starting.
+    LocalizedText alreadyRunning;
 
     // Every field above, in order, with its name in texts.json and the placeholder its readers replace.
     static std::span<const Field> Fields();

@@ -315,8 +315,22 @@ void ProgressManager::TellPendingNotices() {
     pendingNotices_.clear();
 }
 
+void ProgressManager::TellFolderProblem() {
+    switch (world().application().FolderProblem()) {
+        case engine::DataFolderProblem::None:
+            break;
+        case engine::DataFolderProblem::Unreadable:
+            TellPlayer(&MessageTexts::progressUnreadable);
+            break;
+        case engine::DataFolderProblem::Unwritable:
+            TellPlayer(&MessageTexts::progressUnwritable);
+            break;
+    }
+}
+
 void ProgressManager::LoadData() {
     progressLoaded_ = true;
+    TellFolderProblem();
     if (world().application().Settings().TakeFoundDamage()) {
         TellPlayer(&MessageTexts::settingsCorrupted);
     }

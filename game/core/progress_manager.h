@@ -170,6 +170,9 @@ class ProgressManager : public engine::Component {
     // and the texts exist; the same message is never queued twice.
     void TellPlayer(MessageField field);
     void TellPendingNotices();
+    // A run kept off the player's data folder (it cannot be read or written) tells the player it saves
+    // nothing.
+    void TellFolderProblem();
     bool Pending(MessageField field) const;
     // Values of a loaded record the game cannot play with are changed before it is applied.
     void MakePlayable(SavedData& record) const;

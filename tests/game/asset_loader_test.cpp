@@ -88,7 +88,7 @@ TEST_F(AssetLoaderTest, ShippedTextsAreRealInBothLanguages) {
         EXPECT_NE(text[0], text[1]) << field.name << " is not translated";
     }
     EXPECT_EQ(loaded.value->notEnoughMoney, (LocalizedText{"Uang tidak cukup!", "Not enough money!"}));
-    EXPECT_EQ(MessageTexts::Fields().size(), 29u);
+    EXPECT_EQ(MessageTexts::Fields().size(), 32u);
 }
 
 TEST_F(AssetLoaderTest, NamesTheFileTheFieldAndTheValue) {

@@ -21,5 +21,5 @@ printf '%s\n' "$answers" | grep -q '"ok":false' && fail "a command failed"
 printf '%s\n' "$answers" | tail -n 2 | head -n 1 | grep -q 'Progress could not be saved\|Progres tidak dapat disimpan' \
     || fail "the player was not told"
 cmp -s "$folder/savedata.dat" "$folder/before" || fail "the previous save file changed"
-# The save file, its copy and the stored settings, and nothing more.
-[ "$(ls -A "$folder" | wc -l)" -eq 3 ] || fail "a failed save left files behind: $(ls -A "$folder")"
+# The save file, its copy, the stored settings and the lock file of the runs, and nothing more.
+[ "$(ls -A "$folder" | wc -l)" -eq 4 ] || fail "a failed save left files behind: $(ls -A "$folder")"
