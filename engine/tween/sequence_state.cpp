@@ -171,6 +171,19 @@ void SequenceState::KillContents(bool quietly) {
     }
 }
 
+bool SequenceState::TargetAlive() const {
+    bool holdsTweens = false;
+    for (const Entry& entry : entries_) {
+        if (entry.tween) {
+            if (entry.tween->TargetAlive()) {
+                return true;
+            }
+            holdsTweens = true;
+        }
+    }
+    return !holdsTweens;
+}
+
 int SequenceState::KillTweensOf(const Object* target, bool complete) {
     int killed = 0;
     for (const Entry& entry : entries_) {

@@ -23,6 +23,9 @@ class SequenceState final : public TweenState {
     void AppendInterval(double seconds);
     void AppendCallback(std::function<void()> callback);
 
+    // A sequence belongs to the objects its tweens animate: once all of them are destroyed it dies with
+    // them, however it loops. One that holds only callbacks and intervals animates nothing that can die.
+    bool TargetAlive() const override;
     int KillTweensOf(const Object* target, bool complete) override;
     void Release() override;
 

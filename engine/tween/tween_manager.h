@@ -78,6 +78,7 @@ class TweenManager {
     Tween ScaleX(Transform& transform, float endX, float duration);
     Tween ScaleY(Transform& transform, float endY, float duration);
 
+    // A sequence dies, like a tween, when the objects its tweens animate are destroyed.
     Sequence CreateSequence();
 
     // Kills every tween of `target`, those inside sequences included; with `complete` they jump to their

@@ -79,7 +79,8 @@ class TweenState {
     bool IsActive() const { return !killed_; }
     bool IsComplete() const { return atEnd_; }
     bool HasStarted() const { return started_; }
-    bool TargetAlive() const { return !hasTarget_ || target_.Get() != nullptr; }
+    // False once the object the tween animates is destroyed: the tween then dies quietly.
+    virtual bool TargetAlive() const { return !hasTarget_ || target_.Get() != nullptr; }
     bool Targets(const Object* target) const { return hasTarget_ && target && target_.Get() == target; }
     // Share of the whole timeline played, in [0, 1] (of the current loop when looping forever).
     double ElapsedPercentage() const;

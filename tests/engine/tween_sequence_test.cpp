@@ -217,6 +217,33 @@ TEST_F(TweenSequenceTest, ADestroyedTargetInsideASequenceIsSkipped) {
     EXPECT_EQ(journal, (std::vector<std::string>{"done"}));
 }
 
+// An endless shine on a screen's object must not outlive the screen, directly or inside another sequence.
+TEST_F(TweenSequenceTest, ALoopingSequenceDiesWithTheObjectsItAnimates) {
+    for (const bool nested : {false, true}) {
+        SCOPED_TRACE(nested ? "nested" : "direct");
+        journal.clear();
+        GameObject* doomed = world.CreateObject("Doomed");
+        Sequence shine = tweens.CreateSequence();
+        shine.Append(tweens.MoveX(doomed->transform(), 1, 0.5f))
+            .Append(tweens.MoveX(doomed->transform(), 0, 0.5f))
+            .AppendCallback(Note("loop"));
+        Sequence played = shine;
+        if (nested) {
+            played = tweens.CreateSequence();
+            played.Append(shine);
+        }
+        played.SetLoops(-1).OnKill(Note("killed"));
+        harness.Frames(70);
+        EXPECT_EQ(journal, (std::vector<std::string>{"loop", "loop"}));
+        world.Destroy(doomed);
+        harness.Frames(2);
+        EXPECT_FALSE(played.IsActive());
+        EXPECT_EQ(tweens.ActiveCount(), 0u);
+        harness.Frames(60);
+        EXPECT_EQ(journal, (std::vector<std::string>{"loop", "loop"}));  // quietly: no kill callback
+    }
+}
+
 TEST_F(TweenSequenceTest, TweensInsideASequenceAreDrivenOnlyByIt) {
     Tween x = MoveX(1, 0.5f).SetDelay(0.5f);
     tweens.CreateSequence().Append(x);
