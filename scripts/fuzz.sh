@@ -4,18 +4,27 @@
 # Exits non-zero when anything cannot be built or run, or when a target finds a fault; the input that made it
 # fail is kept in build/fuzz/findings/ (add it to the target's seeds once the fault is mended).
 # usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (SECONDS per target, default 60; every target by default)
+# FUZZ_JOBS=N limits the build to N parallel jobs (ninja's own default otherwise).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
 [ $# -gt 0 ] && shift
 build="$root/build/fuzz"
 
+# libFuzzer comes with clang's runtime libraries; say what is missing rather than fail inside the build.
+if ! command -v clang++ >/dev/null 2>&1 ||
+    [[ "$(clang++ -print-file-name="libclang_rt.fuzzer-$(uname -m).a")" != /* ]]; then
+  echo "fuzz: needs clang++ and libFuzzer (Debian: clang libclang-rt-14-dev; scripts/install-deps.sh" \
+    "installs both)" >&2
+  exit 1
+fi
+
 CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DSARVOLI_FUZZ=ON -DSARVOLI_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 # "target seed..." per line, written by tests/fuzz/CMakeLists.txt.
 manifest="$build/tests/fuzz/fuzz-targets.txt"
 if [ $# -gt 0 ]; then targets=("$@"); else mapfile -t targets < <(cut -d' ' -f1 "$manifest"); fi
-ninja -C "$build" "${targets[@]}"
+ninja -C "$build" ${FUZZ_JOBS:+-j "$FUZZ_JOBS"} "${targets[@]}"
 
 mkdir -p "$build/findings"
 failed=()
