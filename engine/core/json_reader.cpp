@@ -119,6 +119,78 @@ class ProblemFinder {
     std::string reason_;
 };
 
+// The length of the UTF-8 sequence that starts `text`, or 0 when it does not start with a well-formed one
+// (overlong forms, surrogates and code points above U+10FFFF are not).
+std::size_t Utf8SequenceLength(std::string_view text) {
+    const auto byte = [&text](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        return 1;
+    }
+    std::size_t length = 0;
+    unsigned char secondMin = 0x80;
+    unsigned char secondMax = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        secondMin = lead == 0xE0 ? 0xA0 : 0x80;
+        secondMax = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        secondMin = lead == 0xF0 ? 0x90 : 0x80;
+        secondMax = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < secondMin || byte(1) > secondMax) {
+        return 0;
+    }
+    for (std::size_t next = 2; next < length; ++next) {
+        if ((byte(next) & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+// The character that starts `text` as a message shows it, and how many bytes of `text` it took.
+struct ShownCharacter {
+    std::string shown;
+    std::size_t consumed = 1;
+};
+
+ShownCharacter ShowCharacter(std::string_view text, bool escapeQuote) {
+    const std::size_t length = Utf8SequenceLength(text);
+    if (length == 0) {
+        return {"\uFFFD", 1};
+    }
+    const auto lead = static_cast<unsigned char>(text[0]);
+    // The C1 controls are U+0080..U+009F, encoded C2 80..C2 9F.
+    const bool c1 = length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[1]) <= 0x9F;
+    if (lead < 0x20 || lead == 0x7F || c1) {
+        const unsigned point = c1 ? static_cast<unsigned char>(text[1]) : lead;
+        switch (point) {
+            case '\b':
+                return {"\\b", 1};
+            case '\f':
+                return {"\\f", 1};
+            case '\n':
+                return {"\\n", 1};
+            case '\r':
+                return {"\\r", 1};
+            case '\t':
+                return {"\\t", 1};
+            default:
+                return {fmt::format("\\u{:04x}", point), length};
+        }
+    }
+    if (lead == '\\' || (escapeQuote && lead == '"')) {
+        return {std::string{'\\', static_cast<char>(lead)}, 1};
+    }
+    return {std::string(text.substr(0, length)), length};
+}
+
 std::string Quoted(std::string_view text, std::size_t room) {
     return json(std::string(CutUtf8(text, room + 1))).dump(-1, ' ', false, json::error_handler_t::replace);
 }
@@ -169,6 +241,20 @@ std::string_view KindName(const json& value) {
     }
 }
 
+// `text` escaped, cut after whole characters to at most `maxBytes` and "..." when it was longer.
+std::string ShownText(std::string_view text, std::size_t maxBytes, bool escapeQuotes) {
+    std::string shown;
+    while (!text.empty()) {
+        const ShownCharacter character = ShowCharacter(text, escapeQuotes);
+        if (shown.size() + character.shown.size() > maxBytes) {
+            return shown + "...";
+        }
+        shown += character.shown;
+        text.remove_prefix(character.consumed);
+    }
+    return shown;
+}
+
 }  // namespace
 
 JsonReadResult ReadJson(std::string_view text, int maxNesting) {
@@ -200,6 +286,15 @@ std::string DescribeJson(const json& value) {
 std::string ShortText(std::string_view text, std::size_t maxBytes) {
     const std::string_view kept = CutUtf8(text, maxBytes);
     return kept.size() < text.size() ? fmt::format("{}...", kept) : std::string(kept);
+}
+
+std::string EscapeControlCharacters(std::string_view text, std::size_t maxBytes) {
+    return ShownText(text, maxBytes, false);
+}
+
+std::string QuoteText(std::string_view text, std::size_t maxBytes) {
+    constexpr std::size_t kQuotesAndCut = 5;  // `"` `...` `"`
+    return fmt::format("\"{}\"", ShownText(text, std::max(maxBytes, kQuotesAndCut) - kQuotesAndCut, true));
 }
 
 std::optional<std::int64_t> JsonInteger(const json& value) {

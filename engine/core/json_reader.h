@@ -43,6 +43,14 @@ std::string DescribeJson(const nlohmann::json& value);
 // messages that name something from outside (a key, a path) whatever its length.
 std::string ShortText(std::string_view text, std::size_t maxBytes);
 
+// `text` with its control characters written as JSON writes them ("\n", "\t", "\u001b"; DEL and the C1
+// controls too) and the backslash as "\\", so that a log line or a listing showing it stays one line and
+// keeps its columns; bytes that are not UTF-8 become U+FFFD. Cut as ShortText cuts, after whole characters.
+std::string EscapeControlCharacters(std::string_view text, std::size_t maxBytes = std::string_view::npos);
+// `text` quoted for a message, `"..."`, escaped as above (its quotes too) and cut inside the quotes so that
+// the whole quote takes at most `maxBytes` (at least 5).
+std::string QuoteText(std::string_view text, std::size_t maxBytes);
+
 // The integer in `value`, whatever its JSON or CBOR encoding; nullopt for anything else (fractions too,
 // and unsigned numbers beyond the signed 64-bit range).
 std::optional<std::int64_t> JsonInteger(const nlohmann::json& value);

@@ -29,13 +29,14 @@ std::optional<Topping> ReadItemName(const json& record, const std::string& path,
     const std::string where = JsonFieldReader::Join(path, "name");
     const std::optional<Topping> item = ToppingFromName(*name);
     if (!item || *item == Topping::Mangkok) {
-        reader.Fail(where, fmt::format("is \"{}\", needs an item name from Mirot to OrangeJuice", *name));
+        reader.Fail(where, fmt::format("is {}, needs an item name from Mirot to OrangeJuice",
+                                       JsonFieldReader::Quote(*name)));
         return std::nullopt;
     }
     if (previous && *item <= *previous) {
         reader.Fail(where,
-                    fmt::format("is \"{}\", needs an item after \"{}\" (records go in item order, once each)",
-                                *name, ToppingName(*previous)));
+                    fmt::format("is {}, needs an item after \"{}\" (records go in item order, once each)",
+                                JsonFieldReader::Quote(*name), ToppingName(*previous)));
         return std::nullopt;
     }
     return item;
@@ -181,8 +182,8 @@ std::vector<Prerequisite> ReadPrerequisites(const json& root, JsonFieldReader& r
         const std::optional<Topping> needs =
             value.is_string() ? ToppingFromName(value.get<std::string>()) : std::nullopt;
         if (!item || !needs || *item == *needs) {
-            reader.Fail(path,
-                        fmt::format("is {}, needs an item name mapped to another item's name", value.dump()));
+            reader.Fail(path, fmt::format("is {}, needs an item name mapped to another item's name",
+                                          engine::JsonStart(value)));
             continue;
         }
         prerequisites.push_back({*item, *needs});

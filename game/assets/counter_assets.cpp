@@ -6,6 +6,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_reader.h"
 #include "game/assets/json_field_reader.h"
 
 namespace sarvoli {
@@ -31,7 +32,7 @@ std::optional<engine::Vec2> PointValue(const json& value, const std::string& pat
     if (!value.is_array() || value.size() != 2 || !Finite(value[0]) || !Finite(value[1]) ||
         std::abs(value[0].get<double>()) > kHalfWidth || std::abs(value[1].get<double>()) > kHalfHeight) {
         reader.Fail(path, fmt::format("is {}, needs [x, y] metres on screen (|x| <= {}, |y| <= {})",
-                                      value.dump(), kHalfWidth, kHalfHeight));
+                                      engine::JsonStart(value), kHalfWidth, kHalfHeight));
         return std::nullopt;
     }
     return engine::Vec2{value[0].get<float>(), value[1].get<float>()};
@@ -84,7 +85,7 @@ void ReadLiquids(const json& root, CounterAssets& assets, JsonFieldReader& reade
             assets.liquid.emplace(drink, *colour);
         } else {
             reader.Fail(JsonFieldReader::Join("liquid", drink),
-                        fmt::format("is \"{}\", needs a colour like \"#9C5A2A\"", *text));
+                        fmt::format("is {}, needs a colour like \"#9C5A2A\"", JsonFieldReader::Quote(*text)));
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_reader.h"
 #include "game/assets/json_field_reader.h"
 
 namespace sarvoli {
@@ -27,7 +28,8 @@ std::optional<std::vector<float>> ReadDelays(const json& root, std::string_view 
     };
     if (list->size() != 2 || !number((*list)[0]) || !number((*list)[1]) ||
         (*list)[0].get<double>() > (*list)[1].get<double>()) {
-        reader.Fail(key, fmt::format("is {}, needs [min, max] seconds with 0 <= min <= max", list->dump()));
+        reader.Fail(key, fmt::format("is {}, needs [min, max] seconds with 0 <= min <= max",
+                                     engine::JsonStart(*list)));
         return std::nullopt;
     }
     return std::vector<float>{(*list)[0].get<float>(), (*list)[1].get<float>()};
@@ -42,14 +44,14 @@ std::optional<engine::Color> ReadColour(const json& object, std::string_view pat
     const std::optional<engine::Color> colour = engine::Color::FromHex(*text);
     if (!colour) {
         reader.Fail(JsonFieldReader::Join(path, key),
-                    fmt::format("is \"{}\", needs a colour like \"#3F7FBF\"", *text));
+                    fmt::format("is {}, needs a colour like \"#3F7FBF\"", JsonFieldReader::Quote(*text)));
     }
     return colour;
 }
 
 std::optional<CustomerKind> ReadKind(const json& record, const std::string& path, JsonFieldReader& reader) {
     if (!record.is_object()) {
-        reader.Fail(path, fmt::format("is {}, needs an object", record.dump()));
+        reader.Fail(path, fmt::format("is {}, needs an object", engine::JsonStart(record)));
         return std::nullopt;
     }
     const auto name = reader.Text(record, path, "name");
@@ -79,7 +81,8 @@ void ReadKinds(const json& root, CustomerAssets& assets, JsonFieldReader& reader
             for (const CustomerKind& earlier : assets.kinds) {
                 if (earlier.name == kind->name) {
                     reader.Fail(JsonFieldReader::Join(path, "name"),
-                                fmt::format("is \"{}\" again, needs a name of its own", kind->name));
+                                fmt::format("is {} again, needs a name of its own",
+                                            JsonFieldReader::Quote(kind->name)));
                 }
             }
             assets.kinds.push_back(std::move(*kind));

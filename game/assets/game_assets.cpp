@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "game/assets/json_field_reader.h"
+
 namespace sarvoli {
 
 namespace {
@@ -20,8 +22,8 @@ void CheckLevelKinds(const LevelListAssets& levels, const CustomerAssets& custom
         const std::string& name = levels.customerKinds[i];
         if (std::ranges::none_of(customers.kinds,
                                  [&name](const CustomerKind& kind) { return kind.name == name; })) {
-            errors.push_back(fmt::format(
-                "levels.json: customerKinds[{}] is \"{}\", not a kind of customers.json", i, name));
+            errors.push_back(fmt::format("levels.json: customerKinds[{}] is {}, not a kind of customers.json",
+                                         i, JsonFieldReader::Quote(name)));
         }
     }
 }

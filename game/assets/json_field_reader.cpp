@@ -10,6 +10,8 @@ namespace sarvoli {
 namespace {
 
 constexpr std::size_t kShownPathBytes = 120;
+// A quoted value shows its start: enough to recognise it, never the whole of it.
+constexpr std::size_t kQuotedBytes = 60;
 
 }  // namespace
 std::optional<JsonFieldReader::json> JsonFieldReader::ReadDocument(std::string_view text) {
@@ -27,8 +29,13 @@ std::optional<JsonFieldReader::json> JsonFieldReader::ReadDocument(std::string_v
 }
 
 void JsonFieldReader::Fail(std::string_view path, std::string_view problem) {
-    // A path holds the document's own keys, which may be of any length.
-    errors_.push_back(fmt::format("{}: {} {}", file_, engine::ShortText(path, kShownPathBytes), problem));
+    // A path holds the document's own keys, which may be of any length and hold any character.
+    errors_.push_back(
+        fmt::format("{}: {} {}", file_, engine::EscapeControlCharacters(path, kShownPathBytes), problem));
+}
+
+std::string JsonFieldReader::Quote(std::string_view text) {
+    return engine::QuoteText(text, kQuotedBytes);
 }
 
 std::string JsonFieldReader::Join(std::string_view path, std::string_view key) {

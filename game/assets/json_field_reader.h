@@ -37,6 +37,9 @@ class JsonFieldReader {
     // Reports "<file>: <path> <problem>".
     void Fail(std::string_view path, std::string_view problem);
 
+    // A text value from the document as a problem quotes it: its start, on one line ("is \"Mi\\nrot\"").
+    static std::string Quote(std::string_view text);
+
     // "toppings[3]" + "waitTimer" = "toppings[3].waitTimer"; a top-level field has no leading dot.
     static std::string Join(std::string_view path, std::string_view key);
     static std::string Index(std::string_view path, std::size_t index);

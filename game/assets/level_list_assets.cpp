@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/json_reader.h"
 #include "game/assets/json_field_reader.h"
 
 namespace sarvoli {
@@ -31,7 +32,8 @@ std::optional<std::vector<float>> ReadNumbers(const json& root, std::string_view
         good = good && IsNumberFrom(value, min);
     }
     if (!good) {
-        reader.Fail(key, fmt::format("is {}, needs {} numbers of at least {}", list->dump(), size, min));
+        reader.Fail(
+            key, fmt::format("is {}, needs {} numbers of at least {}", engine::JsonStart(*list), size, min));
         return std::nullopt;
     }
     std::vector<float> numbers;
@@ -53,9 +55,9 @@ std::optional<DifficultyCurve> ReadCurve(const json& root, JsonFieldReader& read
         const bool pair = key.is_array() && key.size() == 2 && IsNumberFrom(key[0], 0) &&
                           IsNumberFrom(key[1], 0) && key[1].get<double>() <= 1;
         if (!pair || (!points.empty() && key[0].get<float>() <= points.back().time)) {
-            reader.Fail(
-                JsonFieldReader::Index("difficulty", i),
-                fmt::format("is {}, needs [time, value] with time rising and 0 <= value <= 1", key.dump()));
+            reader.Fail(JsonFieldReader::Index("difficulty", i),
+                        fmt::format("is {}, needs [time, value] with time rising and 0 <= value <= 1",
+                                    engine::JsonStart(key)));
             return std::nullopt;
         }
         points.push_back({key[0].get<float>(), key[1].get<float>()});
@@ -75,8 +77,9 @@ std::vector<std::string> ReadKindNames(const json& root, JsonFieldReader& reader
     }
     for (std::size_t i = 0; i < kinds->size(); ++i) {
         if (!(*kinds)[i].is_string() || (*kinds)[i].get<std::string>().empty()) {
-            reader.Fail(JsonFieldReader::Index("customerKinds", i),
-                        fmt::format("is {}, needs the name of a customer kind", (*kinds)[i].dump()));
+            reader.Fail(
+                JsonFieldReader::Index("customerKinds", i),
+                fmt::format("is {}, needs the name of a customer kind", engine::JsonStart((*kinds)[i])));
             continue;
         }
         names.push_back((*kinds)[i].get<std::string>());
@@ -97,7 +100,7 @@ std::vector<LevelButtonLook> ReadLooks(const json& root, JsonFieldReader& reader
         const std::string path = JsonFieldReader::Index("looks", i);
         const json& record = (*list)[i];
         if (!record.is_object()) {
-            reader.Fail(path, fmt::format("is {}, needs an object", record.dump()));
+            reader.Fail(path, fmt::format("is {}, needs an object", engine::JsonStart(record)));
             continue;
         }
         const auto name = reader.Text(record, path, "name");
@@ -106,8 +109,9 @@ std::vector<LevelButtonLook> ReadLooks(const json& root, JsonFieldReader& reader
         const std::optional<engine::Color> colour =
             colourText ? engine::Color::FromHex(*colourText) : std::nullopt;
         if (colourText && !colour) {
-            reader.Fail(JsonFieldReader::Join(path, "colour"),
-                        fmt::format("is \"{}\", needs a colour like \"#3F7FBF\"", *colourText));
+            reader.Fail(
+                JsonFieldReader::Join(path, "colour"),
+                fmt::format("is {}, needs a colour like \"#3F7FBF\"", JsonFieldReader::Quote(*colourText)));
         }
         if (name && colour && picture) {
             looks.push_back({*name, *colour, *picture});

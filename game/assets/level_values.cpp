@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/core/json_reader.h"
 #include "game/assets/json_field_reader.h"
 
 namespace sarvoli {
@@ -29,10 +30,10 @@ void ReadTurnover(const json& root, JsonFieldReader& reader, LevelValues& settin
         const json& entry = (*table)[k];
         const float previous = k == 0 ? 0.0f : settings.turnover[k - 1];
         if (!entry.is_number() || !std::isfinite(entry.get<double>()) || entry.get<double>() <= 0) {
-            reader.Fail(path, fmt::format("is {}, needs a number above 0", entry.dump()));
+            reader.Fail(path, fmt::format("is {}, needs a number above 0", engine::JsonStart(entry)));
         } else if (entry.get<float>() < previous) {
-            reader.Fail(path, fmt::format("is {}, needs at least the threshold before it ({})", entry.dump(),
-                                          previous));
+            reader.Fail(path, fmt::format("is {}, needs at least the threshold before it ({})",
+                                          engine::JsonStart(entry), previous));
         } else {
             settings.turnover[k] = entry.get<float>();
         }
@@ -66,7 +67,7 @@ void ReadTutorial(const json& root, JsonFieldReader& reader, LevelValues& settin
         const std::string path = JsonFieldReader::Index("tutorial", k);
         const json& page = (*pages)[k];
         if (!page.is_object()) {
-            reader.Fail(path, fmt::format("is {}, needs an object", page.dump()));
+            reader.Fail(path, fmt::format("is {}, needs an object", engine::JsonStart(page)));
             continue;
         }
         auto pictures = reader.Text(page, path, "pictures");

@@ -11,7 +11,7 @@ namespace {
 
 bool IsHttps(const std::string& url, std::string_view field, JsonFieldReader& reader) {
     if (!url.starts_with("https://")) {
-        reader.Fail(field, fmt::format("is \"{}\", needs an https address", url));
+        reader.Fail(field, fmt::format("is {}, needs an https address", JsonFieldReader::Quote(url)));
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <numeric>
 
+#include "engine/core/json_reader.h"
 #include "game/assets/json_field_reader.h"
 #include "game/minigames/wheel_pointer.h"
 
@@ -49,15 +50,16 @@ std::optional<WheelItem::BonusItem> Kind(const json& object, const std::string& 
     }
     const std::optional<WheelItem::BonusItem> item = BonusItemNamed(*name);
     if (!item) {
-        reader.Fail(JsonFieldReader::Join(path, "bonusItem"),
-                    fmt::format("is \"{}\", needs \"Lives\", \"Token\" or \"Money\"", *name));
+        reader.Fail(
+            JsonFieldReader::Join(path, "bonusItem"),
+            fmt::format("is {}, needs \"Lives\", \"Token\" or \"Money\"", JsonFieldReader::Quote(*name)));
     }
     return item;
 }
 
 std::optional<WheelSegment> Segment(const json& entry, const std::string& path, JsonFieldReader& reader) {
     if (!entry.is_object()) {
-        reader.Fail(path, fmt::format("is {}, needs an object", entry.dump()));
+        reader.Fail(path, fmt::format("is {}, needs an object", engine::JsonStart(entry)));
         return std::nullopt;
     }
     const auto item = Kind(entry, path, reader);
@@ -66,8 +68,9 @@ std::optional<WheelSegment> Segment(const json& entry, const std::string& path, 
     const auto colourText = reader.Text(entry, path, "colour");
     const auto colour = colourText ? engine::Color::FromHex(*colourText) : std::nullopt;
     if (colourText && !colour) {
-        reader.Fail(JsonFieldReader::Join(path, "colour"),
-                    fmt::format("is \"{}\", needs a colour like \"#E74C3C\"", *colourText));
+        reader.Fail(
+            JsonFieldReader::Join(path, "colour"),
+            fmt::format("is {}, needs a colour like \"#E74C3C\"", JsonFieldReader::Quote(*colourText)));
     }
     if (!item || !amount || !sweep || !colour) {
         return std::nullopt;
@@ -108,7 +111,8 @@ void ReadCentre(const json& root, WheelAssets& wheel, JsonFieldReader& reader) {
     if (!centre->is_array() || centre->size() != 2 || !(*centre)[0].is_number() ||
         !(*centre)[1].is_number() || std::abs((*centre)[0].get<double>()) > 6.4 ||
         std::abs((*centre)[1].get<double>()) > 3.6) {
-        reader.Fail("centre", fmt::format("is {}, needs [x, y] metres on screen", centre->dump()));
+        reader.Fail("centre",
+                    fmt::format("is {}, needs [x, y] metres on screen", engine::JsonStart(*centre)));
         return;
     }
     wheel.centre = {(*centre)[0].get<float>(), (*centre)[1].get<float>()};
@@ -170,7 +174,7 @@ std::string SegmentName(WheelItem::BonusItem item, int amount) {
 std::optional<int> MeasuredWins(const json& entry, const std::string& path, const WheelSegment& segment,
                                 JsonFieldReader& reader) {
     if (!entry.is_object()) {
-        reader.Fail(path, fmt::format("is {}, needs an object", entry.dump()));
+        reader.Fail(path, fmt::format("is {}, needs an object", engine::JsonStart(entry)));
         return std::nullopt;
     }
     const auto item = Kind(entry, path, reader);

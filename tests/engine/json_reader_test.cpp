@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -90,6 +91,31 @@ TEST(JsonReaderTest, ShortTextsAreCutWithoutSplittingACharacter) {
     EXPECT_EQ(ShortText("0123456789", 10), "0123456789");
     EXPECT_EQ(ShortText("0123456789a", 10), "0123456789...");
     EXPECT_EQ(ShortText("12345678\xC3\xA9", 9), "12345678...") << "é is two bytes";
+}
+
+// A text from outside shown in a message or a listing stays one line, in its columns, within its length.
+TEST(JsonReaderTest, ShownTextsEscapeControlCharactersAndStayWithinTheirLength) {
+    struct Case {
+        std::string text;
+        std::string escaped;
+        std::string quoted;  // within 16 bytes
+    };
+    const std::vector<Case> cases = {
+        {"plain", "plain", "\"plain\""},
+        {"two\nlines", "two\\nlines", "\"two\\nlines\""},
+        {"a\tb\rc", "a\\tb\\rc", "\"a\\tb\\rc\""},
+        {"\x1b[31mred", "\\u001b[31mred", "\"\\u001b[31mr...\""},
+        {"del\x7f c1\xc2\x9b", "del\\u007f c1\\u009b", "\"del\\u007f c...\""},
+        {"say \"hi\" \\o/", "say \"hi\" \\\\o/", "\"say \\\"hi\\\" ...\""},
+        {"bad\xff utf", "bad\xEF\xBF\xBD utf", "\"bad\xEF\xBF\xBD utf\""},
+        {"\n\n\n\n\n\n\n\n", "\\n\\n\\n\\n\\n\\n\\n\\n", "\"\\n\\n\\n\\n\\n...\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EscapeControlCharacters(c.text), c.escaped);
+        EXPECT_EQ(QuoteText(c.text, 16), c.quoted);
+        EXPECT_LE(QuoteText(c.text, 16).size(), 16u);
+    }
+    EXPECT_EQ(EscapeControlCharacters(std::string(10, '\n'), 5), "\\n\\n...") << "an escape is never split";
 }
 
 TEST(JsonReaderTest, IntegersWhateverTheirEncoding) {

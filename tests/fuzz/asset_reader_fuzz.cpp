@@ -1,6 +1,7 @@
 // libFuzzer target: any text as one asset file (SARVOLI_FUZZ_ASSET names which, e.g. "catalogue.json").
 // Reading must never crash, hang or throw; a refused file gets at least one problem, and every problem is
-// one line that names the file and quotes no value whole.
+// one line (no control character at all) that names the file and quotes no value whole.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -28,8 +29,9 @@ void Check(const AssetResult<T>& result, std::string_view file) {
         std::abort();
     }
     for (const std::string& problem : result.errors) {
-        if (!problem.starts_with(file) || problem.find('\n') != std::string::npos ||
-            problem.size() > kLongestProblem) {
+        const bool control = std::ranges::any_of(
+            problem, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7f'; });
+        if (!problem.starts_with(file) || control || problem.size() > kLongestProblem) {
             std::abort();
         }
     }

@@ -35,6 +35,17 @@ for file in catalogue.json texts.json screens.json level.json customers.json cou
   done
 done
 
+# A value holding a newline (or any control character) is quoted escaped and cut: one line still.
+rm -rf "$work/assets" && cp -R "$assets" "$work/assets"
+sed '0,/"shirt": "[^"]*"/s//"shirt": "#3F\\nsarvoli: a forged second line\\u001b[2J"/' "$assets/customers.json" \
+  >"$work/assets/customers.json"
+status=0
+timeout 20 "$sarvoli" --headless --assets "$work/assets" --frames 1 2>"$work/err" >/dev/null || status=$?
+[ "$status" -eq 1 ] || fail "customers.json (newline): exit code $status, expected 1"
+[ "$(wc -l <"$work/err")" -eq 1 ] || fail "customers.json (newline): not one line: $(head -c 300 "$work/err")"
+grep -qF '"#3F\nsarvoli: a forged second line\u001b[2J"' "$work/err" ||
+  fail "customers.json (newline): the value is not quoted escaped: $(head -c 300 "$work/err")"
+
 # Runs the game on data folder $1 through its title screen; prints the driver's answers.
 run_game() {
   printf 'seconds 8\ntree\nquit\n' |
