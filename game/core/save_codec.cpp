@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -225,102 +226,133 @@ std::optional<std::string> Read(const json& value, TextRule) {
     return value.get<std::string>();
 }
 
-// Copies the good values of one stored field into the record and notes every bad one.
-class FieldDecoder {
+template <class Rule>
+std::string ExpectationOf() {
+    return Expectation(Rule{});
+}
+
+// What became of a map or list entry.
+enum class EntryFate { Stored, Refused, Twice };
+
+// One field of the record as the reader fills it: its key, the shape of its value and how a value or an
+// entry is stored; `seen` and `skipped` are what this reading found for it.
+struct FieldSlot {
+    enum class Shape { Value, Map, List };
+
+    std::string_view key;
+    Shape shape = Shape::Value;
+    std::string (*expected)() = nullptr;       // what the value must be
+    std::string (*entryExpected)() = nullptr;  // what each entry of a map or a list must be
+    // A value: stored when its type holds it. An entry: stored under its name (of a map) or appended.
+    std::function<bool(const json& value)> store;
+    std::function<EntryFate(std::string&& name, const json& value)> storeEntry;
+    std::function<bool(const std::string& name)> holds;  // a map entry of that name is stored
+    bool seen = false;
+    std::vector<std::string> skipped;
+};
+
+// Builds the slots of every field, each bound to its member of the record.
+class SlotBuilder {
   public:
-    FieldDecoder(const json& document, std::vector<std::string>& skipped)
-        : document_(document), skipped_(skipped) {}
+    explicit SlotBuilder(std::vector<FieldSlot>& slots) : slots_(slots) {}
 
     template <class T, class Rule>
-    void operator()(std::string_view key, T& member, const Rule& rule) {
-        const auto found = document_.find(key);
-        if (found == document_.end()) {
-            skipped_.push_back(fmt::format("{}: missing", key));
-            member = T{};
-            return;
-        }
-        Decode(key, *found, member, rule);
-    }
-
-  private:
-    template <class T, class Rule>
-    void Decode(std::string_view key, const json& value, T& member, const Rule& rule) {
-        if (auto read = Read(value, rule)) {
-            member = std::move(*read);
-        } else {
-            Skip(key, value, Expectation(rule));
-            member = T{};
-        }
+    void operator()(std::string_view key, T& member, const Rule&) {
+        FieldSlot& slot = Add(key, FieldSlot::Shape::Value, &ExpectationOf<Rule>);
+        slot.store = [&member](const json& value) {
+            auto read = Read(value, Rule{});
+            if (read) {
+                member = std::move(*read);
+            }
+            return read.has_value();
+        };
     }
 
     template <class T, class EntryRule>
-    void Decode(std::string_view key, const json& value, std::map<std::string, T>& member,
-                const MapRule<EntryRule>& rule) {
-        member.clear();
-        if (!value.is_object()) {
-            Skip(key, value, "a map");
-            return;
-        }
-        for (const auto& [entryKey, entryValue] : value.items()) {
-            if (!IsValidUtf8(entryKey)) {
-                skipped_.push_back(fmt::format("{}: an entry whose name is not UTF-8", key));
-            } else if (auto read = Read(entryValue, rule.entry)) {
-                member.emplace(entryKey, std::move(*read));
-            } else {
-                Skip(fmt::format("{}[\"{}\"]", key, entryKey), entryValue, Expectation(rule.entry));
+    void operator()(std::string_view key, std::map<std::string, T>& member, const MapRule<EntryRule>&) {
+        FieldSlot& slot = Add(key, FieldSlot::Shape::Map, [] { return std::string("a map"); });
+        slot.entryExpected = &ExpectationOf<EntryRule>;
+        // The writer puts the names in order, so each one goes at the end.
+        slot.storeEntry = [&member](std::string&& name, const json& value) {
+            auto read = Read(value, EntryRule{});
+            if (!read) {
+                return EntryFate::Refused;
             }
-        }
+            const std::size_t before = member.size();
+            member.emplace_hint(member.end(), std::move(name), std::move(*read));
+            return member.size() > before ? EntryFate::Stored : EntryFate::Twice;
+        };
+        slot.holds = [&member](const std::string& name) { return member.contains(name); };
     }
 
-    void Decode(std::string_view key, const json& value, std::vector<std::string>& member,
-                const ListRule<TextRule>& rule) {
-        member.clear();
-        if (!value.is_array()) {
-            Skip(key, value, "a list");
-            return;
-        }
-        for (std::size_t index = 0; index < value.size(); ++index) {
-            if (auto read = Read(value[index], rule.entry)) {
-                member.push_back(std::move(*read));
-            } else {
-                Skip(fmt::format("{}[{}]", key, index), value[index], Expectation(rule.entry));
+    void operator()(std::string_view key, std::vector<std::string>& member, const ListRule<TextRule>&) {
+        FieldSlot& slot = Add(key, FieldSlot::Shape::List, [] { return std::string("a list"); });
+        slot.entryExpected = &ExpectationOf<TextRule>;
+        slot.storeEntry = [&member](std::string&&, const json& value) {
+            auto read = Read(value, TextRule{});
+            if (!read) {
+                return EntryFate::Refused;
             }
-        }
+            member.push_back(std::move(*read));
+            return EntryFate::Stored;
+        };
     }
 
-    void Skip(std::string_view where, const json& value, std::string_view expected) {
-        skipped_.push_back(fmt::format("{}: {} is not {}", where, Describe(value), expected));
+  private:
+    FieldSlot& Add(std::string_view key, FieldSlot::Shape shape, std::string (*expected)()) {
+        FieldSlot& slot = slots_.emplace_back();
+        slot.key = key;
+        slot.shape = shape;
+        slot.expected = expected;
+        return slot;
     }
 
-    const json& document_;
-    std::vector<std::string>& skipped_;
+    std::vector<FieldSlot>& slots_;
 };
 
-// A SAX pass that measures nesting, finds malformed bytes and refuses a map that names a key twice (the
-// document parser would silently keep the last), so that the recursive document parser runs only on
-// input whose depth is known to be small and whose every map is unambiguous.
-class StructureCheck {
+// Reads the record in one SAX pass over the bytes: it measures nesting, refuses a map that names a key
+// twice (a document parser would silently keep the last) and stores every good value straight into the
+// record, so hostile depth never reaches a recursive parser and no document tree is built. A bad value is
+// noted and its field keeps its default; a bad map or list entry is left out.
+class RecordReader {
   public:
-    explicit StructureCheck(int maxDepth) : maxDepth_(maxDepth) {}
+    RecordReader(SavedData& record, int maxDepth) : maxDepth_(maxDepth) {
+        slots_.reserve(kFieldCount);
+        VisitFields(record, [](std::string_view, auto& member, const auto&) { member = {}; });
+        VisitFields(record, SlotBuilder(slots_));
+    }
 
     const std::string& Error() const { return error_; }
+    // The kind of the bytes' item when it is not a map ("array", "string"), else empty.
+    const std::string& NotAMap() const { return notAMap_; }
 
-    bool null() { return true; }
-    bool boolean(bool) { return true; }
-    bool number_integer(json::number_integer_t) { return true; }
-    bool number_unsigned(json::number_unsigned_t) { return true; }
-    bool number_float(json::number_float_t, const json::string_t&) { return true; }
-    bool string(json::string_t&) { return true; }
-    bool binary(json::binary_t&) { return true; }
-    bool key(json::string_t& name) {
-        if (!keysOfOpenMaps_.back().insert(name).second) {
-            error_ = "a map names the same key twice";
-            return false;
+    // Missing fields and bad values, in the record's field order.
+    std::vector<std::string> Skipped() const {
+        std::vector<std::string> skipped;
+        for (const FieldSlot& slot : slots_) {
+            if (!slot.seen) {
+                skipped.push_back(fmt::format("{}: missing", slot.key));
+            }
+            skipped.insert(skipped.end(), slot.skipped.begin(), slot.skipped.end());
         }
-        return true;
+        return skipped;
     }
-    bool start_object(std::size_t) { return Enter(); }
-    bool start_array(std::size_t) { return Enter(); }
+
+    bool null() { return Scalar(json(nullptr)); }
+    bool boolean(bool value) { return Scalar(json(value)); }
+    bool number_integer(json::number_integer_t value) {
+        if (value >= 0) {
+            return BelowAnyInteger(value);
+        }
+        return Scalar(json(value));
+    }
+    bool number_unsigned(json::number_unsigned_t value) { return Scalar(json(value)); }
+    bool number_float(json::number_float_t value, const json::string_t&) { return Scalar(json(value)); }
+    bool string(json::string_t& value) { return Scalar(json(std::move(value))); }
+    bool binary(json::binary_t& value) { return Scalar(json::binary(std::move(value))); }
+    bool key(json::string_t& name);
+    bool start_object(std::size_t) { return Enter(true); }
+    bool start_array(std::size_t) { return Enter(false); }
     bool end_object() { return Leave(); }
     bool end_array() { return Leave(); }
     bool parse_error(std::size_t, const std::string&, const json::exception& problem) {
@@ -329,24 +361,178 @@ class StructureCheck {
     }
 
   private:
-    // Lists get an entry too, which keeps the stack in step with the nesting.
-    bool Enter() {
-        if (static_cast<int>(keysOfOpenMaps_.size()) >= maxDepth_) {
-            error_ = fmt::format("nested deeper than {} levels", maxDepth_);
-            return false;
-        }
-        keysOfOpenMaps_.emplace_back();
-        return true;
-    }
+    static constexpr std::size_t kUnknownField = std::numeric_limits<std::size_t>::max();
+    static constexpr std::size_t kFieldCount = 32;  // room for every field of the record
+
+    enum class Role { Record, FieldMap, FieldList, Ignored };
+
+    // An open map or list and what its contents are.
+    struct Frame {
+        Role role = Role::Ignored;
+        std::size_t field = kUnknownField;
+        std::size_t index = 0;                    // of the next list entry
+        std::string entry;                        // the name of the map entry whose value comes next
+        std::vector<std::string> refused;         // names of a field's map entries that were left out
+        std::set<std::string, std::less<>> keys;  // of an ignored map, and the record's unknown keys
+    };
+
+    bool Scalar(const json& value, const std::string* shown = nullptr);
+    bool Enter(bool object);
     bool Leave() {
-        keysOfOpenMaps_.pop_back();
+        frames_.pop_back();
         return true;
     }
+    bool Twice() {
+        error_ = "a map names the same key twice";
+        return false;
+    }
+    // A CBOR negative integer below -2^63: the parser hands it over wrapped round to a non-negative
+    // value. No integer field holds it; a float field holds it as the number it is.
+    bool BelowAnyInteger(json::number_integer_t wrapped) {
+        const auto argument = static_cast<std::uint64_t>(-1 - wrapped);  // the value is -1 - argument
+        const std::string shown = argument == std::numeric_limits<std::uint64_t>::max()
+                                      ? "-18446744073709551616"
+                                      : fmt::format("-{}", argument + 1);
+        return Scalar(json(-1.0 - static_cast<double>(argument)), &shown);
+    }
+    std::size_t FieldOf(std::string_view key) const {
+        for (std::size_t field = 0; field < slots_.size(); ++field) {
+            if (slots_[field].key == key) {
+                return field;
+            }
+        }
+        return kUnknownField;
+    }
+    // `shown` says what the value is when it is a container (`value` is null) or not what it seems.
+    static void Refuse(FieldSlot& slot, const std::string& where, const json* value, const std::string* shown,
+                       std::string (*expected)()) {
+        slot.skipped.push_back(
+            fmt::format("{}: {} is not {}", where, shown ? *shown : Describe(*value), expected()));
+    }
+    bool Place(const json* value, const std::string* shown);
 
     int maxDepth_;
-    std::vector<std::set<std::string, std::less<>>> keysOfOpenMaps_;
+    std::vector<FieldSlot> slots_;
+    std::vector<Frame> frames_;
+    std::size_t pendingField_ = kUnknownField;  // the record's key just read
+    std::string notAMap_;
     std::string error_;
 };
+
+bool RecordReader::key(json::string_t& name) {
+    Frame& frame = frames_.back();
+    if (frame.role == Role::Record) {
+        pendingField_ = FieldOf(name);
+        if (pendingField_ == kUnknownField) {
+            return frame.keys.insert(name).second || Twice();
+        }
+        FieldSlot& slot = slots_[pendingField_];
+        if (slot.seen) {
+            return Twice();
+        }
+        slot.seen = true;
+        return true;
+    }
+    if (frame.role == Role::FieldMap) {
+        // A repeat of a stored entry shows when it is stored; one of a left-out entry shows here.
+        if (!frame.refused.empty() && std::ranges::find(frame.refused, name) != frame.refused.end()) {
+            return Twice();
+        }
+        frame.entry = std::move(name);
+        return true;
+    }
+    return frame.keys.insert(name).second || Twice();
+}
+
+bool RecordReader::Scalar(const json& value, const std::string* shown) {
+    if (frames_.empty()) {
+        notAMap_ = value.type_name();
+        return true;
+    }
+    return Place(&value, shown);
+}
+
+bool RecordReader::Enter(bool object) {
+    if (static_cast<int>(frames_.size()) >= maxDepth_) {
+        error_ = fmt::format("nested deeper than {} levels", maxDepth_);
+        return false;
+    }
+    Frame frame;
+    if (frames_.empty()) {
+        if (object) {
+            frame.role = Role::Record;
+        } else {
+            notAMap_ = "array";
+        }
+    } else {
+        const Frame& parent = frames_.back();
+        const bool forField = parent.role == Role::Record && pendingField_ != kUnknownField;
+        const FieldSlot::Shape shape = forField ? slots_[pendingField_].shape : FieldSlot::Shape::Value;
+        if (forField && shape == FieldSlot::Shape::Map && object) {
+            frame.role = Role::FieldMap;
+            frame.field = pendingField_;
+        } else if (forField && shape == FieldSlot::Shape::List && !object) {
+            frame.role = Role::FieldList;
+            frame.field = pendingField_;
+        } else {
+            static const std::string kObject = "object";
+            static const std::string kArray = "array";
+            if (!Place(nullptr, object ? &kObject : &kArray)) {
+                return false;
+            }
+        }
+    }
+    frames_.push_back(std::move(frame));
+    return true;
+}
+
+// Stores the next value (a scalar, or null for a map or a list now opening, which nothing stores there)
+// where the innermost open container says: a field, an entry of a field, or nowhere. False when the value
+// repeats a map entry.
+bool RecordReader::Place(const json* value, const std::string* shown) {
+    Frame& frame = frames_.back();
+    switch (frame.role) {
+        case Role::Record:
+            if (pendingField_ != kUnknownField) {
+                FieldSlot& slot = slots_[pendingField_];
+                if (!value || slot.shape != FieldSlot::Shape::Value || !slot.store(*value)) {
+                    Refuse(slot, std::string(slot.key), value, shown, slot.expected);
+                }
+            }
+            return true;
+        case Role::FieldMap: {
+            FieldSlot& slot = slots_[frame.field];
+            if (!IsValidUtf8(frame.entry)) {
+                slot.skipped.push_back(fmt::format("{}: an entry whose name is not UTF-8", slot.key));
+            } else {
+                // storeEntry takes the name only when it stores the entry.
+                const EntryFate fate =
+                    value ? slot.storeEntry(std::move(frame.entry), *value) : EntryFate::Refused;
+                if (fate == EntryFate::Stored) {
+                    return true;
+                }
+                if (fate == EntryFate::Twice || slot.holds(frame.entry)) {
+                    return Twice();
+                }
+                Refuse(slot, fmt::format("{}[\"{}\"]", slot.key, frame.entry), value, shown,
+                       slot.entryExpected);
+            }
+            frame.refused.push_back(std::move(frame.entry));
+            return true;
+        }
+        case Role::FieldList: {
+            FieldSlot& slot = slots_[frame.field];
+            if (!value || slot.storeEntry({}, *value) != EntryFate::Stored) {
+                Refuse(slot, fmt::format("{}[{}]", slot.key, frame.index), value, shown, slot.entryExpected);
+            }
+            ++frame.index;
+            return true;
+        }
+        case Role::Ignored:
+            return true;
+    }
+    return true;
+}
 
 SaveDecodeResult Refused(std::string error) {
     SaveDecodeResult result;
@@ -368,22 +554,21 @@ SaveDecodeResult DecodeSavedData(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) {
         return Refused("no bytes");
     }
-    json document;
+    SavedData record;
+    RecordReader reader(record, kMaxSaveNesting);
     try {
-        StructureCheck check(kMaxSaveNesting);
-        if (!json::sax_parse(bytes.begin(), bytes.end(), &check, json::input_format_t::cbor)) {
-            return Refused(check.Error().empty() ? "not a CBOR document" : check.Error());
+        if (!json::sax_parse(bytes.begin(), bytes.end(), &reader, json::input_format_t::cbor)) {
+            return Refused(reader.Error().empty() ? "not a CBOR document" : reader.Error());
         }
-        document = json::from_cbor(bytes.begin(), bytes.end());
     } catch (const json::exception& problem) {
         return Refused(problem.what());
     }
-    if (!document.is_object()) {
-        return Refused(fmt::format("the record is {}, not a map", document.type_name()));
+    if (!reader.NotAMap().empty()) {
+        return Refused(fmt::format("the record is {}, not a map", reader.NotAMap()));
     }
     SaveDecodeResult result;
-    result.record.emplace();
-    VisitFields(*result.record, FieldDecoder(document, result.skipped));
+    result.skipped = reader.Skipped();
+    result.record = std::move(record);
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -372,6 +373,50 @@ std::vector<std::uint8_t> CborMap(
         bytes.insert(bytes.end(), value.begin(), value.end());
     }
     return bytes;
+}
+
+// A CBOR negative integer -1 - n whose n is eight bytes long (0x3b), big-endian.
+std::vector<std::uint8_t> CborNegative(std::uint64_t n) {
+    std::vector<std::uint8_t> bytes = {0x3b};
+    for (int shift = 56; shift >= 0; shift -= 8) {
+        bytes.push_back(static_cast<std::uint8_t>(n >> shift));
+    }
+    return bytes;
+}
+
+// CBOR reaches down to -2^64, below any 64-bit integer: such a value is out of every integer field's range
+// like any other, never wrapped round into one (-18446744073709451616 once loaded as 100000).
+TEST(SaveCodecTest, IntegersBelowEverySixtyFourBitIntegerAreRefused) {
+    struct Case {
+        std::uint64_t n;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {18'446'744'073'709'451'615ULL, "-18446744073709451616"},
+        {9'223'372'036'854'775'808ULL, "-9223372036854775809"},
+        {std::numeric_limits<std::uint64_t>::max(), "-18446744073709551616"},
+    };
+    for (const Case& c : cases) {
+        const SaveDecodeResult decoded =
+            DecodeSavedData(CborMap({{"money", CborNegative(c.n)}, {"nextAdTime", CborNegative(c.n)}}));
+        ASSERT_TRUE(decoded.record) << decoded.error;
+        EXPECT_EQ(decoded.record->money, 0);
+        EXPECT_EQ(decoded.record->nextAdTime, engine::DateTime());
+        const std::string shown = c.shown;
+        EXPECT_NE(std::ranges::find(decoded.skipped,
+                                    "money: " + shown + " is not an integer in " + "-2147483648..2147483647"),
+                  decoded.skipped.end());
+        EXPECT_NE(std::ranges::find_if(decoded.skipped,
+                                       [&shown](const std::string& line) {
+                                           return line.starts_with("nextAdTime: " + shown + " is not");
+                                       }),
+                  decoded.skipped.end());
+    }
+    // A float field holds such a number as the number it is.
+    const SaveDecodeResult decoded =
+        DecodeSavedData(CborMap({{"totalTimePlayed", CborNegative(1ULL << 63)}}));
+    ASSERT_TRUE(decoded.record);
+    EXPECT_EQ(decoded.record->totalTimePlayed, -9.223372036854775808e18f);
 }
 
 // A map that names a key twice says two things; the record is refused rather than one of them guessed.

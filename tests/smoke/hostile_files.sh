@@ -68,4 +68,14 @@ for kind in huge deep pipe; do
   ls "$data" | grep -q '^savedata.dat.corrupt-' || fail "save ($kind): the bad file was not kept aside"
   printf '%s\n' "$answers" | grep -q 'Your saved progress was damaged' || fail "save ($kind): the player was not told"
 done
+# CBOR integers reach down to -2^64: money -18446744073709451616 is out of its range like any other number
+# (it once wrapped round to 100000), and the rest of the record loads.
+data="$work/data-save-below-int64"
+mkdir -p "$data"
+printf '\242\145money\073\377\377\377\377\377\376\171\137\145token\007' >"$data/savedata.dat"
+answers="$(printf 'seconds 3\nstate\nquit\n' |
+  timeout 60 "$sarvoli" --headless --drive --skip-intro --data-dir "$data" 2>/dev/null)" ||
+  fail "save (below int64): the game did not run to its end"
+printf '%s\n' "$answers" | grep -q '"money":0,"token":7' ||
+  fail "save (below int64): money was not refused alone: $(printf '%s\n' "$answers" | grep -o '"wallet":{[^}]*}')"
 echo "hostile_files: every hostile file was survived"
