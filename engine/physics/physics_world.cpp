@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_contact_manager.h>
 #include <box2d/b2_world.h>
 
 #include <algorithm>
@@ -126,6 +127,7 @@ void PhysicsWorld::Step(double seconds) {
     // body's transform, a force, a torque or a velocity wakes the body first, so stepping resumes in the
     // very step that follows.
     if (!AnyBodyAwake()) {
+        FindNewContacts();
         return;
     }
     // Box2D locks its world during the step; no game code runs inside it (there are no contact callbacks),
@@ -133,6 +135,14 @@ void PhysicsWorld::Step(double seconds) {
     box2d_->Step(static_cast<float>(seconds), kVelocityIterations, kPositionIterations);
     ++stepCount_;
     SyncToTransforms();
+}
+
+// Box2D buffers every collider made or moved until a step looks for its new contacts, and each collider
+// removed scans that whole buffer. Without steps while everything sleeps, the buffer would grow with play
+// (to 114,572 entries over a campaign of levels); looking for the contacts now, as the step would at its
+// start, empties it and moves nothing. The world owns its contact manager, which it hands out only as const.
+void PhysicsWorld::FindNewContacts() {
+    const_cast<b2ContactManager&>(box2d_->GetContactManager()).FindNewContacts();
 }
 
 void PhysicsWorld::SyncFromTransforms() {

@@ -20,9 +20,11 @@ class World;
 
 // The 2D physics of a world: `world.Module<PhysicsWorld>()`. Box2D steps once per fixed step of the world
 // (0.02 s of scaled time, so nothing moves while the time scale is 0), after FixedUpdate, unless every body
-// is asleep: then nothing would move, and the step is left out. Before each step the transforms that game
-// code moved teleport their bodies; after it the moving bodies write their position and z rotation (degrees)
-// back to their transforms. World units are metres. The same inputs give the same steps, bit for bit.
+// is asleep: then nothing would move, and the step is left out (only the contacts of colliders made or
+// moved meanwhile are looked for, which keeps Box2D's buffer of them from growing). Before each step the
+// transforms that game code moved teleport their bodies; after it the moving bodies write their position and
+// z rotation (degrees) back to their transforms. World units are metres. The same inputs give the same steps,
+// bit for bit.
 //
 // Queries see every enabled collider on an active object, triggers included, where its transform is now
 // (no step needed after a move). A layer mask selects object layers (bit n for layer n).
@@ -71,6 +73,7 @@ class PhysicsWorld {
 
     void Step(double seconds);
     bool AnyBodyAwake() const;
+    void FindNewContacts();
     void SyncFromTransforms();
     void SyncToTransforms();
 

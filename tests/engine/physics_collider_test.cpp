@@ -1,3 +1,5 @@
+#include <box2d/b2_broad_phase.h>
+#include <box2d/b2_contact_manager.h>
 #include <box2d/b2_world.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +18,22 @@
 
 namespace engine {
 namespace {
+
+// Box2D does not say how long its move buffer is. An explicit instantiation may name a private member, so
+// this reads the broad phase's count through one (a test's view only; the game never needs it).
+struct MoveCount {
+    using Type = int32 b2BroadPhase::*;
+    friend Type MemberOf(MoveCount);
+};
+template <class Tag, typename Tag::Type Member>
+struct MemberReader {
+    friend typename Tag::Type MemberOf(Tag) { return Member; }
+};
+template struct MemberReader<MoveCount, &b2BroadPhase::m_moveCount>;
+
+int MoveBufferLength(const b2World& world) {
+    return world.GetContactManager().m_broadPhase.*MemberOf(MoveCount{});
+}
 
 class PhysicsColliderTest : public ::testing::Test {
   protected:
@@ -44,6 +62,32 @@ TEST_F(PhysicsColliderTest, DestroyingAnObjectRemovesItsBody) {
     EXPECT_EQ(BodyCount(), 1);
     EXPECT_EQ(physics.OverlapPoint({0, 0}), nullptr);
     harness.Frames(2);  // stepping on after the destruction touches nothing that is gone
+}
+
+// Removing a collider scans Box2D's move buffer, which only a step empties; while every body sleeps the
+// world is not stepped, and over a campaign of levels the buffer grew to 114,572 entries.
+TEST_F(PhysicsColliderTest, CollidersMadeAndRemovedWhileNothingIsAwakeLeaveNoGrowingMoveBuffer) {
+    GameObject* sleeper = Object({0, 10});
+    sleeper->AddComponent<CircleCollider2D>();
+    auto* body = sleeper->AddComponent<Rigidbody2D>();
+    body->SetGravityScale(0);
+    harness.Seconds(2);
+    ASSERT_TRUE(body->IsSleeping());
+    const std::int64_t steps = physics.StepCount();
+    for (int round = 0; round < 50; ++round) {
+        std::vector<GameObject*> crates;
+        for (int i = 0; i < 10; ++i) {
+            crates.push_back(Object({static_cast<float>(i), 0}));
+            crates.back()->AddComponent<BoxCollider2D>();
+        }
+        harness.Frames(1);
+        for (GameObject* crate : crates) {
+            world.Destroy(crate);
+        }
+        harness.Frames(1);
+        EXPECT_EQ(MoveBufferLength(physics.Box2D()), 0) << "round " << round;
+    }
+    EXPECT_EQ(physics.StepCount(), steps) << "the sleeping world was never stepped";
 }
 
 TEST_F(PhysicsColliderTest, DeactivatedObjectLeavesTheWorldAndComesBackWhereItIs) {
