@@ -65,8 +65,10 @@ class CampaignPlayer {
         }
         begun_ = game_.clock().Now();
         for (int level = settings_.firstLevel; level <= settings_.lastLevel; ++level) {
-            CampaignLevel played = PlayOne(level);
-            campaign.levels.push_back(std::move(played));
+            campaign.levels.push_back(Observed(level));
+        }
+        for (const int level : settings_.replays) {
+            campaign.levels.push_back(Observed(level));
         }
         return campaign;
     }
@@ -95,6 +97,19 @@ class CampaignPlayer {
                 return levels && levels->CurrentLoadedScene() == scene;
             },
             kSceneChangeSeconds);
+    }
+
+    CampaignLevel Observed(int level) {
+        CampaignObserver* observer = settings_.observer;
+        if (observer) {
+            observer->LevelStarts(level);
+        }
+        const std::int64_t framesBefore = game_.Frame();
+        CampaignLevel played = PlayOne(level);
+        if (observer) {
+            observer->LevelEnded(played, game_.Frame() - framesBefore);
+        }
+        return played;
     }
 
     CampaignLevel PlayOne(int level) {

@@ -37,9 +37,22 @@ struct Campaign {
     static std::optional<Campaign> FromJson(std::string_view line);
 };
 
+// Watches a campaign level by level (a benchmark timing each one).
+class CampaignObserver {
+  public:
+    virtual ~CampaignObserver() = default;
+    // Before the shop on the menu that leads to the level.
+    virtual void LevelStarts(int /*level*/) {}
+    // Back on the menu; `frames` the game ran for the level, the shop before it included.
+    virtual void LevelEnded(const CampaignLevel& /*played*/, std::int64_t /*frames*/) {}
+};
+
 struct CampaignSettings {
     int firstLevel = 1;
     int lastLevel = 100;
+    // Played once more each after the last level, in this order: a player going back to them.
+    std::vector<int> replays;
+    CampaignObserver* observer = nullptr;
     std::uint64_t seed = 1;
     double minutesBetween = 5;  // away from the game between two levels, besides the level itself
     ShopPolicy policy;
