@@ -39,7 +39,8 @@ std::string PlainReason(std::string_view message) {
             message.remove_prefix(positionEnd + 2);
         }
     }
-    return ShortText(message, kReasonBytes);
+    // The last bytes read are quoted as they came, a DEL among them.
+    return EscapeControlCharacters(message, kReasonBytes);
 }
 
 JsonProblem ProblemAt(std::string_view text, std::size_t offset, std::string reason) {
@@ -191,8 +192,22 @@ ShownCharacter ShowCharacter(std::string_view text, bool escapeQuote) {
     return {std::string(text.substr(0, length)), length};
 }
 
+// `text` escaped, cut after whole characters to at most `maxBytes` and "..." when it was longer.
+std::string ShownText(std::string_view text, std::size_t maxBytes, bool escapeQuotes) {
+    std::string shown;
+    while (!text.empty()) {
+        const ShownCharacter character = ShowCharacter(text, escapeQuotes);
+        if (shown.size() + character.shown.size() > maxBytes) {
+            return shown + "...";
+        }
+        shown += character.shown;
+        text.remove_prefix(character.consumed);
+    }
+    return shown;
+}
+
 std::string Quoted(std::string_view text, std::size_t room) {
-    return json(std::string(CutUtf8(text, room + 1))).dump(-1, ' ', false, json::error_handler_t::replace);
+    return fmt::format("\"{}\"", ShownText(CutUtf8(text, room + 1), std::string_view::npos, true));
 }
 
 // Writes the start of `value`'s JSON text until `out` holds `limit` bytes; every level written adds a
@@ -239,20 +254,6 @@ std::string_view KindName(const json& value) {
         default:
             return "a number";
     }
-}
-
-// `text` escaped, cut after whole characters to at most `maxBytes` and "..." when it was longer.
-std::string ShownText(std::string_view text, std::size_t maxBytes, bool escapeQuotes) {
-    std::string shown;
-    while (!text.empty()) {
-        const ShownCharacter character = ShowCharacter(text, escapeQuotes);
-        if (shown.size() + character.shown.size() > maxBytes) {
-            return shown + "...";
-        }
-        shown += character.shown;
-        text.remove_prefix(character.consumed);
-    }
-    return shown;
 }
 
 }  // namespace

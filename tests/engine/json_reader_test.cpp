@@ -116,6 +116,9 @@ TEST(JsonReaderTest, ShownTextsEscapeControlCharactersAndStayWithinTheirLength) 
         EXPECT_LE(QuoteText(c.text, 16).size(), 16u);
     }
     EXPECT_EQ(EscapeControlCharacters(std::string(10, '\n'), 5), "\\n\\n...") << "an escape is never split";
+    // The parser quotes the last bytes it read, and a value's start is quoted, as they came.
+    EXPECT_NE(ReadJson("{\"[[%%\x7f").problem.reason.find("\\u007f"), std::string::npos);
+    EXPECT_EQ(JsonStart(json("del\x7f")), "\"del\\u007f\"");
 }
 
 TEST(JsonReaderTest, IntegersWhateverTheirEncoding) {
