@@ -1,8 +1,9 @@
 #!/bin/sh
 # Hostile files never stop or hang the program. A broken asset file (a number too large, nesting 100,000
-# deep, a named pipe under its name) ends the start with one line on standard error and exit code 1; a
-# broken stored settings file or save file starts the game afresh with the file kept aside and the player
-# told: usage: hostile_files.sh SARVOLI ASSET_DIR
+# deep, a named pipe under its name, a value holding a newline) ends the start with one line on standard
+# error and exit code 1; a broken stored settings file or save file starts the game afresh with the file kept
+# aside and the player told; a value out of its field's range is refused alone; a reminder text cannot forge
+# a line of `--notifications`: usage: hostile_files.sh SARVOLI ASSET_DIR
 set -eu
 sarvoli="$1"
 assets="$2"
@@ -68,6 +69,16 @@ for kind in huge deep pipe; do
   ls "$data" | grep -q '^savedata.dat.corrupt-' || fail "save ($kind): the bad file was not kept aside"
   printf '%s\n' "$answers" | grep -q 'Your saved progress was damaged' || fail "save ($kind): the player was not told"
 done
+# The reminder schedule is outside input too: `--notifications` shows a text's newline and tab escaped, so
+# the listing keeps one line per notification and its four columns.
+data="$work/data-notifications"
+mkdir -p "$data"
+printf '{"scheduled": [{"channel": "mirot_reminder", "title": "Sar\\tvoli", "fireTime": "2026-12-23T10:30:00",
+  "text": "Bowls\\n2026-12-24T00:00:00\\tforged"}]}' >"$data/notifications.json"
+listed="$("$sarvoli" --notifications --data-dir "$data")" || fail "notifications: the listing failed"
+expected="$(printf '2026-12-23T10:30:00\tmirot_reminder\tSar\\tvoli\tBowls\\n2026-12-24T00:00:00\\tforged')"
+[ "$listed" = "$expected" ] || fail "notifications: not one escaped line: $listed"
+
 # CBOR integers reach down to -2^64: money -18446744073709451616 is out of its range like any other number
 # (it once wrapped round to 100000), and the rest of the record loads.
 data="$work/data-save-below-int64"
