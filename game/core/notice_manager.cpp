@@ -207,11 +207,17 @@ void NoticeManager::ShowPooledMessage(const std::string& text, Action customEven
 void NoticeManager::WireClosingButton(engine::Button* button, Action action) {
     ClearListeners(button);
     AddListener(button, std::move(action));
-    AddListener(button, [this] { ClosePanel(); });
+    // An answer that asks the next question (too few gems after "Yes") must not take that one down.
+    AddListener(button, [this, shown = dialogsShown_] {
+        if (shown == dialogsShown_) {
+            ClosePanel();
+        }
+    });
 }
 
 void NoticeManager::ShowDialog(const std::string& question, Action yesEvent, Action noEvent,
                                const std::string& yesLabel, const std::string& noLabel) {
+    ++dialogsShown_;
     SetActive(wiring_.dialogBox, true);
     WireClosingButton(wiring_.yes, std::move(yesEvent));
     WireClosingButton(wiring_.no, std::move(noEvent));
@@ -228,6 +234,7 @@ void NoticeManager::ShowDialog(const std::string& question, Action yesEvent, Act
 void NoticeManager::ShowDialog(const std::string& question, Action yesEvent, Action noEvent,
                                Action customEvent, const std::string& yesLabel, const std::string& noLabel,
                                const std::string& customLabel) {
+    ++dialogsShown_;
     SetActive(wiring_.dialogBox, true);
     SetActive(wiring_.custom, true);
     CentreShownButtons(wiring_);

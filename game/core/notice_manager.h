@@ -82,13 +82,15 @@ class NoticeManager : public engine::Component {
     bool MessageOnScreen() const;
     void ShowNextPooled();
     void AddShowNextListener();
-    // `button` runs `action` and then closes the dialog, and nothing it ran before.
+    // `button` runs `action` and then closes the dialog, and nothing it ran before; a dialog that
+    // `action` itself opened stays on screen.
     void WireClosingButton(engine::Button* button, Action action);
 
     Wiring wiring_;
     std::deque<Action> _pooledMessages;
     std::string _sceneName;
     engine::SubscriptionId sceneSubscription_ = 0;
+    int dialogsShown_ = 0;  // counts the dialogs put up, so an answer closes only its own
 };
 
 }  // namespace sarvoli

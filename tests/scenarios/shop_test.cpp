@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+#include <string>
 #include <string_view>
 
 #include "engine/ui/button.h"
@@ -239,6 +241,59 @@ TEST_F(ShopTest, GemsEqualToTheGemPriceFinishTheWaitAndEveryCapitalNBecomesThePr
     EXPECT_TRUE(Store().GetTopping("Emping")->owned);
     EXPECT_EQ(Run("state")["wallet"]["money"], 850) << "the money paid stays paid";
 }
+
+// A question whose "Yes" finds the wallet too short: the not-enough dialog it opens stays on screen.
+struct ShortWalletCase {
+    const char* name;
+    void (*ask)(testkit::GameDriver&);  // from Crackers' card
+    const char* question;
+    void (*emptyWallet)(ProgressManager&);
+    const char* notEnough;
+};
+
+void PrintTo(const ShortWalletCase& shortWallet, std::ostream* out) {
+    *out << shortWallet.name;
+}
+
+class ShortWalletTest : public ShopTest, public ::testing::WithParamInterface<ShortWalletCase> {};
+
+TEST_P(ShortWalletTest, YesShowsTheNotEnoughDialogWhoseGetBonusOpensTheBonusPanel) {
+    const ShortWalletCase& shortWallet = GetParam();
+    PrepareSave(1000);
+    Boot();
+    OpenMenu();
+    ShowItem("Kerupuk");
+    shortWallet.ask(*driver);
+    ASSERT_EQ(TextOf(kDialog), shortWallet.question);
+    shortWallet.emptyWallet(Store());
+    const json wallet = Run("state")["wallet"];
+    Run("tap //DialogBox/Panel/Yes");
+    Run("frames 1");
+    ASSERT_TRUE(OnScreen("DialogBox")) << "the answer closed the dialog it opened";
+    EXPECT_EQ(TextOf(kDialog), shortWallet.notEnough);
+    EXPECT_EQ(TextOf("//DialogBox/Panel/Yes/Label"), "Get Bonus");
+    EXPECT_EQ(Run("state")["wallet"], wallet) << "nothing was paid";
+    Run("tap //DialogBox/Panel/Yes");
+    EXPECT_FALSE(OnScreen("DialogBox"));
+    EXPECT_TRUE(Shown("//BonusMenu/BonusPanel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shop, ShortWalletTest,
+    ::testing::Values(ShortWalletCase{"FinishingWithGems",
+                                      [](testkit::GameDriver& driver) {
+                                          driver.Run("tap //AmountUpgrade");
+                                          driver.Run("tap //DialogBox/Panel/Yes");
+                                          driver.Run("tap //AmountAccelerate");
+                                      },
+                                      "Finish it now for 1 gems?",
+                                      [](ProgressManager& store) { store.token = 0; }, "Not enough gems!"},
+                      // The money went on something else while the question was open.
+                      ShortWalletCase{"UpgradingWithTheMoneySpent",
+                                      [](testkit::GameDriver& driver) { driver.Run("tap //AmountUpgrade"); },
+                                      "Do you want to upgrade Crackers?",
+                                      [](ProgressManager& store) { store.money = 30; }, "Not enough money!"}),
+    [](const ::testing::TestParamInfo<ShortWalletCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ShopTest, YesBuysWhatTheQuestionAskedAboutEvenAfterThePanelMovedOn) {
     PrepareSave(1000);
