@@ -5,9 +5,39 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/ui/text.h"
 
 namespace sarvoli::app {
+
+void GamesServiceScreen::Awake() {
+    keySubscription_ = world().input().onKeyDown.Subscribe([this](engine::Key key) { OnKey(key); });
+}
+
+void GamesServiceScreen::OnDestroy() {
+    world().input().onKeyDown.Unsubscribe(keySubscription_);
+}
+
+void GamesServiceScreen::OnKey(engine::Key key) {
+    if (key == engine::Key::Back && CloseFrontScreen()) {
+        world().input().TakeKeyDown(key);
+    }
+}
+
+bool GamesServiceScreen::CloseFrontScreen() {
+    platform::DesktopGamesService& service = *wiring_.service;
+    if (service.AchievementsShowing()) {
+        service.CloseAchievements();
+    } else if (service.ChooserShowing()) {
+        service.CloseChooser();
+    } else if (service.SignInShowing()) {
+        service.AnswerSignIn(false);
+    } else {
+        return false;
+    }
+    return true;
+}
 
 void GamesServiceScreen::LateUpdate() {
     platform::DesktopGamesService& service = *wiring_.service;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/input/key.h"
 #include "game/core/localized_text.h"
 #include "platform/playgames/desktop_games_service.h"
 
@@ -18,7 +20,9 @@ namespace sarvoli::app {
 // The desktop games service's own screens, drawn by the game over everything while the service shows
 // them: the sign-in ("SignInScreen": the account to sign in with, "SignInButton", "CancelButton"), the
 // saved-game chooser ("SavedGameChooser": up to five "SavedGame<k>" rows with their "DeleteButton",
-// "CloseButton") and the achievements ("AchievementsScreen": every achievement with its state).
+// "CloseButton") and the achievements ("AchievementsScreen": every achievement with its state). While one
+// shows, the back key is the service's, as on a phone: it closes that screen (a sign-in is cancelled) and
+// reaches nothing behind it.
 class GamesServiceScreen : public engine::Component {
   public:
     static constexpr std::size_t kChooserRows = 5;
@@ -51,14 +55,21 @@ class GamesServiceScreen : public engine::Component {
     explicit GamesServiceScreen(Wiring wiring) : wiring_(std::move(wiring)) {}
 
   protected:
+    void Awake() override;
+    void OnDestroy() override;
     // After the frame's service step, so a screen opened this frame shows this frame.
     void LateUpdate() override;
 
   private:
+    // Before any component's Update, so the game's back-key handler never sees a press a screen took.
+    void OnKey(engine::Key key);
+    // Closes the screen in front, the one drawn last; false when none shows.
+    bool CloseFrontScreen();
     void ShowChooser();
     void ShowAchievements();
 
     Wiring wiring_;
+    engine::SubscriptionId keySubscription_ = 0;
 };
 
 }  // namespace sarvoli::app

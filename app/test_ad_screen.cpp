@@ -6,6 +6,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/ui/text.h"
 
 namespace sarvoli::app {
@@ -17,6 +19,20 @@ platform::SimulatedAdNetwork* TestAdScreen::Showing() const {
         }
     }
     return nullptr;
+}
+
+void TestAdScreen::Awake() {
+    keySubscription_ = world().input().onKeyDown.Subscribe([this](engine::Key key) { OnKey(key); });
+}
+
+void TestAdScreen::OnDestroy() {
+    world().input().onKeyDown.Unsubscribe(keySubscription_);
+}
+
+void TestAdScreen::OnKey(engine::Key key) {
+    if (key == engine::Key::Back && Showing() != nullptr && world().input().TakeKeyDown(key)) {
+        Close();
+    }
 }
 
 void TestAdScreen::LateUpdate() {

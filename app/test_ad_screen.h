@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/input/key.h"
 #include "platform/ads/simulated_ad_network.h"
 
 namespace engine {
@@ -14,7 +16,8 @@ namespace sarvoli::app {
 
 // The full-screen test ad of the simulated networks, drawn by the game over everything: "Test ad —
 // <network>", the seconds left and a close button ("AdCloseButton"). It follows whichever network has an
-// ad on screen and hides itself when none has.
+// ad on screen and hides itself when none has. While it shows, the back key is the ad's, as it is a real
+// network's on a phone: it closes the ad as the close button does and reaches nothing behind it.
 class TestAdScreen : public engine::Component {
   public:
     struct Wiring {
@@ -30,13 +33,18 @@ class TestAdScreen : public engine::Component {
     void Close();
 
   protected:
+    void Awake() override;
+    void OnDestroy() override;
     // After the frame's network step, so the screen shows this frame's countdown.
     void LateUpdate() override;
 
   private:
     platform::SimulatedAdNetwork* Showing() const;
+    // Before any component's Update, so the game's back-key handler never sees a press the ad took.
+    void OnKey(engine::Key key);
 
     Wiring wiring_;
+    engine::SubscriptionId keySubscription_ = 0;
 };
 
 }  // namespace sarvoli::app

@@ -44,6 +44,10 @@ bool InputSystem::GetKeyDown(Key key) const {
     return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
 }
 
+bool InputSystem::TakeKeyDown(Key key) {
+    return std::erase(keysDown_, key) > 0;
+}
+
 void InputSystem::RetireEndedTouches() {
     std::erase_if(touches_, [](const Touch& touch) {
         return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;

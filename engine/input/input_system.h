@@ -39,6 +39,10 @@ class InputSystem {
     const std::vector<Finger>& Fingers() const { return fingers_; }
     const Finger* FindFinger(int index) const;
     bool GetKeyDown(Key key) const;
+    // For a screen in front of everything else (a full-screen ad, a service's own screen), from an
+    // onKeyDown listener: takes this frame's press of `key`, so that the components reading keys in their
+    // Update no longer see it. False when the key did not go down this frame or was taken already.
+    bool TakeKeyDown(Key key);
     float ScrollDelta() const { return scroll_; }
 
     // The finger layer's global events: a finger went down / is held / went up this frame.

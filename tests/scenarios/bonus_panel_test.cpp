@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -128,6 +129,60 @@ TEST_F(BonusPanelScenarioTest, ATicketForAVideoThenAFifteenMinuteWaitThenTheLeve
     Run("wait //BonusButton 5");
     EXPECT_EQ(Run("state")["scene"], "MenuScreen");
 }
+
+// A video asked for on a screen, and the back key pressed while it plays.
+struct VideoCase {
+    const char* name;
+    void (*ask)(testkit::GameDriver&);  // from the menu with the bonus panel open
+    const char* behind;                 // on screen under the video, and still there after it
+    const char* button;                 // the way to the video, usable again after an early close
+};
+
+void PrintTo(const VideoCase& video, std::ostream* out) {
+    *out << video.name;
+}
+
+class BackDuringAVideoTest : public BonusPanelScenarioTest, public ::testing::WithParamInterface<VideoCase> {
+  protected:
+    std::string NextAdTime() { return Run("state")["nextAdTime"]; }
+};
+
+TEST_P(BackDuringAVideoTest, TheBackKeyClosesTheVideoEarlyAndReachesNothingBehindIt) {
+    const VideoCase& video = GetParam();
+    Run("tap //BonusButton");
+    Run("wait //WatchAdButton");
+    WaitForAVideo();
+    const std::string nextAdTime = NextAdTime();
+    video.ask(*driver);
+    ASSERT_EQ(TextOf("//Title"), "Test ad — Yodo1");
+
+    Run("key back");
+    Run("frames 2");
+    EXPECT_EQ(driver->Ask("get //AdCloseButton")["ok"], false);
+    Run("seconds 6");
+    EXPECT_EQ(Run("state")["scene"], "MenuScreen");
+    EXPECT_EQ(Wallet()["BonusToken"], 0) << "a video closed early pays nothing";
+    EXPECT_EQ(NextAdTime(), nextAdTime) << "nor starts the wait";
+    EXPECT_TRUE(Get(video.behind)["active"]);
+    EXPECT_TRUE(Usable(video.button));
+    EXPECT_EQ(driver->Ask("get //DialogBox")["ok"], false) << "no question opened behind the video";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, BackDuringAVideoTest,
+    ::testing::Values(VideoCase{"BonusToken",
+                                [](testkit::GameDriver& driver) { driver.Run("tap //WatchAdButton"); },
+                                "//BonusPanel", "//WatchAdButton"},
+                      VideoCase{"BowlCleaning",
+                                [](testkit::GameDriver& driver) {
+                                    driver.Run("tap //LivesAdButton");
+                                    driver.Run("tap //DialogBox/Panel/Yes");
+                                },
+                                "//BonusPanel", "//LivesAdButton"},
+                      VideoCase{"BonusStage",
+                                [](testkit::GameDriver& driver) { driver.Run("tap //BonusStageAdButton"); },
+                                "//BonusPanel", "//BonusStageAdButton"}),
+    [](const ::testing::TestParamInfo<VideoCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace sarvoli
