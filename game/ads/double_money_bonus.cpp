@@ -23,6 +23,7 @@ DoubleMoneyBonus::DoubleMoneyBonus(Wiring wiring)
       waitText(std::move(wiring.waitText)),
       thisButton(wiring.thisButton),
       label_(wiring.label),
+      offerText_(wiring.label ? wiring.label->GetText() : std::string()),
       gameStates(wiring.gameStates) {}
 
 void DoubleMoneyBonus::Start() {
@@ -37,9 +38,14 @@ void DoubleMoneyBonus::Start() {
 }
 
 void DoubleMoneyBonus::Update() {
-    if (!videoShown_ && AdWaitOver()) {
-        SetButtonState(true);
+    // Every frame, so the minutes left count down and the offer is back the moment the wait is over.
+    if (!videoShown_) {
+        SetButtonState(AdWaitOver());
     }
+}
+
+void DoubleMoneyBonus::OnDestroy() {
+    WatchForAnUnpaidEnd(false);
 }
 
 bool DoubleMoneyBonus::Offered() const {
@@ -53,19 +59,45 @@ bool DoubleMoneyBonus::AdWaitOver() const {
 }
 
 void DoubleMoneyBonus::SetButtonState(bool usable) {
-    const ProgressManager* progress = ProgressManager::progressManager;
-    if (!usable && progress != nullptr && label_ && !videoShown_) {
-        const auto minutes =
-            static_cast<long long>((progress->nextAdTime - world().clock().Now()).TotalMinutes());
-        std::string text = Localized(waitText);
-        if (const std::size_t x = text.find('x'); x != std::string::npos) {
-            text.replace(x, 1, std::to_string(minutes));
-        }
-        label_->SetText(std::move(text));
+    if (engine::Text* label = label_.Get(); label != nullptr && !videoShown_) {
+        label->SetText(usable ? offerText_ : WaitText());
     }
     if (thisButton) {
         thisButton->SetInteractable(usable);
     }
+}
+
+std::string DoubleMoneyBonus::WaitText() const {
+    std::string text = Localized(waitText);
+    const ProgressManager* progress = ProgressManager::progressManager;
+    if (progress == nullptr) {
+        return text;
+    }
+    const auto minutes =
+        static_cast<long long>((progress->nextAdTime - world().clock().Now()).TotalMinutes());
+    if (const std::size_t x = text.find('x'); x != std::string::npos) {
+        text.replace(x, 1, std::to_string(minutes));
+    }
+    return text;
+}
+
+void DoubleMoneyBonus::WatchForAnUnpaidEnd(bool watch) {
+    AdsManager* ads = AdsManager::Instance;
+    if (watch == watchingForUnpaidEnd_ || ads == nullptr) {
+        return;
+    }
+    if (watch) {
+        ads->OnAdEndsWithoutReward.Subscribe(this, &DoubleMoneyBonus::OnAdEndedUnpaid);
+    } else {
+        ads->OnAdEndsWithoutReward.Unsubscribe(this, &DoubleMoneyBonus::OnAdEndedUnpaid);
+    }
+    watchingForUnpaidEnd_ = watch;
+}
+
+void DoubleMoneyBonus::OnAdEndedUnpaid() {
+    // Nothing was paid and no wait started: the next frame offers the video again.
+    WatchForAnUnpaidEnd(false);
+    videoShown_ = false;
 }
 
 void DoubleMoneyBonus::AskToPlayAds() {
@@ -99,6 +131,7 @@ void DoubleMoneyBonus::PlayRewardAds() {
     if (shown) {
         videoShown_ = true;
         SetButtonState(false);
+        WatchForAnUnpaidEnd(true);
     }
 }
 

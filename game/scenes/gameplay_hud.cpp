@@ -311,7 +311,7 @@ class HudBuilder {
                                         Text("double.message"),
                                         Text("double.wait"),
                                         button,
-                                        object->GetComponentInChildren<engine::Text>(),
+                                        object->Find("Label")->GetComponent<engine::Text>(),
                                         &states_};
         auto* bonus = object->AddComponent<DoubleMoneyBonus>(std::move(wiring));
         button->onClick.AddPersistentListener([bonus] { bonus->AskToPlayAds(); });

@@ -7,6 +7,7 @@
 
 #include "app/bot/level_bot.h"
 #include "game/ads/ads_manager.h"
+#include "game/core/progress_manager.h"
 #include "game/level/game_states.h"
 #include "tests/scenarios/desktop_ads_fixture.h"
 
@@ -56,6 +57,30 @@ class BonusPanelScenarioTest : public testkit::DesktopAdsFixture {
             Run("frames 1");
         }
         return false;
+    }
+
+    // The first level from the menu, ended at once with `money` earned; its result's count is skipped.
+    void EndALevelWith(int money) {
+        ProgressManager::progressManager->gameTutsDone = true;
+        ProgressManager::progressManager->comboExplain = true;
+        Run("tap //BonusButton");
+        Run("wait //BonusPanel/Panel/CloseButton");
+        Run("tap //BonusPanel/Panel/CloseButton");
+        Run("frames 2");
+        Run("tap /MenuScreen/Canvas/LevelPanel/LevelScroll/LevelGrid/Level01");
+        ASSERT_TRUE(game->RunUntil(
+            [this] {
+                const GameStates* level = game->world().FindObjectOfType<GameStates>();
+                return level && level->gameState == GameState::GAMEPLAY;
+            },
+            10));
+        GameStates& level = *game->world().FindObjectOfType<GameStates>();
+        level.money = money;
+        level.timer = 0.5;
+        Run("wait //ResultCanvas/Panel/SkipButton");
+        Run("seconds 1");
+        Run("tap //ResultCanvas/Panel/SkipButton");
+        Run("seconds 1");
     }
 
     // The bot plays the level on screen to its result; the result's count is skipped.
@@ -129,6 +154,68 @@ TEST_F(BonusPanelScenarioTest, ATicketForAVideoThenAFifteenMinuteWaitThenTheLeve
     Run("wait //BonusButton 5");
     EXPECT_EQ(Run("state")["scene"], "MenuScreen");
 }
+
+TEST_F(BonusPanelScenarioTest, WhileTheAdWaitRunsTheDoubleMoneyButtonSaysWhenThenOffersAgain) {
+    ProgressManager::progressManager->nextAdTime =
+        game->world().clock().Now() + engine::TimeSpan::FromMinutes(7.5);
+    EndALevelWith(120);
+    EXPECT_FALSE(Usable("//DoubleMoneyButton"));
+    EXPECT_EQ(TextOf("//DoubleMoneyButton/Label"), "Available in 7 minutes");
+    Run("clock advance 3");
+    Run("frames 1");
+    EXPECT_EQ(TextOf("//DoubleMoneyButton/Label"), "Available in 4 minutes");
+    Run("clock advance 5");
+    Run("frames 1");
+    EXPECT_TRUE(Usable("//DoubleMoneyButton"));
+    EXPECT_EQ(TextOf("//DoubleMoneyButton/Label"), "Watch a video: money x2");
+}
+
+// A way of ending the test ad before its count-down pays.
+struct EarlyCloseCase {
+    const char* name;
+    const char* command;
+};
+
+void PrintTo(const EarlyCloseCase& close, std::ostream* out) {
+    *out << close.name;
+}
+
+class DoubleMoneyEarlyCloseTest : public BonusPanelScenarioTest,
+                                  public ::testing::WithParamInterface<EarlyCloseCase> {};
+
+TEST_P(DoubleMoneyEarlyCloseTest, AVideoClosedEarlyPaysNothingAndTheButtonOffersItAgain) {
+    EndALevelWith(120);
+    WaitForAVideo();
+    const json wallet = Wallet();
+    const std::string nextAdTime = Run("state")["nextAdTime"];
+    Run("tap //DoubleMoneyButton");
+    Run("tap //DialogBox/Panel/Yes");
+    ASSERT_EQ(TextOf("//Title"), "Test ad — Yodo1");
+    EXPECT_FALSE(Usable("//DoubleMoneyButton"));
+
+    Run(GetParam().command);
+    Run("seconds 6");
+    EXPECT_EQ(driver->Ask("get //AdCloseButton")["ok"], false);
+    EXPECT_EQ(Wallet(), wallet);
+    EXPECT_EQ(Run("state")["nextAdTime"], nextAdTime);
+    EXPECT_EQ(Run("state")["scene"], "Gameplay");
+    EXPECT_TRUE(Usable("//DoubleMoneyButton")) << "the offer is back";
+    EXPECT_EQ(TextOf("//DoubleMoneyButton/Label"), "Watch a video: money x2");
+
+    WaitForAVideo();
+    Run("tap //DoubleMoneyButton");
+    Run("tap //DialogBox/Panel/Yes");
+    const std::string doubled = Localized(testkit::ShippedGameAssets()->screens.Get("double.message"));
+    ASSERT_TRUE(WaitForText("//Notice/Panel/NoticeText", doubled + " Rp. 240 K", 7));
+    EXPECT_EQ(Wallet()["money"], wallet["money"].get<int>() + 120);
+}
+
+INSTANTIATE_TEST_SUITE_P(ResultScreen, DoubleMoneyEarlyCloseTest,
+                         ::testing::Values(EarlyCloseCase{"CloseButton", "tap //AdCloseButton"},
+                                           EarlyCloseCase{"BackKey", "key back"}),
+                         [](const ::testing::TestParamInfo<EarlyCloseCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A video asked for on a screen, and the back key pressed while it plays.
 struct VideoCase {
