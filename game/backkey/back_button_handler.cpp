@@ -5,8 +5,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/input/key.h"
+#include "game/backkey/back_button_observer.h"
 #include "game/core/constants.h"
 #include "game/core/level_manager.h"
 #include "game/core/notice_manager.h"
@@ -65,10 +67,25 @@ void BackButtonHandler::OnSceneChange(const std::string& sceneName) {
     _sceneName = sceneName;
     _panelList.clear();
     backPressed.Clear();
+    KeepPanelsOpenedOnArrival(sceneName);
     if (sceneName == Constants::GamePlay) {
         gameStates = world().FindObjectOfType<GameStates>();
     } else if (sceneName == Constants::TitleScreen || sceneName == Constants::MenuScreen) {
         Pause(false);
+    }
+}
+
+void BackButtonHandler::KeepPanelsOpenedOnArrival(const std::string& sceneName) {
+    // The scene is announced after its first frame's Start, so a panel that it opened there (the menu's
+    // bonus-stage offer) joined the stack before the stack was emptied for it.
+    const engine::Scene* arrived = world().GetSceneByName(sceneName);
+    if (arrived == nullptr) {
+        return;
+    }
+    for (BackButtonObserver* observer : world().FindObjectsOfType<BackButtonObserver>()) {
+        if (observer->gameObject().scene() == arrived && observer->IsActiveAndEnabled()) {
+            observer->JoinBackButtonHandler();
+        }
     }
 }
 

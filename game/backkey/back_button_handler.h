@@ -74,6 +74,7 @@ class BackButtonHandler : public engine::Component {
     void OnApplicationQuit() override;
 
   private:
+    void KeepPanelsOpenedOnArrival(const std::string& sceneName);
     void OnBackKey();
     void AskToQuit();
     void ConfirmQuit();

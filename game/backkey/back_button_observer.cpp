@@ -14,6 +14,11 @@ void BackButtonObserver::Awake() {
 }
 
 void BackButtonObserver::OnEnable() {
+    JoinBackButtonHandler();
+}
+
+void BackButtonObserver::JoinBackButtonHandler() {
+    BackButtonHandler::backPressed.Unsubscribe(this, &BackButtonObserver::ClosePanel);
     BackButtonHandler::backPressed.Subscribe(this, &BackButtonObserver::ClosePanel);
     if (!backHandler) {
         backHandler = world().FindObjectOfType<BackButtonHandler>();

@@ -20,6 +20,8 @@ class BackButtonObserver : public engine::Component {
     // Closes the panel when it is the topmost one (outside the menu, only once the menu tutorial is done):
     // its disappearing animation when it has one, else it is hidden.
     void ClosePanel();
+    // Joins the stack and listens to the back key; joining again changes nothing.
+    void JoinBackButtonHandler();
     // Leaves the stack and stops listening to the back key.
     void RemoveBackButtonHandler();
 

@@ -63,6 +63,22 @@ class BackKeyTest : public testkit::GameFixture {
             Run("tap //LaterButton");
         }
     }
+    // Visits of the menu from the title, until one draws the bonus-stage offer.
+    bool VisitTheMenuUntilTheOfferShows() {
+        for (int visit = 0; visit < 20; ++visit) {
+            for (const std::string_view scene : {Constants::TitleScreen, Constants::MenuScreen}) {
+                ChangeScene(scene);
+                if (!game->RunUntil([this, scene] { return State()["scene"] == scene; }, 5)) {
+                    return false;
+                }
+            }
+            Run("frames 2");
+            if (Shown("//BonusStagePanel")) {
+                return true;
+            }
+        }
+        return false;
+    }
     json Panels() { return Run("state")["panels"]; }
     double TimeScale() { return Run("state")["timeScale"]; }
     void Back() {
@@ -101,6 +117,19 @@ TEST_F(BackKeyTest, EachPressClosesThePanelOpenedLastThenTheMenuGoesBackToTheTit
     EXPECT_FALSE(Shown("//FreeGemsPanel"));
     EXPECT_EQ(Panels(), json::array());
     EXPECT_EQ(Run("state")["scene"], "MenuScreen");
+    Back();
+    ASSERT_TRUE(game->RunUntil([this] { return State()["scene"] == "TitleScreen"; }, 5));
+}
+
+TEST_F(BackKeyTest, TheBonusStageOfferIsDeclinedByTheBackKeyAsLaterDoes) {
+    Start(Constants::MenuScreen, MenuTutorialDone);
+    ASSERT_TRUE(VisitTheMenuUntilTheOfferShows());
+    EXPECT_EQ(Panels(), json({"BonusStagePanel"}));
+    Back();
+    Run("seconds 1");
+    EXPECT_FALSE(Shown("//BonusStagePanel"));
+    EXPECT_EQ(Run("state")["scene"], "MenuScreen") << "the press went past the offer";
+    EXPECT_FALSE(Shown("//DialogBox"));
     Back();
     ASSERT_TRUE(game->RunUntil([this] { return State()["scene"] == "TitleScreen"; }, 5));
 }
