@@ -53,6 +53,8 @@ class Toppings {
     const engine::Sprite& Image() const { return image; }
     // The display name at the progress store's current language index.
     const std::string& GetLang() const { return Localized(itemLang); }
+    // The display name in both languages.
+    const LocalizedText& ItemLang() const { return itemLang; }
 
   private:
     Topping name = Topping::Mirot;

@@ -4,7 +4,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "game/presentation/lang_select.h"
-#include "game/presentation/localized_label.h"
 
 namespace sarvoli::localized_widgets {
 
@@ -19,7 +18,7 @@ engine::Button* AddButton(engine::GameObject& object, const LocalizedText& label
                           float fontSize) {
     engine::Button* button =
         engine::ui_builder::AddButton(object, Localized(label), color, engine::Color::White, fontSize);
-    object.Find("Label")->AddComponent<LocalizedLabel>(label);
+    object.Find("Label")->AddComponent<LangSelect>(label);
     return button;
 }
 

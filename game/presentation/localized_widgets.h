@@ -18,7 +18,7 @@ namespace sarvoli::localized_widgets {
 engine::Text* AddLabel(engine::GameObject& object, const LocalizedText& text, float fontSize,
                        engine::Color color, engine::TextAlign alignment = engine::TextAlign::Center);
 // A button on `object` with a rounded background and a bold white label (see ui_builder::AddButton); the
-// label follows a language change whenever the button is shown again.
+// label follows a language change in the next frame.
 engine::Button* AddButton(engine::GameObject& object, const LocalizedText& label, engine::Color color,
                           float fontSize = 26);
 

@@ -87,11 +87,11 @@ void AddTextSizeRow(OptionRows& rows, OptionPanel& panel) {
 
 void AddCardButtons(GameObject& card, GameObject& shade, OptionPanel& panel, const ScreenTexts& texts) {
     GameObject* reset = ui::Element(card, "ResetButton", {40, kCardButtonsTop}, kCardButtonSize);
-    AddOptionButton(*reset, texts.Get("options.reset"), palette::kAccent, 24)
+    localized::AddButton(*reset, texts.Get("options.reset"), palette::kAccent, 24)
         ->onClick.AddPersistentListener([&panel] { panel.AskResetSave(); });
     GameObject* close = ui::Element(card, "CloseButton",
                                     {kCardSize.x - 40 - kCardButtonSize.x, kCardButtonsTop}, kCardButtonSize);
-    AddOptionButton(*close, texts.Get("menu.close"), palette::kMuted, 26)
+    localized::AddButton(*close, texts.Get("menu.close"), palette::kMuted, 26)
         ->onClick.AddPersistentListener([&shade] { shade.SetActive(false); });
 }
 
@@ -125,7 +125,7 @@ void BuildOptionPanel(engine::Scene& scene, GameObject& menuCanvas, const Screen
 
     // On the awning at the top left, clear of the wallet below it and the bonus button at the right.
     GameObject* open = ui::Anchored(menuCanvas, "OptionsButton", {0, 1}, {20, -8}, {220, 52});
-    AddOptionButton(*open, texts.Get("options.button"), palette::kWoodDark, 24)
+    localized::AddButton(*open, texts.Get("options.button"), palette::kWoodDark, 24)
         ->onClick.AddPersistentListener([shade] { shade->SetActive(true); });
 }
 

@@ -3,7 +3,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
-#include "game/presentation/button_label.h"
 #include "game/presentation/localized_widgets.h"
 #include "game/scenes/palette.h"
 
@@ -35,13 +34,6 @@ GameObject& OptionRows::AddRow(int column, const std::string& name, std::string_
     return *ui::Element(*rowObject, "Control", {0, kLabelHeight}, {kColumnWidth, kControlHeight});
 }
 
-engine::Button* AddOptionButton(GameObject& object, const LocalizedText& label, engine::Color color,
-                                float fontSize) {
-    engine::Button* button = ui::AddButton(object, Localized(label), color, engine::Color::White, fontSize);
-    object.AddComponent<ButtonLabel>(label);
-    return button;
-}
-
 GameObject* AddSelectedMark(GameObject& button, float buttonWidth) {
     // Over the button's edge, so it never covers the caption.
     GameObject* mark = ui::Element(button, "Selected", {buttonWidth - kMarkSize / 2 - 4, -kMarkSize / 3},
@@ -59,7 +51,7 @@ std::vector<GameObject*> AddChoiceButtons(GameObject& control, const std::vector
     for (const OptionChoice& choice : choices) {
         GameObject* object =
             ui::Element(control, choice.name, {left, 0}, {width, OptionRows::kControlHeight});
-        AddOptionButton(*object, choice.label, palette::kWood, kChoiceFontSize)
+        localized_widgets::AddButton(*object, choice.label, palette::kWood, kChoiceFontSize)
             ->onClick.AddPersistentListener(choice.choose);
         marks.push_back(AddSelectedMark(*object, width));
         left += width + kChoiceGap;

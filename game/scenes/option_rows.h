@@ -47,10 +47,6 @@ class OptionRows {
     std::array<int, kColumns> rows_{};
 };
 
-// A button whose caption is written in the player's language when its scene starts (a ButtonLabel).
-engine::Button* AddOptionButton(engine::GameObject& object, const LocalizedText& label, engine::Color color,
-                                float fontSize);
-
 // One button of a row of choices: its name, its caption, and what choosing it does.
 struct OptionChoice {
     std::string name;

@@ -81,8 +81,7 @@ GameObject* PriceTag(GameObject& slot, const std::string& name) {
 void AddItem(GameObject& strip, int index, const Toppings& record,
              const std::vector<Prerequisite>& prerequisites, MenuDisplay& display) {
     const std::string name(record.Name());
-    const std::string label = record.GetLang();
-    const ItemButton item = ItemTile(strip, index, name, record.Image(), LocalizedText{label, label});
+    const ItemButton item = ItemTile(strip, index, name, record.Image(), record.ItemLang());
     GameObject* icon = UpgradeIcon(*item.slot, name);
     GameObject* buy = PriceTag(*item.slot, name);
 

@@ -34,6 +34,13 @@ void UpgradeBowlSet::Start() {
     ListenToShop(this);
 }
 
+void UpgradeBowlSet::Update() {
+    const ProgressManager* store = ProgressManager::progressManager;
+    if (store && store->lang != shownLang_ && Showing()) {
+        ShowCount(store->maxBowl);
+    }
+}
+
 void UpgradeBowlSet::OnDestroy() {
     StopListeningToShop(this);
 }
@@ -63,6 +70,7 @@ bool UpgradeBowlSet::StepPending() const {
 
 void UpgradeBowlSet::ShowCount(int count) {
     const ProgressManager* store = ProgressManager::progressManager;
+    shownLang_ = store ? store->lang : -1;
     SetText(wiring_.description, Message(&MessageTexts::bowlSet));
     SetText(wiring_.bowlInfo, ReplaceAll(Message(&MessageTexts::bowlAmount), "N", std::to_string(count)));
     if (!store || count >= maxBowl) {

@@ -55,6 +55,8 @@ class UpgradeBowlSet : public engine::Component {
 
   protected:
     void Start() override;
+    // A language chosen in the options while the card is on screen shows on it in the next frame.
+    void Update() override;
     void OnDestroy() override;
 
   private:
@@ -67,6 +69,7 @@ class UpgradeBowlSet : public engine::Component {
     bool StepPending() const;
 
     Wiring wiring_;
+    int shownLang_ = -1;  // the language of the texts last written
 };
 
 }  // namespace sarvoli

@@ -72,6 +72,15 @@ void UpgradePanel::Start() {
     ListenToShop(this);
 }
 
+void UpgradePanel::Update() {
+    const ProgressManager* store = ProgressManager::progressManager;
+    if (store && store->lang != shownLang_ && Showing() && !currentName_.empty()) {
+        rewritingTexts_ = true;
+        ShowUpgrade(currentName_);
+        rewritingTexts_ = false;
+    }
+}
+
 void UpgradePanel::OnDestroy() {
     StopListeningToShop(this);
 }
@@ -99,6 +108,7 @@ void UpgradePanel::ShowUpgrade(const std::string& name) {
     if (!record) {
         return;
     }
+    shownLang_ = store->lang;
     ShowButton(wiring_.amountAccelerate, false);
     ShowButton(wiring_.refillAccelerate, false);
     currentName_ = std::string(record->Name());
@@ -177,7 +187,7 @@ void UpgradePanel::UpdatePanel() {
     if (record->owned) {
         SetText(wiring_.descriptionDisplay, record->GetLang());
         Show(wiring_.extendedPanel, true);
-        if (MoveUI* slide = slideIn_.Get()) {
+        if (MoveUI* slide = slideIn_.Get(); slide && !rewritingTexts_) {
             slide->StartMove();
         }
         RevertButton(wiring_.amountUpgrade);

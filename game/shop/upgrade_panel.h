@@ -84,6 +84,8 @@ class UpgradePanel : public engine::Component {
 
   protected:
     void Start() override;
+    // A language chosen in the options while the card is on screen shows on it in the next frame.
+    void Update() override;
     void OnDestroy() override;
 
   private:
@@ -108,7 +110,9 @@ class UpgradePanel : public engine::Component {
 
     Wiring wiring_;
     engine::WeakRef<MoveUI> slideIn_;
-    std::string currentName_;  // the item shown; empty before the first
+    std::string currentName_;      // the item shown; empty before the first
+    int shownLang_ = -1;           // the language of the texts last written
+    bool rewritingTexts_ = false;  // for a language change: the texts again, without the slide-in
 };
 
 }  // namespace sarvoli

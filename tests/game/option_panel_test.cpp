@@ -87,21 +87,28 @@ TEST_F(OptionPanelTest, TheMarkFollowsTheChosenLanguageAndAnUnknownOneIsRefused)
     EXPECT_EQ(store().lang, kIndonesian);
 }
 
-TEST_F(OptionPanelTest, ALanguageLabelFollowsInTheNextFrameAButtonLabelOnlyOnTheNextLoad) {
+TEST_F(OptionPanelTest, ThePanelsLabelsAndButtonsFollowALanguageInTheNextFrame) {
     OptionPanel& panel = Open();
     ASSERT_EQ(TextOf("Title"), "Options");
     ASSERT_EQ(TextOf("CloseButton"), "Close");
     panel.SetLanguage(kIndonesian);
     harness().Frames(1);
     EXPECT_EQ(TextOf("Title"), "Pengaturan");
-    EXPECT_EQ(TextOf("CloseButton"), "Close");
+    EXPECT_EQ(TextOf("CloseButton"), "Tutup");
+}
 
+TEST_F(OptionPanelTest, AButtonLabelIsWrittenOnItsFirstFrameOnly) {
+    OptionPanel& panel = Open();
+    panel.SetLanguage(kIndonesian);
     GameObject* again = world().CreateObject("Again");
     again->AddComponent<ButtonLabel>(LocalizedText{"Tutup", "Close"});
     GameObject* label = world().CreateObject("Label", again);
     label->AddComponent<engine::Text>("");
     harness().Frames(1);
     EXPECT_EQ(label->GetComponent<engine::Text>()->GetText(), "Tutup") << "a new scene's button";
+    panel.SetLanguage(kEnglish);
+    harness().Frames(1);
+    EXPECT_EQ(label->GetComponent<engine::Text>()->GetText(), "Tutup");
 }
 
 TEST_F(OptionPanelTest, TheTextSizeIsStoredAtOnceAndEveryTextFollows) {

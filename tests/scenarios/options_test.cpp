@@ -14,7 +14,10 @@
 #include "game/ads/ads_manager.h"
 #include "game/ads/network_ads_wrapper.h"
 #include "game/core/accessibility.h"
+#include "game/core/constants.h"
+#include "game/core/level_manager.h"
 #include "game/core/progress_manager.h"
+#include "game/shop/upgrade_manager.h"
 #include "platform/ads/test_ad_network.h"
 #include "platform/http/test_http_client.h"
 #include "tests/scenarios/game_driver.h"
@@ -92,8 +95,7 @@ TEST_F(OptionsScenario, TheMenuSpeaksIndonesianAfterTheLanguageIsChanged) {
     EXPECT_EQ(TextAt("/MenuScreen/Canvas/LevelPanel/Heading"), "Pilih Level");
     EXPECT_EQ(TextAt(std::string(kOptionPanel) + "/Title"), "Pengaturan");
     EXPECT_EQ(TextAt(std::string(kOptionPanel) + "/Effects/Label"), "Efek Suara");
-    EXPECT_EQ(TextAt(std::string(kOptionPanel) + "/CloseButton/Label"), "Close")
-        << "a button's caption waits for its scene's next load";
+    EXPECT_EQ(TextAt(std::string(kOptionPanel) + "/CloseButton/Label"), "Tutup");
 
     Run(std::string("tap ") + kOptionPanel + "/CloseButton");
     Run("tap /MenuScreen/Canvas/NavigationBar/BackButton");
@@ -103,6 +105,43 @@ TEST_F(OptionsScenario, TheMenuSpeaksIndonesianAfterTheLanguageIsChanged) {
     Run("wait /MenuScreen/Canvas/NavigationBar/BackButton 2");
     EXPECT_EQ(TextAt("/MenuScreen/Canvas/NavigationBar/BackButton/Label"), "Kembali");
     EXPECT_EQ(TextAt("/MenuScreen/Canvas/OptionsButton/Label"), "⚙️ Pengaturan");
+}
+
+// Every text on screen by the path of the object that shows it.
+json TextsOnScreen(testkit::GameDriver& driver) {
+    json texts = json::object();
+    const json tree = driver.Run("tree");
+    for (const json& object : tree["objects"]) {
+        if (object.contains("text")) {
+            texts[object["path"].get<std::string>()] = object["text"];
+        }
+    }
+    return texts;
+}
+
+TEST_F(OptionsScenario, ALanguageChosenShowsOnEveryTextOnScreenInTheNextFrame) {
+    Boot();
+    ToMenu();
+    ProgressManager::progressManager->nextAdTime = engine::DateTime::MaxValue();
+    UpgradeManager::Instance->ShowMenu("Kerupuk");
+    OpenOptions();
+    Run(std::string("tap ") + kOptionPanel + "/Language/Control/IndonesianButton");
+    Run("frames 1");
+    const json switched = TextsOnScreen(*driver);
+
+    Run(std::string("tap ") + kOptionPanel + "/CloseButton");
+    ChangeScene(Constants::TitleScreen);
+    Run("wait //StartButton 2");
+    ChangeScene(Constants::MenuScreen);
+    Run("wait //OptionsButton 2");
+    Run("frames 2");
+    UpgradeManager::Instance->ShowMenu("Kerupuk");
+    OpenOptions();
+    const json reopened = TextsOnScreen(*driver);
+    EXPECT_EQ(switched.value(std::string(kOptionPanel) + "/CloseButton/Label", ""), "Tutup");
+    for (const auto& [path, text] : reopened.items()) {
+        EXPECT_EQ(switched.value(path, json()), text) << path;
+    }
 }
 
 TEST_F(OptionsScenario, TheEffectsVolumeIsHeardWhenItsSliderIsLetGoAndTheBackKeyClosesThePanel) {
