@@ -55,6 +55,14 @@ SDL_RendererFlip FlipOf(const DrawCommand& command) {
     return static_cast<SDL_RendererFlip>(flip);
 }
 
+// A disc or a ring in a square box looks the same at every angle, so turning it would only blur it.
+bool LooksTheSameTurned(const DrawCommand& command) {
+    const SpriteRecipe& recipe = *command.sprite;
+    const bool round = recipe.shape == ShapeKind::Circle || recipe.shape == ShapeKind::Ring;
+    return recipe.kind == SpriteRecipe::Kind::Shape && round &&
+           std::abs(command.size.x) == std::abs(command.size.y) && !command.preserveAspect;
+}
+
 double PositiveDegrees(double degrees) {
     const double wrapped = std::fmod(degrees, 360.0);
     return wrapped < 0 ? wrapped + 360.0 : wrapped;
@@ -201,12 +209,13 @@ void SdlDrawer::DrawSprite(const DrawCommand& command) {
         DrawRadial(command, *texture, rect, flip, amount);
         return;
     }
-    if (!filled && DrawFromCopy(command, *texture, rect, flip)) {
+    const float degrees = !filled && LooksTheSameTurned(command) ? 0.0f : command.rotation;
+    if (!filled && DrawFromCopy(command, *texture, rect, degrees, flip)) {
         return;
     }
     ApplyTint(*texture, command.tint);
     if (!filled) {
-        DrawTexture(renderer_, *texture, nullptr, rect, command.rotation, pivot, flip);
+        DrawTurned(renderer_, *texture, rect, degrees, pivot, TurnedSampling(), flip);
         return;
     }
     // A bar fill grows from the side its origin direction points to (180° left, 0° right, 270° bottom,
@@ -234,21 +243,29 @@ void SdlDrawer::DrawSprite(const DrawCommand& command) {
 }
 
 bool SdlDrawer::DrawFromCopy(const DrawCommand& command, const CachedTexture& texture, const SDL_FRect& rect,
-                             SDL_RendererFlip flip) {
-    const bool asItIs = command.rotation == 0 && flip == SDL_FLIP_NONE &&
-                        std::lround(rect.w) == texture.width && std::lround(rect.h) == texture.height;
+                             float degrees, SDL_RendererFlip flip) {
+    const bool asItIs = flip == SDL_FLIP_NONE && std::lround(rect.w) == texture.width &&
+                        std::lround(rect.h) == texture.height;
     if (!variants_ || asItIs) {
         return false;
     }
-    const PlacedTexture copy = variants_->Find(SpriteTextures::KeyFor(*command.sprite, PictureSize(command)),
-                                               texture, rect, command.rotation, flip);
+    const PlacedTexture copy =
+        variants_->Find(SpriteTextures::KeyFor(*command.sprite, PictureSize(command)), texture, rect, flip);
     SetClip(command.clip);
     if (copy.texture == nullptr) {
         return false;
     }
     ApplyTint(*copy.texture, command.tint);
-    SDL_RenderCopyF(renderer_, copy.texture->texture, nullptr, &copy.dest);
+    DrawTurned(renderer_, *copy.texture, copy.dest, degrees, {command.centre.x, command.centre.y},
+               TurnedSampling());
     return true;
+}
+
+SDL_ScaleMode SdlDrawer::TurnedSampling() const {
+    // SDL's software renderer turns a smoothly sampled picture about four times slower than a nearest
+    // sampled one; a picture turned at the size it was made loses little by nearest sampling, and its
+    // edges take no dark fringe from the transparent pixels around them.
+    return variants_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
 }
 
 void SdlDrawer::DrawRadial(const DrawCommand& command, const CachedTexture& texture, const SDL_FRect& rect,

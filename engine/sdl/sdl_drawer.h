@@ -48,9 +48,12 @@ class SdlDrawer {
     // `amount` is the share of the turn drawn, 0..1.
     void DrawRadial(const DrawCommand& command, const CachedTexture& texture, const SDL_FRect& rect,
                     SDL_RendererFlip flip, float amount);
-    // Draws a scaled, turned or mirrored sprite from a ready copy; false when there is none to draw from.
+    // Draws a scaled or mirrored sprite from a ready copy at its size, turned `degrees` by the renderer;
+    // false when there is none to draw from.
     bool DrawFromCopy(const DrawCommand& command, const CachedTexture& texture, const SDL_FRect& rect,
-                      SDL_RendererFlip flip);
+                      float degrees, SDL_RendererFlip flip);
+    // How a turned picture is sampled on this renderer.
+    SDL_ScaleMode TurnedSampling() const;
     void SetClip(const std::optional<ScreenRect>& clip);
     // Every picture made so far: glyph runs, shapes and uploads.
     std::uint64_t PicturesMade() const;

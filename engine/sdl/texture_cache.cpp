@@ -27,20 +27,38 @@ std::vector<std::uint8_t> BgraFromRgba(const SDL_Surface& surface) {
     return bytes;
 }
 
-// Most pictures have a clear corner, so the answer usually comes at the first pixel.
-bool IsOpaque(const SDL_Surface& argb) {
+struct Coverage {
+    bool opaque = true;
+    SDL_Rect visible{};
+};
+
+// Whether every pixel is opaque, and the rectangle of the pixels that are not fully transparent.
+Coverage CoverageOf(const SDL_Surface& argb) {
+    Coverage coverage;
+    int left = argb.w;
+    int right = -1;
+    int top = argb.h;
+    int bottom = -1;
     for (int y = 0; y < argb.h; ++y) {
         const auto* row =
             static_cast<const std::uint8_t*>(argb.pixels) + static_cast<std::ptrdiff_t>(y) * argb.pitch;
         for (int x = 0; x < argb.w; ++x) {
             Uint32 pixel = 0;
             std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
-            if ((pixel >> 24) != SDL_ALPHA_OPAQUE) {
-                return false;
+            const Uint32 alpha = pixel >> 24;
+            coverage.opaque = coverage.opaque && alpha == SDL_ALPHA_OPAQUE;
+            if (alpha != SDL_ALPHA_TRANSPARENT) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
             }
         }
     }
-    return true;
+    if (right >= left) {
+        coverage.visible = {left, top, right - left + 1, bottom - top + 1};
+    }
+    return coverage;
 }
 
 void Release(const CachedTexture& texture) {
@@ -74,7 +92,7 @@ CachedTexture MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
         return {};
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, argb);
-    const bool opaque = IsOpaque(*argb);
+    const Coverage coverage = CoverageOf(*argb);
     if (argb != surface) {
         SDL_FreeSurface(argb);
     }
@@ -84,7 +102,14 @@ CachedTexture MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return {texture, surface->w, surface->h, opaque};
+    return {texture, surface->w, surface->h, coverage.opaque, coverage.visible};
+}
+
+SDL_Rect VisibleArea(const CachedTexture& texture) {
+    if (SDL_RectEmpty(&texture.visible)) {
+        return {0, 0, texture.width, texture.height};
+    }
+    return texture.visible;
 }
 
 void SwapRedAndBlue(std::span<std::uint8_t> rgba) {

@@ -18,7 +18,13 @@ struct CachedTexture {
     int width = 0;
     int height = 0;
     bool opaque = false;  // every pixel fully opaque: it may be copied instead of blended (see ApplyTint)
+    // The rectangle holding every pixel that is not fully transparent; empty when not known (the whole
+    // texture then counts). A turned picture is drawn from it alone: turning costs per pixel turned.
+    SDL_Rect visible{};
 };
+
+// The part of `texture` worth drawing: its visible rectangle, or the whole texture when that is not known.
+SDL_Rect VisibleArea(const CachedTexture& texture);
 
 // Uploads `surface` as an ARGB texture that blends by alpha and scales linearly; the caller keeps the
 // surface. A failed upload is logged and gives a texture of nullptr.

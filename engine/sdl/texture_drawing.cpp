@@ -32,4 +32,30 @@ void DrawTexture(SDL_Renderer* renderer, const CachedTexture& texture, const SDL
     SDL_RenderCopyExF(renderer, texture.texture, source, &dest, -degrees, &centre, flip);
 }
 
+void DrawTurned(SDL_Renderer* renderer, const CachedTexture& texture, const SDL_FRect& dest, float degrees,
+                SDL_FPoint pivot, SDL_ScaleMode turning, SDL_RendererFlip flip) {
+    const SDL_Rect visible = VisibleArea(texture);
+    if (texture.width <= 0 || texture.height <= 0 || SDL_RectEmpty(&visible)) {
+        return;
+    }
+    const float scaleX = dest.w / static_cast<float>(texture.width);
+    const float scaleY = dest.h / static_cast<float>(texture.height);
+    // A mirrored draw shows the visible rectangle on the other side of the destination.
+    const int left = (flip & SDL_FLIP_HORIZONTAL) != 0 ? texture.width - visible.x - visible.w : visible.x;
+    const int top = (flip & SDL_FLIP_VERTICAL) != 0 ? texture.height - visible.y - visible.h : visible.y;
+    const SDL_FRect part{dest.x + static_cast<float>(left) * scaleX,
+                         dest.y + static_cast<float>(top) * scaleY, static_cast<float>(visible.w) * scaleX,
+                         static_cast<float>(visible.h) * scaleY};
+    if (degrees == 0 || turning == SDL_ScaleModeLinear) {
+        DrawTexture(renderer, texture, &visible, part, degrees, pivot, flip);
+        return;
+    }
+    // The renderer reads a texture's sampling when it runs its queued draws, so the turned draw is run
+    // before the texture gets its smooth sampling back for the draws that scale it.
+    SDL_SetTextureScaleMode(texture.texture, turning);
+    DrawTexture(renderer, texture, &visible, part, degrees, pivot, flip);
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(texture.texture, SDL_ScaleModeLinear);
+}
+
 }  // namespace engine

@@ -22,4 +22,10 @@ void DrawTexture(SDL_Renderer* renderer, const CachedTexture& texture, const SDL
                  const SDL_FRect& dest, float degrees, SDL_FPoint pivot,
                  SDL_RendererFlip flip = SDL_FLIP_NONE);
 
+// Draws the whole `texture` into `dest` turned `degrees` counter-clockwise on screen about `pivot`, by the
+// renderer from the texture as it is, sampled by `turning`: only its visible rectangle is turned, since
+// the renderer turns every pixel it is given, transparent or not.
+void DrawTurned(SDL_Renderer* renderer, const CachedTexture& texture, const SDL_FRect& dest, float degrees,
+                SDL_FPoint pivot, SDL_ScaleMode turning, SDL_RendererFlip flip = SDL_FLIP_NONE);
+
 }  // namespace engine

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <tuple>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/sdl/texture_drawing.h"
@@ -11,18 +13,25 @@
 namespace engine {
 namespace {
 
-// The whole-pixel box a `width` × `height` picture needs once turned by `degrees`.
-SDL_Point TurnedBox(int width, int height, float degrees) {
-    if (degrees == 0) {
-        return {width, height};
+// Where `source`'s visible pixels land in a `width` × `height` copy mirrored by `flip`: scaled outwards to
+// whole pixels, with one more on each side for the smoothing of the stretch.
+SDL_Rect VisibleInCopy(const CachedTexture& source, int width, int height, SDL_RendererFlip flip) {
+    const SDL_Rect visible = VisibleArea(source);
+    const double scaleX = static_cast<double>(width) / std::max(1, source.width);
+    const double scaleY = static_cast<double>(height) / std::max(1, source.height);
+    int left = static_cast<int>(std::floor(visible.x * scaleX)) - 1;
+    int right = static_cast<int>(std::ceil((visible.x + visible.w) * scaleX)) + 1;
+    int top = static_cast<int>(std::floor(visible.y * scaleY)) - 1;
+    int bottom = static_cast<int>(std::ceil((visible.y + visible.h) * scaleY)) + 1;
+    if ((flip & SDL_FLIP_HORIZONTAL) != 0) {
+        std::tie(left, right) = std::pair(width - right, width - left);
     }
-    const double radians = degrees * std::numbers::pi / 180.0;
-    const double cosine = std::abs(std::cos(radians));
-    const double sine = std::abs(std::sin(radians));
-    // One pixel of margin on each side for the smoothed edge of the turned picture.
-    constexpr int kMargin = 2;
-    return {static_cast<int>(std::ceil(width * cosine + height * sine)) + kMargin,
-            static_cast<int>(std::ceil(width * sine + height * cosine)) + kMargin};
+    if ((flip & SDL_FLIP_VERTICAL) != 0) {
+        std::tie(top, bottom) = std::pair(height - bottom, height - top);
+    }
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    return {left, top, std::min(right, width) - left, std::min(bottom, height) - top};
 }
 
 }  // namespace
@@ -37,31 +46,29 @@ bool TextureVariants::Worthwhile(SDL_Renderer* renderer) {
 }
 
 PlacedTexture TextureVariants::Find(const std::string& sourceKey, const CachedTexture& source,
-                                    const SDL_FRect& rect, float degrees, SDL_RendererFlip flip) {
+                                    const SDL_FRect& rect, SDL_RendererFlip flip) {
     const int width = std::max(1, static_cast<int>(std::lround(rect.w)));
     const int height = std::max(1, static_cast<int>(std::lround(rect.h)));
-    const SDL_Point box = TurnedBox(width, height, degrees);
-    if (static_cast<long long>(box.x) * box.y > kMaxPixels) {
+    if (static_cast<long long>(width) * height > kMaxPixels) {
         return {};
     }
-    const SDL_FRect dest{rect.x + rect.w / 2 - static_cast<float>(box.x) / 2,
-                         rect.y + rect.h / 2 - static_cast<float>(box.y) / 2, static_cast<float>(box.x),
-                         static_cast<float>(box.y)};
-    const std::string key = fmt::format("{}@{}x{}r{}f{}", sourceKey, width, height,
-                                        std::lround(degrees * 100), static_cast<int>(flip));
+    const SDL_FRect dest{rect.x + rect.w / 2 - static_cast<float>(width) / 2,
+                         rect.y + rect.h / 2 - static_cast<float>(height) / 2, static_cast<float>(width),
+                         static_cast<float>(height)};
+    const std::string key = fmt::format("{}@{}x{}f{}", sourceKey, width, height, static_cast<int>(flip));
     if (const CachedTexture* found = fresh_.Find(key)) {
         return {found->texture != nullptr ? found : nullptr, dest};
     }
-    const CachedTexture* copy = fresh_.Hold(key, Make(source, width, height, degrees, flip, box));
+    const CachedTexture* copy = fresh_.Hold(key, Make(source, width, height, flip));
     return {copy->texture != nullptr ? copy : nullptr, dest};
 }
 
-CachedTexture TextureVariants::Make(const CachedTexture& source, int width, int height, float degrees,
-                                    SDL_RendererFlip flip, SDL_Point box) {
+CachedTexture TextureVariants::Make(const CachedTexture& source, int width, int height,
+                                    SDL_RendererFlip flip) {
     SDL_Texture* copy =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.x, box.y);
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (copy == nullptr) {
-        log::Debug("cannot make a {}x{} copy of a texture: {}", box.x, box.y, SDL_GetError());
+        log::Debug("cannot make a {}x{} copy of a texture: {}", width, height, SDL_GetError());
         return {};
     }
     ++stats_.textureUploads;
@@ -74,12 +81,9 @@ CachedTexture TextureVariants::Make(const CachedTexture& source, int width, int 
     // Copied as it is (alpha included) into the clear picture, not blended onto it.
     ApplyTint(source, Color::White);
     SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
-    const SDL_FRect inner{static_cast<float>(box.x - width) / 2, static_cast<float>(box.y - height) / 2,
-                          static_cast<float>(width), static_cast<float>(height)};
-    SDL_RenderCopyExF(renderer_, source.texture, nullptr, &inner, -degrees, nullptr, flip);
+    SDL_RenderCopyExF(renderer_, source.texture, nullptr, nullptr, 0, nullptr, flip);
     SDL_SetRenderTarget(renderer_, previousTarget);
-    // A copy that is not turned covers its box as the source does.
-    return {copy, box.x, box.y, source.opaque && degrees == 0};
+    return {copy, width, height, source.opaque, VisibleInCopy(source, width, height, flip)};
 }
 
 }  // namespace engine

@@ -10,18 +10,19 @@
 
 namespace engine {
 
-// A texture already scaled and turned, ready to be copied pixel for pixel, and where it goes.
+// A texture already scaled and mirrored, ready to be copied pixel for pixel, and where it goes.
 struct PlacedTexture {
     const CachedTexture* texture = nullptr;
     SDL_FRect dest{};
 };
 
-// Copies of textures scaled to the size they are drawn at and turned to their angle, for software
-// renderers: blending a picture as it is costs a fraction of stretching or turning it on every draw.
-// Every scaled or turned draw goes through such a copy, so the pixels never depend on whether the copy
-// was cached. A copy moves into the texture cache once the same size and angle were asked for twice (in one
-// frame or two in a row); copies for sizes and angles that are being animated are dropped a frame later
-// (see TransientTextures), so they never push the glyphs out of the cache.
+// Copies of textures scaled to the size they are drawn at and mirrored, for software renderers: blending a
+// picture as it is costs a fraction of stretching it on every draw. Every scaled or mirrored draw goes
+// through such a copy, so the pixels never depend on whether the copy was cached. A copy moves into the
+// texture cache once the same size was asked for twice (in one frame or two in a row); copies for sizes
+// that are being animated are dropped a frame later (see TransientTextures), so they never push the glyphs
+// out of the cache. Angles are not copied: a turned picture is the renderer's turned draw of the copy at
+// its size, so a picture that keeps turning (a spinning wheel) makes no picture per frame.
 class TextureVariants {
   public:
     // Larger copies are not made; such draws go to the renderer as they are.
@@ -34,15 +35,14 @@ class TextureVariants {
 
     // Starts a frame: copies of sizes and angles no longer asked for go.
     void BeginFrame() { fresh_.BeginFrame(); }
-    // The copy of `source` (cached under `sourceKey`) drawn into `rect`, turned `degrees` counter-clockwise
-    // about the rect's centre and mirrored by `flip`; an empty texture when no copy could be made. The
-    // render target is switched while a copy is made, which drops the clip rectangle: callers set it again.
+    // The copy of `source` (cached under `sourceKey`) at the whole-pixel size of `rect`, mirrored by `flip`,
+    // and its place centred on the rect; an empty texture when no copy could be made. The render target is
+    // switched while a copy is made, which drops the clip rectangle: callers set it again.
     PlacedTexture Find(const std::string& sourceKey, const CachedTexture& source, const SDL_FRect& rect,
-                       float degrees, SDL_RendererFlip flip);
+                       SDL_RendererFlip flip);
 
   private:
-    CachedTexture Make(const CachedTexture& source, int width, int height, float degrees,
-                       SDL_RendererFlip flip, SDL_Point box);
+    CachedTexture Make(const CachedTexture& source, int width, int height, SDL_RendererFlip flip);
 
     SDL_Renderer* renderer_;
     DrawStats& stats_;

@@ -241,6 +241,82 @@ TEST_F(SdlDrawerTest, RotationTurnsCounterClockwiseAboutTheCentre) {
     EXPECT_TRUE(IsBackground(860, 460));
 }
 
+// A turned picture is drawn from the part that holds its visible pixels: a quarter disc lands in the
+// quadrant its turn and mirroring take it to, and nothing of it is left where it was.
+TEST_F(SdlDrawerTest, ATurnedPictureDrawnFromItsVisiblePartLandsWhereTheWholeWould) {
+    SpriteRecipe quarter;
+    quarter.shape = ShapeKind::PieSegment;
+    quarter.fill = Color::Red;
+    quarter.startDegrees = 0;  // counter-clockwise from the right: the upper-right quadrant
+    quarter.sweepDegrees = 90;
+    const Sprite sprite = MakeShapeSprite(quarter);
+    struct Case {
+        float rotation;
+        bool flipX;
+        SDL_Point filled;
+        const char* what;
+    };
+    for (const Case c : {Case{0, false, {700, 300}, "as it is: upper right"},
+                         Case{90, false, {580, 300}, "turned a quarter: upper left"},
+                         Case{180, false, {580, 420}, "turned a half: lower left"},
+                         Case{0, true, {580, 300}, "mirrored: upper left"},
+                         Case{90, true, {580, 420}, "mirrored, then turned a quarter: lower left"}}) {
+        list_.commands.clear();
+        DrawCommand& command = Add(SpriteAt(sprite, {640, 360}, {240, 240}));
+        command.rotation = c.rotation;
+        command.flipX = c.flipX;
+        drawer_->Draw(list_);
+        ExpectColor(Pixel(c.filled.x, c.filled.y), 255, 0, 0, c.what);
+        const int quadrants[4][2] = {{700, 300}, {580, 300}, {580, 420}, {700, 420}};
+        for (const auto& point : quadrants) {
+            if (point[0] != c.filled.x || point[1] != c.filled.y) {
+                EXPECT_TRUE(IsBackground(point[0], point[1]))
+                    << c.what << " at " << point[0] << ", " << point[1];
+            }
+        }
+    }
+}
+
+// A wheel turning: eight segments, their labels, a picture on the hub and the rim, each frame at a new
+// angle. Once the first frames have made the pictures at their sizes, turning makes no texture at all.
+TEST_F(SdlDrawerTest, APictureTurningEveryFrameMakesNoNewTextures) {
+    const Vec2 hub{400, 360};
+    for (int k = 0; k < 8; ++k) {
+        SpriteRecipe segment;
+        segment.shape = ShapeKind::PieSegment;
+        segment.fill = Color::FromRgba8(static_cast<std::uint8_t>(40 + 25 * k), 120, 90);
+        segment.outline = Color::White;
+        segment.outlineWidth = 0.006f;
+        segment.startDegrees = 45.0f * static_cast<float>(k);
+        segment.sweepDegrees = 45;
+        Add(SpriteAt(MakeShapeSprite(std::move(segment)), hub, {546, 546}));
+        Add(SpriteAt(MakeTextSprite("x" + std::to_string(k + 1), Color::White), hub + Vec2{0, -140.0f},
+                     {100, 45}));
+    }
+    SpriteRecipe rim;
+    rim.shape = ShapeKind::Ring;
+    rim.fill = Color::FromRgba8(100, 60, 30);
+    rim.innerRadius = 0.94f;
+    Add(SpriteAt(MakeShapeSprite(std::move(rim)), hub, {580, 580}));
+    Add(SpriteAt(MakeEmojiSprite("⭐"), hub, {60, 60}));
+    const auto turnTo = [this](float degrees) {
+        for (DrawCommand& command : list_.commands) {
+            command.rotation = degrees;
+        }
+        drawer_->Draw(list_);
+    };
+    turnTo(3);
+    turnTo(3.5f);
+    const DrawStats made = drawer_->Stats();
+    for (int frame = 0; frame < 30; ++frame) {
+        turnTo(4 + 7.3f * static_cast<float>(frame));
+    }
+    EXPECT_EQ(drawer_->Stats().textureUploads, made.textureUploads);
+    EXPECT_EQ(drawer_->Stats().shapeRasterisations, made.shapeRasterisations);
+    EXPECT_EQ(drawer_->Stats().glyphRasterisations, made.glyphRasterisations);
+    EXPECT_FALSE(IsBackground(400, 200)) << "the wheel is drawn";
+}
+
 TEST_F(SdlDrawerTest, ClipRectanglesCutCommands) {
     DrawCommand& clipped =
         Add(SpriteAt(MakeShapeSprite(ShapeKind::Rectangle, Color::White), {300, 300}, {200, 200}));
