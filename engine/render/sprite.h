@@ -20,12 +20,13 @@ struct ImagePixels {
 enum class ShapeKind { Rectangle, RoundedRectangle, Circle, Ellipse, Ring, PieSegment, Polygon };
 
 // How a picture is made: the game ships no image files, so every sprite is a recipe that the drawing
-// backend rasterises once and caches. Recipes are immutable and shared; the backend keys its cache on `id`.
+// backend rasterises once and caches. Recipes are immutable and shared; the backend keys its cache on `id`,
+// which recipes of the same look share (an image's pixels are not compared: each image recipe has its own).
 struct SpriteRecipe {
     enum class Kind { Emoji, Shape, Text, Image };
 
     Kind kind = Kind::Shape;
-    std::uint64_t id = 0;  // unique per recipe, set by the factories below
+    std::uint64_t id = 0;  // the same for recipes that look the same, set by the factories below
     std::string name;      // shown to tools ("emoji:🍜", "shape:circle", ...)
 
     // Emoji: one emoji sequence (ZWJ and variation selectors kept whole), drawn from the colour emoji font.

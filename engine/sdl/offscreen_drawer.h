@@ -38,6 +38,7 @@ class OffscreenDrawer {
     // The last frame's pixels, row after row (RGB888 in 32-bit words).
     const SDL_Surface& Surface() const { return *surface_; }
     const DrawStats& Stats() const { return drawer_->Stats(); }
+    const TextureCache& Textures() const { return drawer_->Textures(); }
 
   private:
     OffscreenDrawer(SDL_Surface* surface, SDL_Renderer* renderer, FontFiles fonts);
