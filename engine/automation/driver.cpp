@@ -566,6 +566,7 @@ json Driver::Stats(const Arguments& words) {
     answer["cpuSeconds"] = Rounded(usage.cpuSeconds, 3);
     constexpr double kMegabyte = 1024.0 * 1024.0;
     answer["peakResidentMB"] = Rounded(usage.peakResidentBytes / kMegabyte, 1);
+    answer["residentMB"] = Rounded(usage.residentBytes / kMegabyte, 1);
     if (hooks_.textureBytes) {
         const auto [now, peak] = hooks_.textureBytes();
         answer["texturesMB"] = {{"now", Rounded(static_cast<double>(now) / kMegabyte, 1)},

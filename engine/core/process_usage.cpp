@@ -2,12 +2,26 @@
 
 #include <sys/resource.h>
 #include <time.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace engine {
 namespace {
 
 double Seconds(const timeval& time) {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
+}
+
+// Linux's count of the pages held in RAM, the second figure of /proc/self/statm.
+double ResidentBytesNow() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    double resident = 0;
+    if (!(statm >> pages >> resident)) {
+        return 0;
+    }
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
 }  // namespace
@@ -20,7 +34,7 @@ ProcessUsage ReadProcessUsage() {
     // Linux counts the peak in kilobytes.
     constexpr double kBytesPerUnit = 1024;
     return {Seconds(usage.ru_utime) + Seconds(usage.ru_stime),
-            static_cast<double>(usage.ru_maxrss) * kBytesPerUnit};
+            static_cast<double>(usage.ru_maxrss) * kBytesPerUnit, ResidentBytesNow()};
 }
 
 double ThreadCpuSeconds() {

@@ -6,6 +6,7 @@ namespace engine {
 struct ProcessUsage {
     double cpuSeconds = 0;         // user and system time of all its threads
     double peakResidentBytes = 0;  // the most memory it has held in RAM at once
+    double residentBytes = 0;      // the memory it holds in RAM now (0 where the system does not say)
 };
 
 ProcessUsage ReadProcessUsage();

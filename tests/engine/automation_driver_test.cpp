@@ -184,6 +184,7 @@ TEST_F(DriverTest, StatsCountTheFramesSinceThePreviousStatsAndTheWholeProcess) {
     EXPECT_EQ(first["framesHeldBack"], 0) << "a headless loop shows every frame it draws";
     EXPECT_GT(first["cpuSeconds"].get<double>(), 0);
     EXPECT_GT(first["peakResidentMB"].get<double>(), 1);
+    EXPECT_GT(first["residentMB"].get<double>(), 1);
 
     Run("frames 5");
     const json second = Run("stats");
