@@ -86,10 +86,16 @@ std::string Profile::Name() const {
 }
 
 std::string LevelRun::ToJson() const {
-    return nlohmann::json{{"level", level},   {"seed", seed},     {"money", money},
+    nlohmann::json record{{"level", level},   {"seed", seed},     {"money", money},
                           {"stars", stars},   {"served", served}, {"lost", lost},
-                          {"combos", combos}, {"frames", frames}, {"hash", fmt::format("{:016x}", hash)}}
-        .dump();
+                          {"combos", combos}, {"frames", frames}, {"hash", fmt::format("{:016x}", hash)}};
+    if (!skill.empty()) {
+        record.update({{"skill", skill},
+                       {"gestures", gestures},
+                       {"wrongBowls", wrongBowls},
+                       {"thrownBowls", thrownBowls}});
+    }
+    return record.dump();
 }
 
 std::optional<LevelRun> LevelRun::FromJson(std::string_view line) {
@@ -108,6 +114,12 @@ std::optional<LevelRun> LevelRun::FromJson(std::string_view line) {
         run.combos = record.at("combos").get<int>();
         run.frames = record.at("frames").get<std::int64_t>();
         run.hash = std::stoull(record.at("hash").get<std::string>(), nullptr, 16);
+        if (record.contains("skill")) {
+            run.skill = record.at("skill").get<std::string>();
+            run.gestures = record.at("gestures").get<int>();
+            run.wrongBowls = record.at("wrongBowls").get<int>();
+            run.thrownBowls = record.at("thrownBowls").get<int>();
+        }
         return run;
     } catch (const std::exception&) {
         return std::nullopt;
@@ -127,7 +139,7 @@ void OwnEverything(ProgressManager& progress) {
 }
 
 LevelRun PlayLevel(std::shared_ptr<const GameAssets> assets, int level, std::uint64_t seed,
-                   const Profile& profile) {
+                   const Profile& profile, const Skill& skill) {
     SceneOptions options;
     options.introSeconds = 0.1;
     options.firstScene = std::string(Constants::GamePlay);
@@ -147,13 +159,17 @@ LevelRun PlayLevel(std::shared_ptr<const GameAssets> assets, int level, std::uin
     engine::Harness game(std::move(config));
 
     engine::World& world = game.world();
-    const int combos = PlayUntilCounted(game, static_cast<std::int64_t>(kLongestLevelSeconds * 30));
+    const BotTally tally =
+        PlayUntilCounted(game, static_cast<std::int64_t>(kLongestLevelSeconds * 30), skill, seed);
     game.Seconds(kResultSeconds);
 
     LevelRun run;
     run.level = level;
     run.seed = seed;
-    run.combos = combos;
+    run.combos = tally.combos;
+    run.gestures = tally.gestures;
+    run.wrongBowls = tally.wrongBowls;
+    run.thrownBowls = tally.thrownBowls;
     if (const auto* states = world.FindObjectOfType<GameStates>()) {
         run.money = states->money;
         run.stars = states->starCollected;

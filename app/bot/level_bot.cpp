@@ -41,9 +41,10 @@ void ByPatience(std::vector<CustomerScript*>& customers) {
 
 }  // namespace
 
-int PlayUntilCounted(engine::Harness& game, std::int64_t maxFrames) {
+BotTally PlayUntilCounted(engine::Harness& game, std::int64_t maxFrames, const Skill& skill,
+                          std::uint64_t seed) {
     engine::World& world = game.world();
-    LevelBot player(world);
+    LevelBot player(world, skill, seed);
     engine::WeakRef<GameStates> states;
     const auto counted = [&world, &states] {
         if (!states) {
@@ -56,7 +57,7 @@ int PlayUntilCounted(engine::Harness& game, std::int64_t maxFrames) {
         player.Step();
         game.Frames(1);
     }
-    return player.CombosStarted();
+    return player.Tally();
 }
 
 std::vector<std::string> ShownToppings(const GameObject& bowl) {
@@ -107,6 +108,18 @@ engine::Button* LevelBot::FindButton(const std::string& name) {
     return cached.Get();
 }
 
+BotTally LevelBot::Tally() const {
+    return {.combos = combos_,
+            .gestures = hands_.Gestures(),
+            .wrongBowls = wrongBowls_,
+            .thrownBowls = thrownBowls_};
+}
+
+const GameObject* LevelBot::WrongBowl() const {
+    const GameObject* bowl = wrongBowl_.Get();
+    return ShownInHierarchy(bowl) ? bowl : nullptr;
+}
+
 void LevelBot::Step() {
     Refresh();
     if (!hands_.Busy()) {
@@ -117,7 +130,14 @@ void LevelBot::Step() {
                 ++combos_;
             }
             comboWasActive_ = level->comboActive;
+            const int gesturesBefore = hands_.Gestures();
             Decide(*level, *counter);
+            const bool acted = hands_.Gestures() != gesturesBefore;
+            // Something came up while the player had nothing to do: they take the pause to see it first.
+            if (acted && watching_) {
+                hands_.Hesitate();
+            }
+            watching_ = !acted;
         }
     }
     hands_.Step();
@@ -128,7 +148,7 @@ void LevelBot::Decide(GameStates& level, TapManager& counter) {
         return;
     }
     const std::vector<Order> orders = OpenOrders();
-    if (CollectMoney() || DeliverBowls(counter, orders) || ServeDrinks(counter, orders)) {
+    if (ThrowWrongBowl() || CollectMoney() || DeliverBowls(counter, orders) || ServeDrinks(counter, orders)) {
         return;
     }
     BuildBowl(counter, orders);
@@ -190,7 +210,7 @@ bool LevelBot::CollectMoney() {
 
 bool LevelBot::DeliverBowls(TapManager& counter, const std::vector<Order>& orders) {
     for (const GameObject* bowl : counter.mirotList) {
-        if (!ShownInHierarchy(bowl)) {
+        if (!ShownInHierarchy(bowl) || wrongBowl_ == bowl) {
             continue;
         }
         const std::vector<std::string> toppings = ShownToppings(*bowl);
@@ -228,7 +248,7 @@ bool LevelBot::BuildBowl(TapManager& counter, const std::vector<Order>& orders) 
     if (!ShownInHierarchy(bowl)) {
         const bool someoneWaits =
             std::ranges::any_of(orders, [](const Order& order) { return order.wantsBowl; });
-        return someoneWaits && TapButton("BowlButton");
+        return someoneWaits && StartBowl();
     }
     const std::vector<std::string> toppings = ShownToppings(*bowl);
     for (const Order& order : orders) {
@@ -238,7 +258,7 @@ bool LevelBot::BuildBowl(TapManager& counter, const std::vector<Order>& orders) 
         for (const std::string& wanted : order.toppings) {
             if (!std::ranges::binary_search(toppings, wanted)) {
                 // A topping waiting for its refill blocks this order for now; try the next customer.
-                if (TapButton("Button_" + wanted)) {
+                if (AddTopping(*bowl, order, wanted)) {
                     return true;
                 }
                 break;
@@ -255,6 +275,62 @@ bool LevelBot::BuildBowl(TapManager& counter, const std::vector<Order>& orders) 
         }
     }
     return false;
+}
+
+bool LevelBot::StartBowl() {
+    if (!TapButton("BowlButton")) {
+        return false;
+    }
+    if (skill_.wrongBowlOneIn > 0 && mistakes_.Range(0, skill_.wrongBowlOneIn) == 0) {
+        ++mistakesDue_;
+    }
+    return true;
+}
+
+// The topping `wanted` for `order`, or, with a mistake due, one on the counter the order does not have. A
+// bowl whose order takes every topping in stock cannot go wrong, so the mistake waits for the next bowl
+// that can, and the share of wrong bowls stays the skill's.
+bool LevelBot::AddTopping(GameObject& bowl, const Order& order, const std::string& wanted) {
+    if (mistakesDue_ > 0) {
+        std::vector<std::string> wrong;
+        const std::vector<std::string> onBowl = ShownToppings(bowl);
+        for (int item = static_cast<int>(Topping::Kerupuk); item <= static_cast<int>(Topping::Kecap);
+             ++item) {
+            const std::string name(ToppingName(static_cast<Topping>(item)));
+            const engine::Button* button = FindButton("Button_" + name);
+            if (button && button->gameObject().ActiveInHierarchy() && button->IsInteractable() &&
+                !std::ranges::binary_search(order.toppings, name) &&
+                !std::ranges::binary_search(onBowl, name)) {
+                wrong.push_back(name);
+            }
+        }
+        if (!wrong.empty()) {
+            const std::string& mistake =
+                wrong[static_cast<std::size_t>(mistakes_.Range(0, static_cast<int>(wrong.size())))];
+            if (TapButton("Button_" + mistake)) {
+                --mistakesDue_;
+                wrongBowl_ = &bowl;
+                ++wrongBowls_;
+                return true;
+            }
+        }
+    }
+    return TapButton("Button_" + wanted);
+}
+
+// A bowl with a wrong topping is never served: the player sees the mistake and throws the bowl away.
+bool LevelBot::ThrowWrongBowl() {
+    GameObject* bowl = wrongBowl_.Get();
+    if (!bowl) {
+        return false;
+    }
+    if (!ShownInHierarchy(bowl)) {
+        ++thrownBowls_;
+        wrongBowl_ = nullptr;
+        return false;
+    }
+    const GameObject* trash = world_.FindWithTag("Trash");
+    return trash && DragTo(*bowl, *trash);
 }
 
 bool LevelBot::TapButton(const std::string& name) {

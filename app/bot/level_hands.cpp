@@ -13,6 +13,7 @@ namespace sarvoli::bot {
 void LevelHands::Tap(engine::Vec2 screen) {
     steps_.emplace_back([this, screen] { world_.input().QueueFingerDown(kFinger, screen); });
     steps_.emplace_back([this] { world_.input().QueueFingerUp(kFinger); });
+    EndGesture();
 }
 
 void LevelHands::Drag(engine::Vec2 from, engine::Vec2 to, int frames) {
@@ -24,6 +25,18 @@ void LevelHands::Drag(engine::Vec2 from, engine::Vec2 to, int frames) {
         steps_.emplace_back([this, point] { world_.input().QueueFingerMove(kFinger, point); });
     }
     steps_.emplace_back([this] { world_.input().QueueFingerUp(kFinger); });
+    EndGesture();
+}
+
+void LevelHands::Hesitate() {
+    steps_.insert(steps_.begin(), static_cast<std::size_t>(pauseFrames_), [] {});
+}
+
+void LevelHands::EndGesture() {
+    ++gestures_;
+    for (int frame = 0; frame < pauseFrames_; ++frame) {
+        steps_.emplace_back([] {});
+    }
 }
 
 std::optional<engine::Vec2> LevelHands::ScreenPointOf(const engine::GameObject& object) const {
