@@ -18,6 +18,17 @@ std::vector<int> SortedMoney(const std::vector<bot::LevelRun>& runs) {
     return money;
 }
 
+// Runs by the stars they earned, "0" to "3".
+nlohmann::json StarsOfRuns(const std::vector<LevelBalance>& levels, std::size_t profile) {
+    std::array<int, 4> runs{};
+    for (const LevelBalance& level : levels) {
+        for (const bot::LevelRun& run : level.profiles[profile].runs) {
+            ++runs[static_cast<std::size_t>(std::clamp(run.stars, 0, 3))];
+        }
+    }
+    return {{"0", runs[0]}, {"1", runs[1]}, {"2", runs[2]}, {"3", runs[3]}};
+}
+
 constexpr std::array<const char*, 2> kProfileColours{"#E26E3C", "#3F7FBF"};
 constexpr std::array<const char*, 3> kThresholdColours{"#C9A227", "#9AA0A6", "#6B8E23"};
 
@@ -46,7 +57,7 @@ int ProfileResults::BestStars() const {
     return best;
 }
 
-std::string BalanceJson(const std::vector<LevelBalance>& levels) {
+std::string BalanceJson(const std::vector<LevelBalance>& levels, std::string_view skill) {
     nlohmann::json document = nlohmann::json::array();
     for (const LevelBalance& level : levels) {
         nlohmann::json entry{{"level", level.level}, {"thresholds", level.thresholds}};
@@ -63,7 +74,14 @@ std::string BalanceJson(const std::vector<LevelBalance>& levels) {
         }
         document.push_back(std::move(entry));
     }
-    return nlohmann::json{{"levels", std::move(document)}}.dump(1);
+    nlohmann::json report{{"levels", std::move(document)}};
+    if (!skill.empty()) {
+        report["skill"] = skill;
+        for (std::size_t p = 0; !levels.empty() && p < levels.front().profiles.size(); ++p) {
+            report["stars"][levels.front().profiles[p].profile] = StarsOfRuns(levels, p);
+        }
+    }
+    return report.dump(1);
 }
 
 std::string BalanceSvg(const std::vector<LevelBalance>& levels) {
@@ -154,11 +172,12 @@ std::string BalanceSvg(const std::vector<LevelBalance>& levels) {
     return svg;
 }
 
-std::string BalanceSummary(const std::vector<LevelBalance>& levels) {
+std::string BalanceSummary(const std::vector<LevelBalance>& levels, std::string_view skill) {
     if (levels.empty()) {
         return "no levels played\n";
     }
-    std::string text = fmt::format("levels {}-{}\n", levels.front().level, levels.back().level);
+    std::string text = fmt::format("levels {}-{}{}\n", levels.front().level, levels.back().level,
+                                   skill.empty() ? std::string() : fmt::format(", played as {}", skill));
     for (std::size_t p = 0; p < levels.front().profiles.size(); ++p) {
         std::array<int, 4> byStars{};
         int tightest = levels.front().level;

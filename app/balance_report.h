@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/bot/bot_session.h"
@@ -26,11 +27,13 @@ struct LevelBalance {
     std::vector<ProfileResults> profiles;
 };
 
-// balance.json: every run of every level and profile, with the thresholds.
-std::string BalanceJson(const std::vector<LevelBalance>& levels);
+// balance.json: every run of every level and profile, with the thresholds. With `skill` named (the bot
+// played as that skill), the file names it and counts each profile's runs by their stars.
+std::string BalanceJson(const std::vector<LevelBalance>& levels, std::string_view skill = {});
 // balance.svg: per level the three thresholds and the bot's money, min–median–max, one colour a profile.
 std::string BalanceSvg(const std::vector<LevelBalance>& levels);
-// A one-screen summary: per profile, the levels reaching 1, 2 and 3 stars, and the tightest levels.
-std::string BalanceSummary(const std::vector<LevelBalance>& levels);
+// A one-screen summary: per profile, the levels reaching 1, 2 and 3 stars, and the tightest levels; the
+// skill, when named, heads it.
+std::string BalanceSummary(const std::vector<LevelBalance>& levels, std::string_view skill = {});
 
 }  // namespace sarvoli::app

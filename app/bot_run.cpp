@@ -47,6 +47,20 @@ bool WorkersEndedCleanly(const ParallelAnswers& run) {
 
 constexpr double kDefaultMinutesBetween = 5;
 
+// The skill the bot plays as, and its name for the reports when it was chosen (empty otherwise, so that
+// a report without --skill stays what it always was).
+bot::Skill SkillOf(const Options& options) {
+    return options.skill.value_or(bot::kMachine);
+}
+std::string_view NamedSkill(const Options& options) {
+    return options.skill ? options.skill->name : std::string_view{};
+}
+
+std::string RunLine(bot::LevelRun run, const Options& options) {
+    run.skill = std::string(NamedSkill(options));
+    return run.ToJson();
+}
+
 }  // namespace
 
 int RunBot(const RunSetup& setup) {
@@ -62,9 +76,10 @@ int RunBot(const RunSetup& setup) {
     }
     const ParallelAnswers played =
         RunInParallel(options.runs.value_or(1), AvailableProcessors(), [&](int run) {
-            return bot::PlayLevel(assets, *options.level, setup.seed + static_cast<std::uint64_t>(run),
-                                  *profile)
-                .ToJson();
+            return RunLine(
+                bot::PlayLevel(assets, *options.level, setup.seed + static_cast<std::uint64_t>(run), *profile,
+                               SkillOf(options)),
+                options);
         });
     for (const std::string& line : played.answers) {
         fmt::print("{}\n", line);
@@ -96,7 +111,7 @@ int RunBalance(const RunSetup& setup) {
             const int level = options.levels->first + job / perLevel;
             const auto& profile = profiles[static_cast<std::size_t>(job % perLevel / runs)];
             const auto seed = setup.seed + static_cast<std::uint64_t>(job % runs);
-            return bot::PlayLevel(assets, level, seed, profile).ToJson();
+            return RunLine(bot::PlayLevel(assets, level, seed, profile, SkillOf(options)), options);
         });
     const std::vector<std::string>& lines = answered.answers;
     std::vector<LevelBalance> levels;
@@ -116,12 +131,13 @@ int RunBalance(const RunSetup& setup) {
         }
         levels.push_back(std::move(balance));
     }
-    const bool written = WriteReportFile(*options.out / "balance.json", BalanceJson(levels)) &&
-                         WriteReportFile(*options.out / "balance.svg", BalanceSvg(levels));
+    const bool written =
+        WriteReportFile(*options.out / "balance.json", BalanceJson(levels, NamedSkill(options))) &&
+        WriteReportFile(*options.out / "balance.svg", BalanceSvg(levels));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     fmt::print("{}{} levels × {} runs × {} profiles in {:.1f} s on {} processors; wrote {}\n",
-               BalanceSummary(levels), levels.size(), runs, profiles.size(), seconds, AvailableProcessors(),
-               (*options.out / "balance.json").string());
+               BalanceSummary(levels, NamedSkill(options)), levels.size(), runs, profiles.size(), seconds,
+               AvailableProcessors(), (*options.out / "balance.json").string());
     return WorkersEndedCleanly(answered) && written ? 0 : 1;
 }
 
@@ -144,6 +160,7 @@ int RunCampaign(const RunSetup& setup) {
         settings.lastLevel = options.levels->second;
         settings.seed = setup.seed + static_cast<std::uint64_t>(run);
         settings.minutesBetween = options.minutesBetween.value_or(kDefaultMinutesBetween);
+        settings.skill = SkillOf(options);
         return bot::PlayCampaign(assets, settings).ToJson();
     });
     std::vector<bot::Campaign> campaigns;
@@ -152,12 +169,13 @@ int RunCampaign(const RunSetup& setup) {
             campaigns.push_back(std::move(*campaign));
         }
     }
-    const bool written = WriteReportFile(*options.out / "campaign.json", bot::CampaignJson(campaigns)) &&
-                         WriteReportFile(*options.out / "campaign.svg", bot::CampaignSvg(campaigns));
+    const bool written =
+        WriteReportFile(*options.out / "campaign.json", bot::CampaignJson(campaigns, NamedSkill(options))) &&
+        WriteReportFile(*options.out / "campaign.svg", bot::CampaignSvg(campaigns));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    fmt::print("{}{} campaign(s) of levels {}-{} in {:.1f} s; wrote {}\n", bot::CampaignSummary(campaigns),
-               campaigns.size(), options.levels->first, options.levels->second, seconds,
-               (*options.out / "campaign.json").string());
+    fmt::print("{}{} campaign(s) of levels {}-{} in {:.1f} s; wrote {}\n",
+               bot::CampaignSummary(campaigns, NamedSkill(options)), campaigns.size(), options.levels->first,
+               options.levels->second, seconds, (*options.out / "campaign.json").string());
     return WorkersEndedCleanly(answered) && written && campaigns.size() == static_cast<std::size_t>(runs) ? 0
                                                                                                           : 1;
 }

@@ -82,6 +82,12 @@ std::string ReadProfile(Options& options, std::string_view flag, std::string_vie
     return {};
 }
 
+std::string ReadSkill(Options& options, std::string_view flag, std::string_view text) {
+    options.skill = bot::SkillNamed(text);
+    return options.skill ? std::string{}
+                         : fmt::format("{} needs {}, got '{}'", flag, bot::SkillNames(), text);
+}
+
 // An address the game fetches: https, or http on this machine for a tester's own server.
 template <auto Field>
 std::string ReadUrl(Options& options, std::string_view flag, std::string_view text) {
@@ -157,6 +163,10 @@ constexpr std::array kFlags{
            "bot runs per level (default: bot 1, balance 5)"),
     Valued("--profile", "P", ReadProfile,
            "the bot's player: new, owned-all or a save file (default new); a window takes owned-all too"),
+    Valued(
+        "--skill", "S", ReadSkill,
+        "how the bot plays with --bot, --balance, --campaign: machine (default), quick, casual or new (0.3, "
+        "0.6, 0.9 s to think after each tap or drag; casual and new spoil one bowl in 20 and in 10)"),
     Valued("--levels", "A-B", ReadLevelRange, "the levels of the balance report"),
     Valued("--out", "DIR", ReadPath<&Options::out>,
            "the folder the balance or campaign report (or the wheel's odds) is written to"),

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/bot/skill.h"
 #include "game/core/accessibility.h"
 
 namespace sarvoli::app {
@@ -32,6 +33,7 @@ struct Options {
     bool bot = false;                                    // with --headless --level: the bot plays the level
     std::optional<int> runs = std::nullopt;              // bot and balance runs per level (>= 1)
     std::optional<std::string> profile = std::nullopt;   // "new", "owned-all" or a save file
+    std::optional<bot::Skill> skill = std::nullopt;      // the bot's timing and mistakes; machine when unset
     bool balance = false;                                // with --headless: the balance report
     std::optional<std::pair<int, int>> levels = std::nullopt;  // first and last level of the report
     std::optional<std::filesystem::path> out = std::nullopt;   // folder of the balance or campaign report

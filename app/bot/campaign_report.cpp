@@ -51,12 +51,21 @@ struct StarCounts {
 
 }  // namespace
 
-std::string CampaignJson(const std::vector<Campaign>& campaigns) {
+std::string CampaignJson(const std::vector<Campaign>& campaigns, std::string_view skill) {
     nlohmann::json document = nlohmann::json::array();
+    std::array<int, 4> byStars{};
     for (const Campaign& campaign : campaigns) {
         document.push_back(nlohmann::json::parse(campaign.ToJson()));
+        for (const CampaignLevel& level : campaign.levels) {
+            ++byStars[static_cast<std::size_t>(std::clamp(level.stars, 0, 3))];
+        }
     }
-    return nlohmann::json{{"campaigns", std::move(document)}}.dump(1);
+    nlohmann::json report{{"campaigns", std::move(document)}};
+    if (!skill.empty()) {
+        report["skill"] = skill;
+        report["stars"] = {{"0", byStars[0]}, {"1", byStars[1]}, {"2", byStars[2]}, {"3", byStars[3]}};
+    }
+    return report.dump(1);
 }
 
 std::string CampaignSvg(const std::vector<Campaign>& campaigns) {
@@ -122,8 +131,8 @@ std::string CampaignSvg(const std::vector<Campaign>& campaigns) {
     return svg;
 }
 
-std::string CampaignSummary(const std::vector<Campaign>& campaigns) {
-    std::string text;
+std::string CampaignSummary(const std::vector<Campaign>& campaigns, std::string_view skill) {
+    std::string text = skill.empty() ? std::string() : fmt::format("played as {}\n", skill);
     StarCounts all;
     for (const Campaign& campaign : campaigns) {
         StarCounts one;

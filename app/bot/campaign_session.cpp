@@ -162,7 +162,10 @@ class CampaignPlayer {
     }
 
     void PlayLevelToItsEnd(CampaignLevel& played) {
-        PlayUntilCounted(game_, static_cast<std::int64_t>(kLongestLevelSeconds * 30));
+        // Each level's mistakes are its own: a level played again after a change elsewhere errs the same way.
+        const std::uint64_t mistakeSeed = settings_.seed ^ (static_cast<std::uint64_t>(played.level) << 32);
+        PlayUntilCounted(game_, static_cast<std::int64_t>(kLongestLevelSeconds * 30), settings_.skill,
+                         mistakeSeed);
         game_.Seconds(kResultSeconds);
         if (const auto* level = game_.world().FindObjectOfType<GameStates>()) {
             played.money = level->money;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/bot/shop_policy.h"
+#include "app/bot/skill.h"
 #include "game/assets/game_assets.h"
 
 namespace sarvoli::bot {
@@ -56,12 +57,13 @@ struct CampaignSettings {
     std::uint64_t seed = 1;
     double minutesBetween = 5;  // away from the game between two levels, besides the level itself
     ShopPolicy policy;
+    Skill skill = kMachine;  // how the levels are played
 };
 
 // Plays the levels in order as a new player would, in one headless game on the virtual clock: the level
-// bot plays each level; back on the menu the shop policy spends the money, and the clock moves on by the
-// minutes between levels (the level itself has already taken its length), so the shop's real-time waits
-// run as they would for a person. Nothing outside a temporary data folder is touched.
+// bot plays each level as `settings.skill`; back on the menu the shop policy spends the money, and the clock
+// moves on by the minutes between levels (the level itself has already taken its length), so the shop's
+// real-time waits run as they would for a person. Nothing outside a temporary data folder is touched.
 Campaign PlayCampaign(std::shared_ptr<const GameAssets> assets, const CampaignSettings& settings);
 
 }  // namespace sarvoli::bot

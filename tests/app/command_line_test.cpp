@@ -21,7 +21,8 @@ void PrintTo(const Options& options, std::ostream* out) {
          << " level=" << (options.level ? std::to_string(*options.level) : "none")
          << " minigame=" << options.minigame.value_or("none")
          << " configUrl=" << options.configUrl.value_or("none")
-         << " promoUrl=" << options.promoUrl.value_or("none") << "}";
+         << " promoUrl=" << options.promoUrl.value_or("none")
+         << " skill=" << (options.skill ? options.skill->name : "none") << "}";
 }
 
 namespace {
@@ -86,6 +87,12 @@ TEST(CommandLineTest, AcceptsGoodCommandLines) {
         {{"--headless", "--wheel-odds", "--spins", "2000", "--seed", "1"},
          {.headless = true, .seed = 1, .wheelOdds = true, .spins = 2000}},
         {{"--wheel-odds", "--spins=1", "--out", "assets"}, {.out = "assets", .wheelOdds = true, .spins = 1}},
+        {{"--skill", "machine"}, {.skill = bot::kMachine}},
+        {{"--skill", "quick"}, {.skill = bot::SkillNamed("quick")}},
+        {{"--skill=casual"}, {.skill = bot::SkillNamed("casual")}},
+        {{"--headless", "--bot", "--level", "1", "--skill", "new"},
+         {.headless = true, .level = 1, .bot = true, .skill = bot::SkillNamed("new")}},
+        {{"--skill", "new", "--skill", "quick"}, {.skill = bot::SkillNamed("quick")}},
     };
     for (const GoodCase& good : cases) {
         const ParseResult result = Parse(good.args);
@@ -164,6 +171,10 @@ TEST(CommandLineTest, RefusesBadCommandLinesWithTheReason) {
         {{"--accessibility", "relaxed,relaxed"}, AccessibilityNeeds("relaxed,relaxed")},
         {{"--accessibility", "relaxed,"}, AccessibilityNeeds("relaxed,")},
         {{"--accessibility", "Relaxed"}, AccessibilityNeeds("Relaxed")},
+        {{"--skill"}, "--skill needs a value (--skill S)"},
+        {{"--skill", "fast"}, "--skill needs machine, quick, casual or new, got 'fast'"},
+        {{"--skill", "Quick"}, "--skill needs machine, quick, casual or new, got 'Quick'"},
+        {{"--skill="}, "--skill needs machine, quick, casual or new, got ''"},
     };
     for (const BadCase& bad : cases) {
         const ParseResult result = Parse(bad.args);
@@ -182,7 +193,7 @@ TEST(CommandLineTest, UsageGivesEveryFlagALineOfItsOwn) {
     const std::string usage = Usage();
     for (std::string_view flag :
          {"--help", "--version", "--headless", "--drive", "--seed N", "--data-dir DIR", "--debug",
-          "--skip-intro", "--frames N", "--gallery", "--config-url URL"}) {
+          "--skip-intro", "--frames N", "--gallery", "--config-url URL", "--skill S"}) {
         const std::regex line("\n  " + std::string(flag) + " +[a-z].*\n");
         EXPECT_TRUE(std::regex_search(usage, line)) << flag << " missing from:\n" << usage;
     }
