@@ -14,7 +14,7 @@ void BackToMenu::Awake() {
     }
 }
 
-void BackToMenu::ShowInterstitials() {
+void BackToMenu::ReturnToMenu() {
     if (LevelManager* levels = levelManager.Get()) {
         levels->ChangeLevel(std::string(Constants::MenuScreen));
     }

@@ -10,8 +10,9 @@ class LevelManager;
 // A control that goes back to the menu through the run's scene changer.
 class BackToMenu : public engine::Component {
   public:
-    // Bound to the control: changes the scene to "MenuScreen".
-    void ShowInterstitials();
+    // Bound to the control: changes the scene to "MenuScreen". This is the result screen's
+    // 'ShowInterstitials', which shows no ad.
+    void ReturnToMenu();
 
   protected:
     void Awake() override;

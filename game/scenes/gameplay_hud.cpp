@@ -285,8 +285,7 @@ class HudBuilder {
         GameObject* toMenu = ui::Element(*panel, "MenuButton", {230, 412}, {190, 72});
         auto* backToMenu = toMenu->AddComponent<BackToMenu>();
         states_.resultNav[0] = AddButton(*toMenu, Text("result.menu"), palette::kWood);
-        states_.resultNav[0]->onClick.AddPersistentListener(
-            [backToMenu] { backToMenu->ShowInterstitials(); });
+        states_.resultNav[0]->onClick.AddPersistentListener([backToMenu] { backToMenu->ReturnToMenu(); });
         states_.resultNav[1] = ResultButton(*panel, "RestartButton", {430, 412}, Text("result.restart"),
                                             palette::kGreen, [states = &states_] { states->RestartLevel(); });
         states_.resultNav[0]->SetInteractable(false);
