@@ -34,8 +34,8 @@
 #include "game/shop/button_interact.h"
 #include "game/shop/free_token.h"
 #include "game/shop/lives_display.h"
+#include "game/shop/menu_tutorial_lock.h"
 #include "game/shop/money_display.h"
-#include "game/shop/no_disabler.h"
 #include "game/shop/token_display.h"
 #include "game/shop/trade_gems_lives.h"
 #include "game/shop/tutorial_next_override.h"
@@ -183,7 +183,7 @@ void BuildWallet(GameObject& canvas, const ScreenTexts& texts) {
     auto* trader = trade->AddComponent<TradeGemsLives>();
     localized::AddButton(*trade, texts.Get("menu.trade"), palette::kAccent, 24)
         ->onClick.AddPersistentListener([trader] { trader->GetLives(); });
-    trade->AddComponent<NoDisabler>();
+    trade->AddComponent<MenuTutorialLock>();
 }
 
 GameObject* BuildTutorialPage(GameObject& tutorial, int number, const LocalizedText& text,

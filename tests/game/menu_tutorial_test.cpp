@@ -2,7 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "game/shop/button_interact.h"
-#include "game/shop/no_disabler.h"
+#include "game/shop/menu_tutorial_lock.h"
 #include "game/shop/tutorials_sequence.h"
 #include "tests/game/progress_fixture.h"
 
@@ -63,11 +63,11 @@ TEST_F(MenuTutorialTest, StepsUnlockButtonsFromTheirStepOnAndNeverLockThem) {
     EXPECT_TRUE(early->Interactable()) << "a step event never locks";
 }
 
-TEST_F(MenuTutorialTest, SkippingUnlocksNoDisablerButtonsOnTheNextFrameButNotThoseWaitingForTheEnd) {
+TEST_F(MenuTutorialTest, SkippingUnlocksTutorialLockedButtonsOnTheNextFrameButNotThoseWaitingForTheEnd) {
     Button* whenDone = LockedButton("WhenDone");
     Interact(whenDone, 0, true);
     auto* shop = world().CreateObject("Shop")->AddComponent<Button>();
-    shop->gameObject().AddComponent<NoDisabler>();
+    shop->gameObject().AddComponent<MenuTutorialLock>();
     harness().Frames(1);
     EXPECT_FALSE(shop->Interactable()) << "locked while the tutorial is not done";
 
@@ -78,7 +78,7 @@ TEST_F(MenuTutorialTest, SkippingUnlocksNoDisablerButtonsOnTheNextFrameButNotTho
 
     harness().Frames(1);
     EXPECT_TRUE(shop->Interactable());
-    EXPECT_EQ(shop->gameObject().GetComponent<NoDisabler>(), nullptr) << "its work is done";
+    EXPECT_EQ(shop->gameObject().GetComponent<MenuTutorialLock>(), nullptr) << "its work is done";
 }
 
 TEST_F(MenuTutorialTest, ADoneTutorialUnlocksAtOnce) {
@@ -86,11 +86,11 @@ TEST_F(MenuTutorialTest, ADoneTutorialUnlocksAtOnce) {
     Button* whenDone = LockedButton("WhenDone");
     Interact(whenDone, 5, true);
     auto* shop = world().CreateObject("Shop")->AddComponent<Button>();
-    shop->gameObject().AddComponent<NoDisabler>();
+    shop->gameObject().AddComponent<MenuTutorialLock>();
     harness().Frames(1);
     EXPECT_TRUE(whenDone->Interactable());
     EXPECT_TRUE(shop->Interactable());
-    EXPECT_EQ(shop->gameObject().GetComponent<NoDisabler>(), nullptr);
+    EXPECT_EQ(shop->gameObject().GetComponent<MenuTutorialLock>(), nullptr);
 }
 
 TEST_F(MenuTutorialTest, AButtonStopsListeningWhenDisabled) {

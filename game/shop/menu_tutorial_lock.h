@@ -9,9 +9,9 @@ class Button;
 
 namespace sarvoli {
 
-// Keeps a menu button locked while the menu tutorial has not been done, and unlocks it (and goes away)
-// on the first frame after it is.
-class NoDisabler : public engine::Component {
+// The menu tutorial's 'NoDisabler': keeps a menu button locked while the menu tutorial has not been done, and
+// unlocks it (and goes away) on the first frame after it is.
+class MenuTutorialLock : public engine::Component {
   public:
     engine::WeakRef<engine::Button> thisButton;
 

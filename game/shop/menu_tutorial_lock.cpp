@@ -1,4 +1,4 @@
-#include "game/shop/no_disabler.h"
+#include "game/shop/menu_tutorial_lock.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -15,7 +15,7 @@ bool MenuTutorialDone() {
 
 }  // namespace
 
-void NoDisabler::Start() {
+void MenuTutorialLock::Start() {
     thisButton = gameObject().GetComponent<engine::Button>();
     if (MenuTutorialDone()) {
         world().Destroy(this);
@@ -26,7 +26,7 @@ void NoDisabler::Start() {
     }
 }
 
-void NoDisabler::Update() {
+void MenuTutorialLock::Update() {
     engine::Button* button = thisButton.Get();
     if (!MenuTutorialDone() || !button || button->Interactable()) {
         return;
