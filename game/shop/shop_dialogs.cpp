@@ -36,16 +36,28 @@ std::string Message(LocalizedText MessageTexts::*field) {
     return table ? Localized(table->*field) : std::string();
 }
 
+bool CanPay(const ProgressManager& store, Price price) {
+    return Wallet{store.money, store.token}.CanPay(price);
+}
+
+void Pay(ProgressManager& store, Price price) {
+    Wallet wallet{store.money, store.token};
+    if (wallet.Pay(price)) {
+        store.money = wallet.money;
+        store.token = wallet.gems;
+    }
+}
+
 bool PayAndStartWait(const std::string& key, int price, int minutes, engine::DateTime now,
                      const ShopTexts& texts) {
     ProgressManager& store = *ProgressManager::progressManager;
-    if (store.money <= price) {
+    if (!CanPay(store, Price::InMoney(price))) {
         ShowNotEnough(Message(&MessageTexts::notEnoughMoney), texts);
         return false;
     }
     store.lastBuyTimer[key] = now;
     store.nextBuyTimer[key] = now.AddMinutes(minutes);
-    store.money -= price;
+    Pay(store, Price::InMoney(price));
     if (UpgradeManager* scheduler = UpgradeManager::Instance) {
         scheduler->StartUpgrade();
     }

@@ -7,6 +7,7 @@
 #include "engine/core/date_time.h"
 #include "game/core/localized_text.h"
 #include "game/core/message_texts.h"
+#include "game/model/wallet.h"
 
 namespace engine {
 class GameObject;
@@ -14,6 +15,8 @@ class Text;
 }  // namespace engine
 
 namespace sarvoli {
+
+class ProgressManager;
 
 // The words the shop panels put on their dialog buttons and next to their prices, in both languages.
 struct ShopTexts {
@@ -31,6 +34,11 @@ std::string WaitLabel(const ShopTexts& texts, int minutes);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 // A message of the game's table in the player's language; empty before the table exists.
 std::string Message(LocalizedText MessageTexts::*field);
+
+// Whether the store's money or gems can pay `price`.
+bool CanPay(const ProgressManager& store, Price price);
+// Takes `price` from the store's money or gems when they can pay it; otherwise changes nothing.
+void Pay(ProgressManager& store, Price price);
 
 // Pays `price` and starts the wait of `minutes` under `key`, the purchase time being `now`, then has the
 // scheduler poll. Money equal to the price is not enough: the not-enough dialog is shown instead and false

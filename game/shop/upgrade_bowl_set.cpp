@@ -11,6 +11,7 @@
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
 #include "game/core/shown.h"
+#include "game/model/purchase_waits.h"
 #include "game/shop/shop_listener.h"
 #include "game/shop/upgrade_manager.h"
 
@@ -65,7 +66,7 @@ bool UpgradeBowlSet::Showing() const {
 
 bool UpgradeBowlSet::StepPending() const {
     const ProgressManager* store = ProgressManager::progressManager;
-    return store && store->nextBuyTimer.contains(itemName);
+    return store && PurchaseRunning(store->nextBuyTimer, itemName);
 }
 
 void UpgradeBowlSet::ShowCount(int count) {
@@ -123,7 +124,7 @@ void UpgradeBowlSet::AddBowl() {
     }
     const int price = table.UnlockPrice()[static_cast<std::size_t>(currentBowlIndex)];
     const int wait = table.WaitTimer()[static_cast<std::size_t>(currentBowlIndex)];
-    if (store->money <= price) {
+    if (!CanPay(*store, Price::InMoney(price))) {
         ShowNotEnough(Message(&MessageTexts::notEnoughMoney), wiring_.texts);
         return;
     }
@@ -151,7 +152,7 @@ void UpgradeBowlSet::OfferGems() {
 
 void UpgradeBowlSet::UseToken(int price) {
     ProgressManager& store = *ProgressManager::progressManager;
-    if (store.token < price) {
+    if (!CanPay(store, Price::InGems(price))) {
         if (NoticeManager* notices = NoticeManager::instance) {
             notices->ShowMessage(Message(&MessageTexts::notEnoughToken));
         }
@@ -163,7 +164,7 @@ void UpgradeBowlSet::UseToken(int price) {
         return;
     }
     due->second = world().clock().Now();
-    store.token -= price;
+    Pay(store, Price::InGems(price));
     FinishStep();
 }
 

@@ -13,6 +13,7 @@
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
 #include "game/core/shown.h"
+#include "game/model/purchase_waits.h"
 #include "game/presentation/move_ui.h"
 #include "game/shop/shop_listener.h"
 #include "game/shop/upgrade_manager.h"
@@ -279,7 +280,7 @@ void UpgradePanel::Purchase(UpgradeMode mode) {
         offer.price = record->RefillAmountPrices()[static_cast<std::size_t>(level)];
         offer.wait = record->WaitTimer()[static_cast<std::size_t>(level)];
     }
-    if (store->money <= offer.price) {
+    if (!CanPay(*store, Price::InMoney(offer.price))) {
         ShowNotEnough(Message(&MessageTexts::notEnoughMoney), wiring_.texts);
         return;
     }
@@ -298,7 +299,7 @@ void UpgradePanel::Purchase(UpgradeMode mode) {
 void UpgradePanel::Buy(const Offer& offer) {
     ProgressManager& store = *ProgressManager::progressManager;
     // A buy already running is not paid twice.
-    if (!store.lastBuyTimer.contains(offer.key)) {
+    if (!PurchaseRunning(store.lastBuyTimer, offer.key)) {
         PayAndStartWait(offer.key, offer.price, offer.wait, world().clock().Now(), wiring_.texts);
     }
     store.SaveData();
@@ -336,7 +337,7 @@ void UpgradePanel::SetTokenOption(UpgradeMode mode) {
 
 void UpgradePanel::UseToken(const Offer& offer) {
     ProgressManager& store = *ProgressManager::progressManager;
-    if (store.token < offer.price) {
+    if (!CanPay(store, Price::InGems(offer.price))) {
         ShowNotEnough(Message(&MessageTexts::notEnoughToken), wiring_.texts);
         return;
     }
@@ -346,7 +347,7 @@ void UpgradePanel::UseToken(const Offer& offer) {
         return;
     }
     due->second = world().clock().Now();
-    store.token -= offer.price;
+    Pay(store, Price::InGems(offer.price));
 }
 
 void UpgradePanel::OnUpgradeProgress(const std::string& topping, engine::TimeSpan time, UpgradeMode mode) {

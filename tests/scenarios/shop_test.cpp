@@ -225,6 +225,37 @@ TEST_F(ShopTest, MoneyEqualToThePriceIsNotEnoughAndGetBonusOpensTheBonusPanel) {
     EXPECT_TRUE(Upgrades().empty());
 }
 
+TEST_F(ShopTest, MoneyEqualToTheBowlPriceIsNotEnoughEither) {
+    PrepareSave(200);
+    Boot();
+    OpenMenu();
+    EXPECT_EQ(TextOf("//UpgradeBowlSet/AddButton/Label"), "200 K");
+    Run("tap //UpgradeBowlSet/AddButton");
+    EXPECT_EQ(TextOf(kDialog), "Not enough money!") << "no question, so no Yes that would pay";
+    Run("tap //DialogBox/Panel/No");
+    EXPECT_EQ(Run("state")["wallet"]["money"], 200);
+    EXPECT_TRUE(Upgrades().empty());
+    EXPECT_EQ(Run("get //UpgradeBowlSet/AddButton")["interactable"], true);
+}
+
+TEST_F(ShopTest, ASecondYesForABuyAlreadyRunningPaysNothingAndLeavesItsWait) {
+    PrepareSave(1000);
+    Boot();
+    OpenMenu();
+    ShowItem("Emping");
+    Run("tap //BuyButton");
+    Run("tap //DialogBox/Panel/Yes");
+    Run("clock advance 1");
+    Run("frames 1");
+    Scheduler().PurchaseTopping(UpgradeMode::BUY);  // what the buy button does, behind the wait overlay
+    Run("frames 1");
+    EXPECT_EQ(TextOf(kDialog), "Do you want to buy Melinjo Crackers?");
+    Run("tap //DialogBox/Panel/Yes");
+    EXPECT_EQ(Run("state")["wallet"]["money"], 850) << "the buy is paid once";
+    ASSERT_TRUE(Upgrades().contains("Emping_buy"));
+    EXPECT_NEAR(Upgrades()["Emping_buy"]["remaining"].get<double>(), 60, 0.5) << "its wait runs on";
+}
+
 TEST_F(ShopTest, GemsEqualToTheGemPriceFinishTheWaitAndEveryCapitalNBecomesThePrice) {
     PrepareSave(1000);
     Boot();
