@@ -5,6 +5,7 @@
 
 #include "app/automation_state.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/render/camera.h"
@@ -21,7 +22,7 @@ std::optional<engine::ScreenRect> ScreenRectOfBox(engine::World& world, engine::
     if (!camera) {
         return std::nullopt;
     }
-    const engine::Vec2 screen = world.input().ScreenSize();
+    const engine::Vec2 screen = InputOf(world).ScreenSize();
     const engine::Vec2 a = camera->WorldToScreen(centre - size * 0.5f, screen);
     const engine::Vec2 b = camera->WorldToScreen(centre + size * 0.5f, screen);
     return engine::ScreenRect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
@@ -54,7 +55,7 @@ engine::DriverHooks CommonDriverHooks(engine::World& world) {
                 return rect;
             }
         }
-        if (auto rect = world.Module<engine::Renderer>().ScreenRectOf(object, world.input().ScreenSize())) {
+        if (auto rect = world.Module<engine::Renderer>().ScreenRectOf(object, InputOf(world).ScreenSize())) {
             return rect;
         }
         return ScreenRectOfCollider(world, object);

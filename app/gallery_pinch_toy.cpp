@@ -5,6 +5,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "game/presentation/touch_to_mouse_converter.h"
 
 namespace sarvoli::app {
@@ -35,7 +36,7 @@ void GalleryPinchToy::OnPinch(float rate) {
 }
 
 void GalleryPinchToy::Update() {
-    if (const float notches = world().input().ScrollDelta(); notches != 0) {
+    if (const float notches = InputOf(world()).ScrollDelta(); notches != 0) {
         ScaleTo(transform().LocalScale().x * std::pow(kWheelStep, notches));
     }
 }

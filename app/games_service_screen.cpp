@@ -12,16 +12,16 @@
 namespace sarvoli::app {
 
 void GamesServiceScreen::Awake() {
-    keySubscription_ = world().input().onKeyDown.Subscribe([this](engine::Key key) { OnKey(key); });
+    keySubscription_ = InputOf(world()).onKeyDown.Subscribe([this](engine::Key key) { OnKey(key); });
 }
 
 void GamesServiceScreen::OnDestroy() {
-    world().input().onKeyDown.Unsubscribe(keySubscription_);
+    InputOf(world()).onKeyDown.Unsubscribe(keySubscription_);
 }
 
 void GamesServiceScreen::OnKey(engine::Key key) {
     if (key == engine::Key::Back && CloseFrontScreen()) {
-        world().input().TakeKeyDown(key);
+        InputOf(world()).TakeKeyDown(key);
     }
 }
 

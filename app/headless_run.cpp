@@ -9,6 +9,7 @@
 #include "engine/core/virtual_clock.h"
 #include "engine/core/world.h"
 #include "engine/headless/headless_loop.h"
+#include "engine/input/input_system.h"
 #include "engine/render/renderer.h"
 #include "engine/sdl/offscreen_drawer.h"
 #include "engine/sdl/sdl_session.h"
@@ -69,7 +70,7 @@ int RunHeadless(const RunSetup& setup) {
     auto clock = std::make_shared<engine::VirtualClock>();
     engine::World world(engine::WorldConfig{setup.buildList, setup.dataFolder, clock, setup.seed});
     engine::HeadlessLoop loop(world, *clock);
-    world.input().SetScreenSize(kViewSize);
+    InputOf(world).SetScreenSize(kViewSize);
     // Layout measures texts with the fonts they are drawn in.
     world.Module<engine::UiSystem>().SetTextMeasurer(std::make_shared<engine::TtfTextMeasurer>());
     world.application().SetFolderProblem(setup.folderProblem);

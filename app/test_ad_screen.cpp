@@ -22,15 +22,15 @@ platform::SimulatedAdNetwork* TestAdScreen::Showing() const {
 }
 
 void TestAdScreen::Awake() {
-    keySubscription_ = world().input().onKeyDown.Subscribe([this](engine::Key key) { OnKey(key); });
+    keySubscription_ = InputOf(world()).onKeyDown.Subscribe([this](engine::Key key) { OnKey(key); });
 }
 
 void TestAdScreen::OnDestroy() {
-    world().input().onKeyDown.Unsubscribe(keySubscription_);
+    InputOf(world()).onKeyDown.Unsubscribe(keySubscription_);
 }
 
 void TestAdScreen::OnKey(engine::Key key) {
-    if (key == engine::Key::Back && Showing() != nullptr && world().input().TakeKeyDown(key)) {
+    if (key == engine::Key::Back && Showing() != nullptr && InputOf(world()).TakeKeyDown(key)) {
         Close();
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/rect_transform.h"
@@ -11,20 +12,20 @@
 namespace sarvoli::bot {
 
 void LevelHands::Tap(engine::Vec2 screen) {
-    steps_.emplace_back([this, screen] { world_.input().QueueFingerDown(kFinger, screen); });
-    steps_.emplace_back([this] { world_.input().QueueFingerUp(kFinger); });
+    steps_.emplace_back([this, screen] { InputOf(world_).QueueFingerDown(kFinger, screen); });
+    steps_.emplace_back([this] { InputOf(world_).QueueFingerUp(kFinger); });
     EndGesture();
 }
 
 void LevelHands::Drag(engine::Vec2 from, engine::Vec2 to, int frames) {
     frames = std::max(frames, 1);
-    steps_.emplace_back([this, from] { world_.input().QueueFingerDown(kFinger, from); });
+    steps_.emplace_back([this, from] { InputOf(world_).QueueFingerDown(kFinger, from); });
     for (int i = 1; i <= frames; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(frames);
         const engine::Vec2 point = from + (to - from) * t;
-        steps_.emplace_back([this, point] { world_.input().QueueFingerMove(kFinger, point); });
+        steps_.emplace_back([this, point] { InputOf(world_).QueueFingerMove(kFinger, point); });
     }
-    steps_.emplace_back([this] { world_.input().QueueFingerUp(kFinger); });
+    steps_.emplace_back([this] { InputOf(world_).QueueFingerUp(kFinger); });
     EndGesture();
 }
 
@@ -52,7 +53,7 @@ std::optional<engine::Vec2> LevelHands::ScreenPointOf(const engine::GameObject& 
 
 engine::Vec2 LevelHands::WorldToScreen(engine::Vec2 world) const {
     const engine::Camera* camera = world_.Module<engine::Renderer>().MainCamera();
-    return camera ? camera->WorldToScreen(world, world_.input().ScreenSize()) : world;
+    return camera ? camera->WorldToScreen(world, InputOf(world_).ScreenSize()) : world;
 }
 
 void LevelHands::Step() {

@@ -16,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/core/process_usage.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/ui/keyboard_focus.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_system.h"
@@ -287,9 +288,9 @@ json Driver::Tap(const Arguments& words) {
         return *failure;
     }
     constexpr int kTapFinger = 0;
-    world_.input().QueueFingerDown(kTapFinger, {x, y});
+    InputOf(world_).QueueFingerDown(kTapFinger, {x, y});
     RunFrames(1);
-    world_.input().QueueFingerUp(kTapFinger);
+    InputOf(world_).QueueFingerUp(kTapFinger);
     RunFrames(1);
     json answer = FrameAnswer();
     answer["x"] = x;
@@ -317,14 +318,14 @@ json Driver::Drag(const Arguments& words) {
         return *failure;
     }
     constexpr int kDragFinger = 0;
-    world_.input().QueueFingerDown(kDragFinger, {fromX, fromY});
+    InputOf(world_).QueueFingerDown(kDragFinger, {fromX, fromY});
     RunFrames(1);
     for (long long step = 1; step <= steps; ++step) {
         const float t = static_cast<float>(step) / static_cast<float>(steps);
-        world_.input().QueueFingerMove(kDragFinger, {fromX + (toX - fromX) * t, fromY + (toY - fromY) * t});
+        InputOf(world_).QueueFingerMove(kDragFinger, {fromX + (toX - fromX) * t, fromY + (toY - fromY) * t});
         RunFrames(1);
     }
-    world_.input().QueueFingerUp(kDragFinger);
+    InputOf(world_).QueueFingerUp(kDragFinger);
     RunFrames(1);
     return FrameAnswer();
 }
@@ -341,7 +342,7 @@ json Driver::Finger(const Arguments& words) {
     }
     const int finger = static_cast<int>(*id);
     if (!needsPosition) {
-        world_.input().QueueFingerUp(finger);
+        InputOf(world_).QueueFingerUp(finger);
         return Ok();
     }
     const auto x = ParseNumber(words[2]);
@@ -351,9 +352,9 @@ json Driver::Finger(const Arguments& words) {
     }
     const Vec2 position{static_cast<float>(*x), static_cast<float>(*y)};
     if (command == "down") {
-        world_.input().QueueFingerDown(finger, position);
+        InputOf(world_).QueueFingerDown(finger, position);
     } else {
-        world_.input().QueueFingerMove(finger, position);
+        InputOf(world_).QueueFingerMove(finger, position);
     }
     return Ok();
 }
@@ -374,7 +375,7 @@ json Driver::KeyCommand(const Arguments& words) {
     if (words.size() == 2) {
         for (const auto& [name, key] : kKeys) {
             if (words[1] == name) {
-                world_.input().QueueKeyDown(key);
+                InputOf(world_).QueueKeyDown(key);
                 return Ok();
             }
         }
@@ -386,7 +387,7 @@ json Driver::Focus(const Arguments& words) {
     if (words.size() != 2 || (words[1] != "lost" && words[1] != "gained")) {
         return Error("usage: focus lost|gained");
     }
-    world_.input().QueueFocus(words[1] == "gained");
+    InputOf(world_).QueueFocus(words[1] == "gained");
     return Ok();
 }
 

@@ -42,7 +42,7 @@ void World::Boot() {
 void World::Step(double unscaledDelta) {
     AdvanceTime(unscaledDelta);
     RunHooks(FramePhase::Sound);
-    ReadInput();
+    RunHooks(FramePhase::InputEvents);
     RunHooks(FramePhase::Input);
     CompleteSceneOperations();
     // Physics first, so Update sees where the bodies are this frame.
@@ -71,13 +71,11 @@ void World::AdvanceTime(double unscaledDelta) {
     time_.time += time_.deltaTime;
 }
 
-void World::ReadInput() {
-    if (const std::optional<bool> focus = input_.BeginFrame(time_.unscaledDeltaTime)) {
-        application_.SetFocused(*focus);
-        for (const WeakRef<GameObject>& root : RootSnapshot()) {
-            if (GameObject* object = StillARoot(root)) {
-                lifecycle_.DeliverFocus(*object, *focus);
-            }
+void World::DeliverFocus(bool focused) {
+    application_.SetFocused(focused);
+    for (const WeakRef<GameObject>& root : RootSnapshot()) {
+        if (GameObject* object = StillARoot(root)) {
+            lifecycle_.DeliverFocus(*object, focused);
         }
     }
 }

@@ -19,7 +19,6 @@
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
-#include "engine/input/input_system.h"
 
 namespace engine {
 
@@ -34,21 +33,22 @@ struct WorldConfig {
 // phase of its own, so the order between modules never depends on which one was made first; hooks of one
 // phase run in the order they were added.
 enum class FramePhase {
-    Sound,      // first of all: playback advances by the frame's unscaled time
-    Input,      // after the touch phases, finger and key events and focus: interface pointer routing
-    Animation,  // after Update and routines: animators
-    Tweens,     // after the animators, before LateUpdate: tweens
-    Layout,     // after LateUpdate, before drawing: interface layout
+    Sound,        // first of all: playback advances by the frame's unscaled time
+    InputEvents,  // the input module: touch phases, finger and key events, focus
+    Input,        // after the touch phases, finger and key events and focus: interface pointer routing
+    Animation,    // after Update and routines: animators
+    Tweens,       // after the animators, before LateUpdate: tweens
+    Layout,       // after LateUpdate, before drawing: interface layout
 };
 
-// The engine instance: the loaded scenes and their objects, the frame loop, time, input, routines and the
-// modules. Everything the game touches hangs off one world; tests make a fresh one each.
+// The engine instance: the loaded scenes and their objects, the frame loop, time, routines and the modules
+// (input among them). Everything the game touches hangs off one world; tests make a fresh one each.
 //
 // Step runs one whole frame, in this order:
 //  1. time: deltaTime and scaled time advance;
 //  2. the Sound hooks;
-//  3. input: touch phases, finger and key events, focus (delivered to every active component), then the
-//     Input hooks;
+//  3. input: the InputEvents hook of the input module (touch phases, finger and key events, focus
+//     delivered to every active component), then the Input hooks;
 //  4. scene loads and unloads that were asked for in an earlier frame;
 //  5. physics: as many fixed steps of 0.02 s of scaled time as are due, each FixedUpdate then the
 //     fixed-step hooks;
@@ -77,6 +77,8 @@ class World {
     FrameDrawer* Drawer() const { return drawer_; }
     // Delivers the quit notification to every active component.
     void NotifyQuit();
+    // The application gained or lost focus: its flag changes, then every active component hears of it.
+    void DeliverFocus(bool focused);
 
     // Scenes.
     const std::vector<SceneDefinition>& BuildList() const { return buildList_; }
@@ -130,7 +132,6 @@ class World {
     const Time& time() const { return time_; }
     IClock& clock() const { return *clock_; }
     Random& random() { return random_; }
-    InputSystem& input() { return input_; }
     Application& application() { return application_; }
     RoutineScheduler& scheduler() { return scheduler_; }
     Lifecycle& lifecycle() { return lifecycle_; }
@@ -190,7 +191,6 @@ class World {
     static std::vector<WeakRef<GameObject>> RootSnapshot(const Scene& scene);
     static GameObject* StillARoot(const WeakRef<GameObject>& root);
     void AdvanceTime(double unscaledDelta);
-    void ReadInput();
     void RunFixedSteps();
     void VisitActive(const std::function<bool(GameObject&)>& visit) const;
     void AttachToScene(std::unique_ptr<GameObject> object, Scene& scene);
@@ -203,7 +203,6 @@ class World {
     Time time_;
     Random random_;
     Application application_;
-    InputSystem input_;
     RoutineScheduler scheduler_;
     Lifecycle lifecycle_;
     std::vector<std::unique_ptr<Scene>> scenes_;

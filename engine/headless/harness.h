@@ -9,6 +9,7 @@
 #include "engine/core/virtual_clock.h"
 #include "engine/core/world.h"
 #include "engine/headless/headless_loop.h"
+#include "engine/input/input_system.h"
 
 namespace engine {
 
@@ -33,7 +34,7 @@ class Harness {
 
     World& world() { return *world_; }
     VirtualClock& clock() { return *clock_; }
-    InputSystem& input() { return world_->input(); }
+    InputSystem& input() { return InputOf(*world_); }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     std::int64_t Frame() const { return world_->time().frameCount; }
     FrameStats& Stats() { return loop_->Stats(); }

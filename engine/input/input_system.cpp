@@ -6,6 +6,17 @@
 
 namespace engine {
 
+InputSystem::InputSystem(World& world)
+    : world_(world), hook_(world.AddHook(FramePhase::InputEvents, [this] {
+          if (const std::optional<bool> focus = BeginFrame(world_.time().unscaledDeltaTime)) {
+              world_.DeliverFocus(*focus);
+          }
+      })) {}
+
+InputSystem::~InputSystem() {
+    world_.RemoveHook(hook_);
+}
+
 void InputSystem::QueueFingerDown(int id, Vec2 screenPosition) {
     pendingFingers_.push_back({RawEvent::Kind::Down, id, screenPosition});
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/vec2.h"
+#include "engine/core/world.h"
 #include "engine/input/key.h"
 #include "engine/input/touch.h"
 
@@ -14,8 +15,16 @@ namespace engine {
 // Touches, the finger layer, keys and focus. Backends and test harnesses feed raw events at any time; they
 // take effect at the start of the next frame, one change per finger per frame, so a press and release
 // queued together still give a frame with the finger down.
+//
+// One per world, as an engine module (`InputOf(world)`): its InputEvents hook begins each frame's input
+// and delivers the focus change.
 class InputSystem {
   public:
+    explicit InputSystem(World& world);
+    ~InputSystem();
+    InputSystem(const InputSystem&) = delete;
+    InputSystem& operator=(const InputSystem&) = delete;
+
     // Raw events, from the backend or a test.
     void QueueFingerDown(int id, Vec2 screenPosition);
     void QueueFingerMove(int id, Vec2 screenPosition);
@@ -71,6 +80,13 @@ class InputSystem {
     std::vector<Key> keysDown_;
     float scroll_ = 0;
     Vec2 screenSize_{1280, 720};
+    World& world_;
+    SubscriptionId hook_;
 };
+
+// The world's input, made on first use.
+inline InputSystem& InputOf(World& world) {
+    return world.Module<InputSystem>();
+}
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -39,7 +40,7 @@ void SpriteRenderer::Describe(Description& description) const {
         description.sprite = sprite->name;
     }
     World& owner = world();
-    description.rect = owner.Module<Renderer>().ScreenRectOf(gameObject(), owner.input().ScreenSize());
+    description.rect = owner.Module<Renderer>().ScreenRectOf(gameObject(), InputOf(owner).ScreenSize());
 }
 
 }  // namespace engine

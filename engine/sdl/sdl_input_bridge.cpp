@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/ui/keyboard_focus.h"
 #include "engine/ui/ui_system.h"
 
@@ -61,7 +62,7 @@ Vec2 SdlInputBridge::ViewPoint(float windowX, float windowY) const {
 }
 
 void SdlInputBridge::Handle(const SDL_Event& event) {
-    InputSystem& input = world_.input();
+    InputSystem& input = InputOf(world_);
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -107,7 +108,7 @@ void SdlInputBridge::HandleKey(const SDL_Keysym& key) {
     if (key.sym == SDLK_TAB && (key.mod & KMOD_SHIFT) != 0) {
         world_.Module<UiSystem>().Focus().QueueBackward();
     } else if (const auto gameKey = KeyFor(key.sym, key.mod)) {
-        world_.input().QueueKeyDown(*gameKey);
+        InputOf(world_).QueueKeyDown(*gameKey);
     }
 }
 
@@ -115,7 +116,7 @@ void SdlInputBridge::HandleMouseButton(const SDL_MouseButtonEvent& button) {
     if (button.button != SDL_BUTTON_LEFT || button.which == SDL_TOUCH_MOUSEID) {
         return;
     }
-    InputSystem& input = world_.input();
+    InputSystem& input = InputOf(world_);
     if (button.type == SDL_MOUSEBUTTONDOWN && !mouseHeld_) {
         mouseHeld_ = true;
         input.QueueFingerDown(kMouseFinger,
@@ -136,7 +137,7 @@ int SdlInputBridge::FreeTouchFinger() const {
 }
 
 void SdlInputBridge::HandleTouch(const SDL_TouchFingerEvent& touch) {
-    InputSystem& input = world_.input();
+    InputSystem& input = InputOf(world_);
     const Vec2 position = ViewPoint(touch.x * windowSize_.x, touch.y * windowSize_.y);
     const auto known = touchFingers_.find(touch.fingerId);
     if (touch.type == SDL_FINGERDOWN) {
@@ -162,13 +163,13 @@ void SdlInputBridge::HandleTouch(const SDL_TouchFingerEvent& touch) {
 void SdlInputBridge::HandleWindow(const SDL_WindowEvent& window) {
     switch (window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            world_.input().QueueFocus(true);
+            InputOf(world_).QueueFocus(true);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
             // A minimised window is a game sent to the background, whether or not the window system also
             // takes its focus away.
-            world_.input().QueueFocus(false);
+            InputOf(world_).QueueFocus(false);
             break;
         case SDL_WINDOWEVENT_CLOSE:
             world_.application().Quit();

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/process_usage.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scaled_draw_list.h"
 #include "engine/sdl/letterbox.h"
@@ -84,7 +85,7 @@ SdlWindowBackend::SdlWindowBackend(World& world, WindowSettings settings, SDL_Wi
       drawer_(std::make_unique<SdlDrawer>(renderer, fonts_)),
       input_(world) {
     RememberWindowedRectangle();
-    world_.input().SetScreenSize(settings_.view);
+    InputOf(world_).SetScreenSize(settings_.view);
     world_.SetFrameDrawer(this);
 }
 
@@ -106,12 +107,12 @@ void SdlWindowBackend::RunFrame() {
     frameStart_ = start;
     const double delta = pacer_.BeginFrame(start, world_.time().targetFrameRate);
     PumpEvents();
-    world_.input().SetScreenSize(settings_.view);
+    InputOf(world_).SetScreenSize(settings_.view);
     world_.Step(delta);
     if (world_.application().QuitRequested()) {
         return;
     }
-    if (world_.input().GetKeyDown(Key::FullScreen)) {
+    if (InputOf(world_).GetKeyDown(Key::FullScreen)) {
         ToggleFullScreen();
     }
     const double end = SdlDrawer::SecondsNow();

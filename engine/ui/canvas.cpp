@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_parts.h"
 #include "engine/ui/ui_system.h"
@@ -30,7 +31,7 @@ float Canvas::ScaleFactorFor(Vec2 screenSize) const {
 }
 
 float Canvas::ScaleFactor() const {
-    return ScaleFactorFor(world().input().ScreenSize());
+    return ScaleFactorFor(InputOf(world()).ScreenSize());
 }
 
 Vec2 Canvas::Size() const {
@@ -38,7 +39,7 @@ Vec2 Canvas::Size() const {
         const RectTransform* rect = UiParts::Of(gameObject()).rectTransform;
         return rect ? rect->SizeDelta() : Vec2{};
     }
-    return world().input().ScreenSize() / ScaleFactor();
+    return InputOf(world()).ScreenSize() / ScaleFactor();
 }
 
 void Canvas::OnEnable() {

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/approximate_text_measurer.h"
 #include "engine/ui/canvas.h"
@@ -26,11 +27,11 @@ UiSystem::UiSystem(World& world)
       measurer_(std::make_shared<ApproximateTextMeasurer>()),
       pointers_(std::make_unique<PointerRouter>(*this)),
       focus_(std::make_unique<KeyboardFocus>(*this)) {
-    keyId_ = world_.input().onKeyDown.Subscribe([this](Key key) { focus_->OnKey(key); });
+    keyId_ = InputOf(world_).onKeyDown.Subscribe([this](Key key) { focus_->OnKey(key); });
     overlayId_ = renderer_.AddOverlay(
         kOverlayOrder, [this](DrawList& list, Vec2 screenSize) { AppendDrawCommands(list, screenSize); });
     inputHookId_ = world_.AddHook(FramePhase::Input, [this] {
-        pointers_->Update(world_.input());
+        pointers_->Update(InputOf(world_));
         focus_->Update();
     });
     // Headless runs never draw, but tools still read element rectangles: lay out every frame regardless.
@@ -41,7 +42,7 @@ UiSystem::~UiSystem() {
     renderer_.RemoveOverlay(overlayId_);
     world_.RemoveHook(inputHookId_);
     world_.RemoveHook(renderHookId_);
-    world_.input().onKeyDown.Unsubscribe(keyId_);
+    InputOf(world_).onKeyDown.Unsubscribe(keyId_);
 }
 
 const std::vector<Canvas*>& UiSystem::Canvases() const {
@@ -67,7 +68,7 @@ const std::vector<Canvas*>& UiSystem::Canvases() const {
 }
 
 ScreenProjection UiSystem::Projection() const {
-    return Projection(world_.input().ScreenSize());
+    return Projection(InputOf(world_).ScreenSize());
 }
 
 ScreenProjection UiSystem::Projection(Vec2 screenSize) const {

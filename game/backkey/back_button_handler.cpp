@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/input/key.h"
 #include "game/backkey/back_button_observer.h"
 #include "game/core/constants.h"
@@ -90,7 +91,7 @@ void BackButtonHandler::KeepPanelsOpenedOnArrival(const std::string& sceneName) 
 }
 
 void BackButtonHandler::Update() {
-    if (world().input().GetKeyDown(engine::Key::Back)) {
+    if (InputOf(world()).GetKeyDown(engine::Key::Back)) {
         OnBackKey();
     }
 }

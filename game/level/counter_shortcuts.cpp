@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/ui/button.h"
 #include "game/level/tap_manager.h"
 
@@ -26,11 +27,11 @@ int ItemIndex(engine::Key key) {
 }  // namespace
 
 void CounterShortcuts::OnEnable() {
-    keySubscription_ = world().input().onKeyDown.Subscribe([this](engine::Key key) { OnKey(key); });
+    keySubscription_ = InputOf(world()).onKeyDown.Subscribe([this](engine::Key key) { OnKey(key); });
 }
 
 void CounterShortcuts::OnDisable() {
-    world().input().onKeyDown.Unsubscribe(keySubscription_);
+    InputOf(world()).onKeyDown.Unsubscribe(keySubscription_);
 }
 
 void CounterShortcuts::OnKey(engine::Key key) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
@@ -56,7 +57,7 @@ void CustomerManager::FindPlaces() {
     if (!ui || !camera) {
         return;
     }
-    const engine::Vec2 screen = world().input().ScreenSize();
+    const engine::Vec2 screen = InputOf(world()).ScreenSize();
     for (std::size_t i = 0; i < uiSpaceEmitTransforms.size(); ++i) {
         const engine::GameObject* element = uiSpaceEmitTransforms[i];
         const std::optional<engine::ScreenRect> rect = element ? ui->ScreenRectOf(*element) : std::nullopt;

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/tween/tween_manager.h"
@@ -15,13 +16,13 @@ namespace sarvoli {
 
 void FingerDrag::OnEnable() {
     FindNeighbours();
-    auto& input = world().input();
+    auto& input = InputOf(world());
     downSubscription_ = input.onFingerDown.Subscribe([this](const engine::Finger& f) { OnFingerDown(f); });
     upSubscription_ = input.onFingerUp.Subscribe([this](const engine::Finger& f) { OnFingerUp(f); });
 }
 
 void FingerDrag::OnDisable() {
-    auto& input = world().input();
+    auto& input = InputOf(world());
     input.onFingerDown.Unsubscribe(downSubscription_);
     input.onFingerUp.Unsubscribe(upSubscription_);
     // A hidden object is back in its pool: it must not come back still held or still gliding.
@@ -91,7 +92,7 @@ void FingerDrag::LateUpdate() {
     if (!Dragging()) {
         return;
     }
-    if (const engine::Finger* finger = world().input().FindFinger(draggingFinger)) {
+    if (const engine::Finger* finger = InputOf(world()).FindFinger(draggingFinger)) {
         transform().SetPosition(ScreenToWorldPoint(world(), finger->screenPosition) + offset);
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/animator.h"
 #include "engine/tween/tween_manager.h"
@@ -328,7 +329,7 @@ void TapManager::Update() {
 }
 
 void TapManager::PickUpMoney() {
-    const auto& touches = world().input().Touches();
+    const auto& touches = InputOf(world()).Touches();
     if (touches.empty()) {
         return;
     }

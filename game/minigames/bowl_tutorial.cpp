@@ -2,13 +2,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/ui/keyboard_focus.h"
 #include "engine/ui/ui_system.h"
 
 namespace sarvoli {
 
 void BowlTutorial::OnEnable() {
-    auto& input = world().input();
+    auto& input = InputOf(world());
     downSubscription_ = input.onFingerDown.Subscribe([this](const engine::Finger& f) { OnFingerDown(f); });
     keySubscription_ = input.onKeyDown.Subscribe([this](engine::Key key) { OnKeyDown(key); });
     // Left and right start the rubbing here, so they do not move the keyboard's focus as well.
@@ -16,7 +17,7 @@ void BowlTutorial::OnEnable() {
 }
 
 void BowlTutorial::OnDisable() {
-    auto& input = world().input();
+    auto& input = InputOf(world());
     input.onFingerDown.Unsubscribe(downSubscription_);
     input.onKeyDown.Unsubscribe(keySubscription_);
     world().Module<engine::UiSystem>().Focus().ReleaseArrows(engine::KeyboardFocus::Arrows::Horizontal);

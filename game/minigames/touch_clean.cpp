@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -37,7 +38,7 @@ void TouchClean::Start() {
 }
 
 void TouchClean::OnEnable() {
-    auto& input = world().input();
+    auto& input = InputOf(world());
     downSubscription_ = input.onFingerDown.Subscribe([this](const engine::Finger& f) { OnFingerDown(f); });
     upSubscription_ = input.onFingerUp.Subscribe([this](const engine::Finger& f) { OnFingerUp(f); });
     keySubscription_ = input.onKeyDown.Subscribe([this](engine::Key key) { OnKeyDown(key); });
@@ -53,7 +54,7 @@ void TouchClean::OnEnable() {
 }
 
 void TouchClean::OnDisable() {
-    auto& input = world().input();
+    auto& input = InputOf(world());
     input.onFingerDown.Unsubscribe(downSubscription_);
     input.onFingerUp.Unsubscribe(upSubscription_);
     input.onKeyDown.Unsubscribe(keySubscription_);
@@ -94,7 +95,7 @@ std::optional<engine::Vec2> TouchClean::Stroke() const {
     if (draggingFinger < 0) {
         return std::nullopt;
     }
-    const engine::Finger* finger = world().input().FindFinger(draggingFinger);
+    const engine::Finger* finger = InputOf(world()).FindFinger(draggingFinger);
     return finger ? std::optional(finger->ScreenDelta()) : std::nullopt;
 }
 

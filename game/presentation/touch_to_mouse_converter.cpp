@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/renderer.h"
@@ -71,12 +72,12 @@ void TouchToMouseConverter::Start() {
 }
 
 engine::Vec2 TouchToMouseConverter::GetMousePosition() const {
-    const auto& touches = world().input().Touches();
+    const auto& touches = InputOf(world()).Touches();
     return touches.empty() ? lastPointer_ : touches.front().position;
 }
 
 engine::Vec2 TouchToMouseConverter::ScreenToWorld(engine::Vec2 screen) const {
-    const engine::Vec2 screenSize = world().input().ScreenSize();
+    const engine::Vec2 screenSize = InputOf(world()).ScreenSize();
     if (const engine::Camera* camera = cam.Get()) {
         return camera->ScreenToWorld(screen, screenSize);
     }
@@ -101,7 +102,7 @@ GameObject* TouchToMouseConverter::Ray(engine::Vec2 screen) {
 }
 
 void TouchToMouseConverter::Update() {
-    const auto& touches = world().input().Touches();
+    const auto& touches = InputOf(world()).Touches();
     if (!touches.empty()) {
         lastPointer_ = touches.front().position;
     }

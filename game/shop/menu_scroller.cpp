@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/keyboard_focus.h"
 #include "engine/ui/rect_transform.h"
@@ -38,13 +39,13 @@ void MenuScroller::Slide(float byX) {
 }
 
 void MenuScroller::OnEnable() {
-    keySubscription_ = world().input().onKeyDown.Subscribe([this](engine::Key key) { OnKey(key); });
+    keySubscription_ = InputOf(world()).onKeyDown.Subscribe([this](engine::Key key) { OnKey(key); });
     // Left and right page the shop here, so they do not move the keyboard's focus as well.
     world().Module<engine::UiSystem>().Focus().ClaimArrows(engine::KeyboardFocus::Arrows::Horizontal);
 }
 
 void MenuScroller::OnDisable() {
-    world().input().onKeyDown.Unsubscribe(keySubscription_);
+    InputOf(world()).onKeyDown.Unsubscribe(keySubscription_);
     world().Module<engine::UiSystem>().Focus().ReleaseArrows(engine::KeyboardFocus::Arrows::Horizontal);
 }
 

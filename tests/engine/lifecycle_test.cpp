@@ -183,7 +183,7 @@ TEST_F(LifecycleTest, FrameOrderIsFixed) {
         journal.push_back("Physics");
     });
     world.AddHook(FramePhase::Input, [this] { journal.push_back("InputHook"); });
-    world.input().onFingerDown.Subscribe([this](const Finger&) { journal.push_back("FingerDown"); });
+    InputOf(world).onFingerDown.Subscribe([this](const Finger&) { journal.push_back("FingerDown"); });
     world.AddHook(FramePhase::Sound, [this] { journal.push_back("Sound"); });
     harness.Frames(1);
     journal.clear();

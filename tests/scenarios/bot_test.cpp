@@ -101,7 +101,7 @@ class SkillPlayTest : public testkit::BootedLevelFixture {
         while (game->Frame() < end) {
             player.Step();
             game->Frames(1);
-            for (const engine::Touch& touch : game->world().input().Touches()) {
+            for (const engine::Touch& touch : InputOf(game->world()).Touches()) {
                 if (touch.phase == engine::TouchPhase::Began) {
                     gestures.push_back({game->Frame(), 0});
                 } else if (touch.phase == engine::TouchPhase::Ended && !gestures.empty()) {
