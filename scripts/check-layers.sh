@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
 # Fails when an include crosses the layers the wrong way, and names each one:
-#   engine/ includes nothing from platform/, game/ or app/;
+#   engine/ includes nothing from platform/, game/ or app/, and its modules keep their order: each includes
+#     only the modules before it in the list below (engine/core only itself);
 #   platform/ includes only engine/core/ (and itself);
 #   game/ includes no concrete backend (engine/sdl/, engine/headless/), nor the driver (engine/automation/),
 #     nor app/ (nor tests/, which no checked folder includes);
 #   the folders of game/ include each other one way only (no two of them reach each other, directly or
-#     through others).
+#     through others);
+#   the model (game/model/) includes only engine/core/, itself and the standard library (an angle-bracket
+#     include whose name has no folder and no extension: <map>, not <fmt/format.h> nor <SDL.h>).
 # app/ wires everything and may include anything; tests/ and bench/ are not checked.
 # usage: check-layers.sh [ROOT]   (ROOT: the repository, by default the one holding this script)
 set -euo pipefail
 root="${1:-$(dirname "${BASH_SOURCE[0]}")/..}"
 cd "$root"
 
-# "file<TAB>included path" for every quoted include of the checked folders.
+# The engine's modules from the bottom up.
+engine_modules="core input tween audio physics render ui automation headless sdl"
+
+# "file<TAB>included path" for every quoted include of the checked folders, and "file<TAB><name>" for every
+# angle-bracket include of the model.
 includes() {
   local folder
   for folder in engine platform game app; do
@@ -21,20 +28,38 @@ includes() {
       xargs -0 -r grep -H -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |
       sed -E 's/^([^:]*):[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*)".*/\1\t\2/'
   done
+  [ -d game/model ] || return 0
+  # A model that includes nothing in angle brackets is no failure of grep's.
+  { find game/model -type f \( -name '*.h' -o -name '*.cpp' \) -print0 |
+    xargs -0 -r grep -H -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*<' || true; } |
+    sed -E 's/^([^:]*):[[:space:]]*#[[:space:]]*include[[:space:]]*(<[^>]*>).*/\1\t\2/'
 }
 
 # Reads "file<TAB>included" lines, prints one line per broken rule.
 broken_rules() {
-  awk -F '\t' '
+  awk -F '\t' -v engine_modules="$engine_modules" '
     function top(path) { return substr(path, 1, index(path, "/") - 1) }
     function within(path, folder) { return substr(path, 1, length(folder)) == folder }
     function second(path,   parts) { split(path, parts, "/"); return parts[2] }
+    BEGIN { count = split(engine_modules, order, " "); for (i = 1; i <= count; i++) rank[order[i]] = i }
+    substr($2, 1, 1) == "<" {
+      if ($2 ~ /[.\/]/) print $1 ": includes " $2 ": the model includes only engine/core/ and the standard library"
+      next
+    }
     {
       file = $1; included = $2
       from = top(file); to = top(included)
       if (to == "") next  # a file beside the includer
       if (from == "engine" && (to == "platform" || to == "game" || to == "app" || to == "tests")) {
         print file ": includes " included ": engine/ includes nothing from " to "/"
+      } else if (from == "engine" && to == "engine" && second(file) != second(included)) {
+        if (!(second(file) in rank) || !(second(included) in rank)) {
+          print file ": includes " included ": every folder of engine/ has its place in the module order of check-layers.sh"
+        } else if (rank[second(included)] > rank[second(file)]) {
+          print file ": includes " included ": engine/" second(file) "/ comes before engine/" second(included) "/ in the module order"
+        }
+      } else if (within(file, "game/model/") && !within(included, "engine/core/") && !within(included, "game/model/")) {
+        print file ": includes " included ": the model includes only engine/core/ and the standard library"
       } else if (from == "platform" && to != "platform" && !within(included, "engine/core/")) {
         print file ": includes " included ": platform/ includes only engine/core/"
       } else if (from == "game" && (within(included, "engine/sdl/") || within(included, "engine/headless/"))) {

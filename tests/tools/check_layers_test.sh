@@ -15,7 +15,10 @@ expect() {
   case_name="$*"
   while [ "$#" -gt 0 ]; do
     mkdir -p "$tree/$(dirname "$1")"
-    printf '#include "%s"\n' "$2" >>"$tree/$1"
+    case "$2" in
+      '<'*) printf '#include %s\n' "$2" >>"$tree/$1" ;;
+      *) printf '#include "%s"\n' "$2" >>"$tree/$1" ;;
+    esac
     shift 2
   done
   if bash "$check" "$tree" >/dev/null 2>&1; then got=pass; else got=fail; fi
@@ -52,6 +55,20 @@ expect pass game/level/a.cpp game/shop/b.h \
             game/shop/b.cpp game/presentation/c.h \
             game/level/d.cpp game/presentation/e.h
 expect pass game/level/a.cpp other.h
+expect pass engine/input/input_system.h engine/core/event.h
+expect pass engine/sdl/libraries/sdl.cpp engine/input/key.h
+expect fail engine/core/world.h engine/input/input_system.h
+expect fail engine/render/sprite.cpp engine/ui/canvas.h
+expect fail engine/gadgets/gadget.cpp engine/core/world.h
+expect pass game/model/wallet.cpp engine/core/date_time.h
+expect pass game/model/wallet.cpp game/model/wallet.h
+expect pass game/model/wallet.cpp '<map>'
+expect fail game/model/wallet.cpp engine/ui/text.h
+expect fail game/model/wallet.cpp game/core/progress_manager.h
+expect fail game/model/wallet.cpp platform/http/http.h
+expect fail game/model/wallet.cpp '<fmt/format.h>'
+expect fail game/model/wallet.cpp '<SDL.h>'
+expect pass game/shop/shop_dialogs.cpp game/model/wallet.h
 
 [ "$failures" -eq 0 ] || exit 1
 echo "check_layers_test: the check lets through and stops what it should"
