@@ -5,7 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/shop/bonus_menu.h"
 #include "game/shop/button_disabler.h"
-#include "game/shop/button_enabler.h"
+#include "game/shop/show_when_owned.h"
 #include "tests/game/progress_fixture.h"
 
 namespace sarvoli {
@@ -55,13 +55,13 @@ TEST_F(ShopWidgetsTest, ADisablerWithoutAButtonLeavesItsChildrenAlone) {
     EXPECT_FLOAT_EQ(label->color.a, 1);
 }
 
-TEST_F(ShopWidgetsTest, AnEnablerShowsItsObjectOnlyForAnOwnedItemAsItStoodAtStart) {
+TEST_F(ShopWidgetsTest, ShowWhenOwnedShowsItsObjectOnlyForAnOwnedItemAsItStoodAtStart) {
     GameObject* tea = world().CreateObject("TeaOnly");
-    tea->AddComponent<ButtonEnabler>()->buttonName = "Tea";
+    tea->AddComponent<ShowWhenOwned>()->itemName = "Tea";
     GameObject* juice = world().CreateObject("JuiceOnly");
-    juice->AddComponent<ButtonEnabler>()->buttonName = "OrangeJuice";
+    juice->AddComponent<ShowWhenOwned>()->itemName = "OrangeJuice";
     GameObject* unknown = world().CreateObject("Unknown");
-    unknown->AddComponent<ButtonEnabler>()->buttonName = "Durian";
+    unknown->AddComponent<ShowWhenOwned>()->itemName = "Durian";
     harness().Frames(1);
     EXPECT_TRUE(tea->ActiveSelf());
     EXPECT_FALSE(juice->ActiveSelf());
