@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
-#include "game/cloud/mirot_resources.h"
+#include "game/cloud/achievement_ids.h"
 #include "game/presentation/localized_widgets.h"
 #include "game/scenes/palette.h"
 
@@ -26,7 +26,7 @@ using engine::GameObject;
 constexpr int kGamesServiceCanvasOrder = 92;
 constexpr Color kServiceBlue = Color::FromRgba8(26, 115, 232);
 
-// The screens' names of the achievements, in the order of MirotResources::All().
+// The screens' names of the achievements, in the order of AchievementIds::All().
 constexpr std::array<const char*, 11> kAchievementNameKeys = {"achievement.first_million_revenue",
                                                               "achievement.10_million_revenue_club",
                                                               "achievement.100_million_revenue_club",
@@ -132,7 +132,7 @@ std::shared_ptr<platform::DesktopGamesService> MakeDesktopGamesService(
     platform::DesktopGamesSettings settings;
     settings.accountFolder = accountFolder.value_or(dataFolder / "games-account");
     settings.installFolder = dataFolder;
-    for (const std::string_view id : MirotResources::All()) {
+    for (const std::string_view id : AchievementIds::All()) {
         settings.achievementIds.emplace_back(id);
     }
     auto service = std::make_shared<platform::DesktopGamesService>(world, std::move(settings));

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/life_token.h"
+#include "game/cloud/achievement_ids.h"
 #include "game/cloud/cloud_save.h"
-#include "game/cloud/mirot_resources.h"
 #include "game/core/progress_manager.h"
 
 namespace sarvoli {
@@ -14,7 +14,7 @@ void AchievementManager::Start() {
     if (!store) {
         return;
     }
-    using R = MirotResources;
+    using R = AchievementIds;
     ReportWhenPassed(&AchievementManager::firstMillion, store->allTimeRevenue,
                      R::achievement_first_million_revenue);
     ReportWhenPassed(&AchievementManager::tenMillion, store->allTimeRevenue,

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/cloud/mirot_resources.h"
+#include "game/cloud/achievement_ids.h"
 #include "tests/game/cloud_fixture.h"
 
 namespace sarvoli {
@@ -43,7 +43,7 @@ TEST_F(AchievementManagerTest, RevenueMustBeStrictlyAboveTheThreshold) {
     store().allTimeRevenue = 1001;
     StartMenu();
     EXPECT_EQ(Reported(),
-              std::vector<std::string>{std::string(MirotResources::achievement_first_million_revenue)});
+              std::vector<std::string>{std::string(AchievementIds::achievement_first_million_revenue)});
 }
 
 TEST_F(AchievementManagerTest, StarsOfEveryLevelAddUp) {
@@ -53,7 +53,7 @@ TEST_F(AchievementManagerTest, StarsOfEveryLevelAddUp) {
     EXPECT_EQ(at8.ReturnedStar(), 8);
     EXPECT_TRUE(Reported().empty());
     StartMenu([](AchievementManager& m) { m.maxStar = 7; });
-    EXPECT_EQ(Reported(), std::vector<std::string>{std::string(MirotResources::achievement_3_star_madness)});
+    EXPECT_EQ(Reported(), std::vector<std::string>{std::string(AchievementIds::achievement_3_star_madness)});
 }
 
 TEST_F(AchievementManagerTest, AThresholdAtZeroOrBelowIsSwitchedOff) {
@@ -84,8 +84,8 @@ TEST_F(AchievementManagerTest, AnAcceptedReportIsNotRepeatedARefusedOneIsKept) {
     EXPECT_EQ(accepted.cust50, -1);
     EXPECT_EQ(accepted.cust100, 100);
     EXPECT_EQ(Reported(),
-              (std::vector<std::string>{std::string(MirotResources::achievement_25_customer_served),
-                                        std::string(MirotResources::achievement_50_customer_served)}));
+              (std::vector<std::string>{std::string(AchievementIds::achievement_25_customer_served),
+                                        std::string(AchievementIds::achievement_50_customer_served)}));
 }
 
 }  // namespace

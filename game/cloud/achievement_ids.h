@@ -6,7 +6,7 @@
 namespace sarvoli {
 
 // The achievements' identifiers as the games service's console issued them for this game.
-struct MirotResources {
+struct AchievementIds {
     static constexpr std::string_view achievement_first_million_revenue = "CgkIsarvoli_first_million_revenue";
     static constexpr std::string_view achievement_10_million_revenue_club =
         "CgkIsarvoli_10_million_revenue_club";
