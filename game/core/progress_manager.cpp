@@ -343,7 +343,7 @@ void ProgressManager::LoadData() {
     }
 }
 
-void ProgressManager::LoadFromCLoud() {
+void ProgressManager::LoadFromCloud() {
     if (!cloudSave || !cloudSave->GoogleLoggedIn()) {
         NoticeManager* notices = NoticeManager::instance;
         const std::string* text = Message(&MessageTexts::googleNotSignedIn);

@@ -128,7 +128,7 @@ class ProgressManager : public engine::Component {
     void LoadData();
     // Asks the cloud save for its record (applied when it arrives) and re-applies `savedData` at once; when
     // not signed in only tells the player so.
-    void LoadFromCLoud();
+    void LoadFromCloud();
     void DeleteSave();
 
     // The persistent data folder + "/savedata.dat".

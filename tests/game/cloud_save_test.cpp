@@ -217,7 +217,7 @@ TEST_F(CloudSaveTest, LoadingWhileNotSignedInOnlySaysSo) {
     EXPECT_EQ(NoticeText(), "Please login first");
     EXPECT_EQ(service->opens, 0);
     store().lang = 0;
-    store().LoadFromCLoud();
+    store().LoadFromCloud();
     EXPECT_EQ(store().money, 10);
 }
 

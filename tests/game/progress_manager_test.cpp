@@ -243,7 +243,7 @@ TEST_F(ProgressManagerTest, LoadFromCloudWhileSignedOutOnlySaysSo) {
     store->money = 77;
     store->StoreProgress();
     store->money = 5;
-    store->LoadFromCLoud();
+    store->LoadFromCloud();
     EXPECT_EQ(notices.Text(), testkit::ShippedTexts().googleNotSignedIn[0]);
     EXPECT_TRUE(cloud->calls.empty());
     EXPECT_EQ(loads, 0);
@@ -253,12 +253,12 @@ TEST_F(ProgressManagerTest, LoadFromCloudWhileSignedOutOnlySaysSo) {
 TEST_F(ProgressManagerTest, LoadFromCloudWhileSignedInAsksTheCloudAndReappliesTheRecord) {
     auto [storePointer, cloud] = StoreWithCloud(true);
     ProgressManager& store = *storePointer;
-    store.LoadFromCLoud();
+    store.LoadFromCloud();
     EXPECT_EQ(loads, 0) << "nothing stored or loaded yet, so nothing to re-apply";
     store.money = 77;
     store.StoreProgress();
     store.money = 5;
-    store.LoadFromCLoud();
+    store.LoadFromCloud();
     EXPECT_EQ(cloud->calls, (std::vector<std::string>{"LoadCloud", "LoadCloud"}));
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(store.money, 77);
