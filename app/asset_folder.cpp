@@ -25,7 +25,7 @@ std::vector<fs::path> PlacesToLook(const std::optional<fs::path>& given, const f
         return {*given};
     }
     const fs::path beside = executable.parent_path();
-    return {beside / "assets", (beside / ".." / "share" / "sarvoli" / "assets").lexically_normal()};
+    return {beside / "assets", (beside / ".." / "share" / "games" / "sarvoli" / "assets").lexically_normal()};
 }
 
 }  // namespace

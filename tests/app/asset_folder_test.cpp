@@ -19,12 +19,12 @@ void MakeAssets(const fs::path& folder) {
 
 TEST(AssetFolderTest, TheBuildTreeComesFirstThenTheInstallsShareFolder) {
     ScratchFolder root;
-    const fs::path program = root / "prefix/bin/sarvoli";
+    const fs::path program = root / "prefix/games/sarvoli";
     std::string error;
-    MakeAssets(root / "prefix/share/sarvoli/assets");
-    EXPECT_EQ(FindAssetFolder(std::nullopt, program, error), root / "prefix/share/sarvoli/assets");
-    MakeAssets(root / "prefix/bin/assets");
-    EXPECT_EQ(FindAssetFolder(std::nullopt, program, error), root / "prefix/bin/assets");
+    MakeAssets(root / "prefix/share/games/sarvoli/assets");
+    EXPECT_EQ(FindAssetFolder(std::nullopt, program, error), root / "prefix/share/games/sarvoli/assets");
+    MakeAssets(root / "prefix/games/assets");
+    EXPECT_EQ(FindAssetFolder(std::nullopt, program, error), root / "prefix/games/assets");
     EXPECT_EQ(error, "");
 }
 
@@ -45,7 +45,7 @@ TEST(AssetFolderTest, AFolderWithoutTheCatalogueIsNotTheGames) {
     std::string error;
     EXPECT_EQ(FindAssetFolder(std::nullopt, root / "bin/sarvoli", error), fs::path());
     EXPECT_THAT(error, HasSubstr("looked in " + (root / "bin/assets").string() + " and " +
-                                 (root / "share/sarvoli/assets").string()));
+                                 (root / "share/games/sarvoli/assets").string()));
 }
 
 }  // namespace

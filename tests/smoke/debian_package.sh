@@ -1,6 +1,7 @@
 #!/bin/sh
-# The Debian package: it builds, holds the install layout, and passes Debian's checks: lintian without an
-# error, the desktop entry and the AppStream metadata valid.
+# The Debian package: it builds, holds the games' install layout (/usr/games, /usr/share/games), and passes
+# Debian's checks: lintian without an error, a warning or an unexplained note (the hardening among them),
+# the desktop entry and the AppStream metadata valid.
 # usage: debian_package.sh BUILD_FOLDER
 set -eu
 build="$1"
@@ -11,7 +12,7 @@ trap 'rm -rf "$folder"' EXIT
 (cd "$build" && cpack -B "$folder" >"$folder/cpack.log" 2>&1) || fail "cpack failed: $(cat "$folder/cpack.log")"
 package="$(ls "$folder"/sarvoli_*_amd64.deb)"
 dpkg-deb --contents "$package" | awk '{print $6}' >"$folder/contents"
-for file in ./usr/bin/sarvoli ./usr/share/sarvoli/assets/catalogue.json \
+for file in ./usr/games/sarvoli ./usr/share/games/sarvoli/assets/catalogue.json \
     ./usr/share/applications/com.sarvoli.game.desktop ./usr/share/metainfo/com.sarvoli.game.metainfo.xml \
     ./usr/share/icons/hicolor/48x48/apps/com.sarvoli.game.png \
     ./usr/share/icons/hicolor/128x128/apps/com.sarvoli.game.png \
@@ -33,11 +34,12 @@ for library in $opened; do
         fail "Depends does not name $holder, which holds $library"
 done
 
-# lintian prints E: for errors; warnings (W:) are allowed.
-lintian "$package" >"$folder/lintian" 2>/dev/null || true
-if grep -q "^E:" "$folder/lintian"; then
-    fail "lintian errors: $(grep "^E:" "$folder/lintian")"
-fi
+# lintian -I prints errors (E:), warnings (W:) and the informational tags (I:). None is allowed but this one:
+# - spelling-error-in-binary Catched: the ads' log line "Catched exception: failed initializing Ads: ..."
+#   is kept word for word, as the game's documented log lines are, so that searches for it keep working.
+lintian -I "$package" >"$folder/lintian" 2>/dev/null || true
+grep -v "^I: sarvoli: spelling-error-in-binary Catched Caught " "$folder/lintian" |
+    grep -E "^[EWI]: " >"$folder/unexpected" && fail "lintian reports: $(cat "$folder/unexpected")"
 mkdir "$folder/unpacked"
 dpkg-deb --extract "$package" "$folder/unpacked"
 desktop-file-validate "$folder/unpacked/usr/share/applications/com.sarvoli.game.desktop" ||

@@ -11,14 +11,14 @@ trap 'rm -rf "$folder"' EXIT
 
 cmake --install "$build" --prefix "$folder/first" >/dev/null || fail "cmake --install failed"
 mv "$folder/first" "$folder/moved"
-"$folder/moved/bin/sarvoli" --headless --frames 60 2>"$folder/moved.err" ||
+"$folder/moved/games/sarvoli" --headless --frames 60 2>"$folder/moved.err" ||
     fail "the moved install did not run: $(cat "$folder/moved.err")"
 
 mkdir "$folder/alone"
-cp "$folder/moved/bin/sarvoli" "$folder/alone/sarvoli"
+cp "$folder/moved/games/sarvoli" "$folder/alone/sarvoli"
 status=0
 "$folder/alone/sarvoli" --headless --frames 60 2>"$folder/alone.err" || status=$?
 [ "$status" -eq 1 ] || fail "without assets the exit code was $status, not 1"
 [ "$(wc -l <"$folder/alone.err")" -eq 1 ] || fail "without assets: not one line: $(cat "$folder/alone.err")"
-grep -q "looked in $folder/alone/assets and $folder/share/sarvoli/assets" "$folder/alone.err" ||
+grep -q "looked in $folder/alone/assets and $folder/share/games/sarvoli/assets" "$folder/alone.err" ||
     fail "the error does not name where it looked: $(cat "$folder/alone.err")"
