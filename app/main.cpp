@@ -29,8 +29,15 @@ using sarvoli::app::Options;
 
 constexpr int kBadCommandLine = 2;
 
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != '\0';
+}
+
+// A video driver the player named is theirs to choose (dummy, offscreen, kmsdrm need no display server);
+// SDL says for itself when it cannot start it.
 bool DisplayAvailable() {
-    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+    return IsSet("SDL_VIDEODRIVER") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
 }
 
 // Headless runs repeat exactly unless told otherwise; a windowed game is different every time.
@@ -112,8 +119,8 @@ int main(int argc, char** argv) {
     }
     if (!options.headless && !DisplayAvailable()) {
         fmt::print(stderr,
-                   "sarvoli: no display found (DISPLAY/WAYLAND_DISPLAY unset); run with --headless, or under "
-                   "xvfb-run\n");
+                   "sarvoli: no display found (DISPLAY/WAYLAND_DISPLAY unset); run with --headless, under "
+                   "xvfb-run, or name a video driver in SDL_VIDEODRIVER\n");
         return EXIT_FAILURE;
     }
     if (options.debug) {

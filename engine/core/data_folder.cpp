@@ -2,16 +2,20 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <pwd.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 namespace {
 
 constexpr const char* kFolderName = "sarvoli";
+// A password entry larger than this is not a real one.
+constexpr std::size_t kLargestPasswordEntry = 1 << 20;
 
 std::optional<std::string> NonEmpty(const EnvironmentLookup& environment, std::string_view name) {
     auto value = environment(name);
@@ -23,7 +27,7 @@ std::optional<std::string> NonEmpty(const EnvironmentLookup& environment, std::s
 
 // Which folder the rules pick, before it is created; empty when none applies.
 std::filesystem::path ChooseDataFolder(const std::optional<std::filesystem::path>& flagOverride,
-                                       const EnvironmentLookup& environment) {
+                                       const EnvironmentLookup& environment, const HomeLookup& accountHome) {
     if (flagOverride && !flagOverride->empty()) {
         return *flagOverride;
     }
@@ -34,7 +38,11 @@ std::filesystem::path ChooseDataFolder(const std::optional<std::filesystem::path
         dataHome && std::filesystem::path(*dataHome).is_absolute()) {
         return std::filesystem::path(*dataHome) / kFolderName;
     }
-    if (auto home = NonEmpty(environment, "HOME")) {
+    std::optional<std::string> home = NonEmpty(environment, "HOME");
+    if (!home) {
+        home = accountHome();
+    }
+    if (home && !home->empty()) {
         return std::filesystem::path(*home) / ".local" / "share" / kFolderName;
     }
     return {};
@@ -48,12 +56,32 @@ void SetError(std::string* error, std::string message) {
 
 }  // namespace
 
+std::optional<std::string> PasswordDatabaseHome() {
+    long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 1024);
+    passwd entry{};
+    passwd* found = nullptr;
+    int failure = 0;
+    // The entry's texts live in the buffer; a long one asks for a larger buffer.
+    while ((failure = ::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE &&
+           buffer.size() < kLargestPasswordEntry) {
+        buffer.resize(buffer.size() * 2);
+    }
+    if (failure != 0 || found == nullptr || entry.pw_dir == nullptr || entry.pw_dir[0] == '\0') {
+        return std::nullopt;
+    }
+    return std::string(entry.pw_dir);
+}
+
 std::filesystem::path ResolveDataFolder(const std::optional<std::filesystem::path>& flagOverride,
-                                        std::string* error, const EnvironmentLookup& environment) {
-    std::filesystem::path folder = ChooseDataFolder(flagOverride, environment);
+                                        std::string* error, const EnvironmentLookup& environment,
+                                        const HomeLookup& accountHome) {
+    std::filesystem::path folder = ChooseDataFolder(flagOverride, environment, accountHome);
     if (folder.empty()) {
-        SetError(error,
-                 "no data folder: neither --data-dir, SARVOLI_DATA_DIR, XDG_DATA_HOME nor HOME is set");
+        SetError(
+            error,
+            "no data folder: neither --data-dir, SARVOLI_DATA_DIR, XDG_DATA_HOME nor HOME is set, and the "
+            "password database names no home folder");
         return {};
     }
     std::error_code failure;

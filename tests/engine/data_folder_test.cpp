@@ -1,6 +1,8 @@
 #include "engine/core/data_folder.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "tests/engine/fake_environment.h"
 #include "tests/engine/scratch_folder.h"
@@ -39,11 +41,14 @@ TEST_F(DataFolderTest, TheFirstGivenSourceWinsAndTheFolderIsCreated) {
         {std::nullopt,
          {{"XDG_DATA_HOME", "relative/xdg"}, {"HOME", Under("home2")}},
          folder_ / "home2" / ".local" / "share" / "sarvoli"},
+        {std::nullopt, {}, folder_ / "account" / ".local" / "share" / "sarvoli"},
+        {std::nullopt, {{"HOME", ""}}, folder_ / "account" / ".local" / "share" / "sarvoli"},
     };
+    const HomeLookup accountHome = [this] { return Under("account"); };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected.string());
         std::string error;
-        const auto resolved = ResolveDataFolder(c.flag, &error, FakeEnvironment(c.environment));
+        const auto resolved = ResolveDataFolder(c.flag, &error, FakeEnvironment(c.environment), accountHome);
         EXPECT_EQ(resolved, c.expected);
         EXPECT_TRUE(error.empty()) << error;
         EXPECT_TRUE(std::filesystem::is_directory(c.expected));
@@ -62,8 +67,17 @@ TEST_F(DataFolderTest, RelativeOverridesBecomeAbsolute) {
 
 TEST_F(DataFolderTest, NoSourceIsAnError) {
     std::string error;
-    EXPECT_TRUE(ResolveDataFolder(std::nullopt, &error, FakeEnvironment({{"HOME", ""}})).empty());
+    const HomeLookup noAccountHome = [] { return std::nullopt; };
+    EXPECT_TRUE(
+        ResolveDataFolder(std::nullopt, &error, FakeEnvironment({{"HOME", ""}}), noAccountHome).empty());
     EXPECT_NE(error.find("HOME"), std::string::npos) << error;
+    EXPECT_NE(error.find("password database"), std::string::npos) << error;
+}
+
+TEST(PasswordDatabaseHomeTest, IsTheHomeOfTheEffectiveUsersEntry) {
+    const passwd* entry = ::getpwuid(::geteuid());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(PasswordDatabaseHome(), std::optional<std::string>(entry->pw_dir));
 }
 
 TEST_F(DataFolderTest, AFileInTheWayIsAnErrorNamingThePath) {
