@@ -18,6 +18,7 @@
 #include "app/run_setup.h"
 #include "app/stored_accessibility.h"
 #include "app/wheel_odds_run.h"
+#include "app/window_class.h"
 #include "app/windowed_run.h"
 #include "engine/core/atomic_file.h"
 #include "engine/core/data_folder.h"
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
     if (options.debug) {
         engine::log::SetDebugMode(true);
     }
+    sarvoli::app::NameWindowsAfterTheApplication();
     std::string error;
     sarvoli::app::BuildList buildList = sarvoli::app::MakeBuildList(options, error);
     if (buildList.empty()) {

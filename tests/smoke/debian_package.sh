@@ -46,3 +46,17 @@ desktop-file-validate "$folder/unpacked/usr/share/applications/com.sarvoli.game.
     fail "the desktop entry is not valid"
 appstreamcli validate --no-net "$folder/unpacked/usr/share/metainfo/com.sarvoli.game.metainfo.xml" \
     >"$folder/appstream" 2>&1 || fail "the metainfo is not valid: $(cat "$folder/appstream")"
+# What the software centres show: the project's addresses, a content rating that declares the ads, and a
+# screenshot that the build drew, at the size the metainfo gives, in the build's copy of the site.
+metainfo="$folder/unpacked/usr/share/metainfo/com.sarvoli.game.metainfo.xml"
+for wanted in '<url type="homepage">' '<url type="bugtracker">' '<release version=' \
+    '<content_attribute id="money-advertising">moderate<'; do
+    grep -qF "$wanted" "$metainfo" || fail "the metainfo lacks $wanted"
+done
+image="$(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">https://sarvoli.game/\(.*\)</image>.*|\1 \2 \3|p' "$metainfo")"
+[ -n "$image" ] || fail "the metainfo names no screenshot on the project's site"
+set -- $image
+screenshot="$build/packaging/site/$3"
+[ -s "$screenshot" ] || fail "the build drew no $screenshot"
+[ "$(file -b "$screenshot" | grep -o '[0-9]* x [0-9]*')" = "$1 x $2" ] ||
+    fail "the screenshot is $(file -b "$screenshot"), not $1 x $2"
