@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The one play command: installs what is missing, builds the game and starts it with the given flags
-# (scripts/play.sh --help lists them). Exits with the game's own exit code.
+# (scripts/play.sh --help lists them). Exits with the game's own exit code. JOBS=N builds N jobs at a time
+# (scripts/build-settings.sh).
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -11,10 +12,11 @@ repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 (
   cd "$repo"
   scripts/install-deps.sh
+  source scripts/build-settings.sh
   if [ ! -f build/release/build.ninja ]; then
-    cmake --preset release
+    cmake --preset release "${configure_settings[@]}"
   fi
-  cmake --build --preset release --target sarvoli
+  cmake --build --preset release --target sarvoli -j "$jobs"
 ) >&2
 
 exec "$repo/build/release/app/sarvoli" "$@"

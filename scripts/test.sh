@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The one test command: installs what is missing, then configures, builds and runs every test of the
 # optimised build and of the sanitizer build. Stops at the first step that fails; the last thing it prints
-# is ctest's summary of the sanitizer run.
+# is ctest's summary of the sanitizer run. JOBS=N runs N jobs at a time (scripts/build-settings.sh).
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -9,10 +9,10 @@ cd "$repo"
 
 scripts/install-deps.sh
 
-jobs="$(nproc)"
+source scripts/build-settings.sh
 for preset in release asan; do
   echo "== ${preset}: configure, build, test"
-  cmake --preset "$preset"
-  cmake --build --preset "$preset"
+  cmake --preset "$preset" "${configure_settings[@]}"
+  cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
