@@ -14,9 +14,9 @@ class CloudSave;
 // The first-start flow, on the first frame of its scene. A new install (no local save) whose player is
 // signed in is offered the cloud copy; a new player who never chose the games service is asked whether to
 // sign in and look for one; a player who signed in before is signed in again. The wait for a sign-in ends
-// with the scene, and after a failed sign-in, when `signInHelp` (a hidden object with a TestMessage) is
-// shown. A screen that asks a question of its own first gives `heldBy`: the flow then starts once that
-// question is gone, so that one question shows at a time.
+// with the scene, and after a failed sign-in, when `signInHelp` (a hidden object with a
+// SignInFailedMessage) is shown. A screen that asks a question of its own first gives `heldBy`: the flow then
+// starts once that question is gone, so that one question shows at a time.
 class CheckCloudSave : public engine::Component {
   public:
     static inline const LocalizedText kConnectQuestion = {

@@ -9,7 +9,7 @@
 #include "game/cloud/check_cloud_save.h"
 #include "game/cloud/cloud_save.h"
 #include "game/cloud/gpg_button_handler.h"
-#include "game/cloud/test_message.h"
+#include "game/cloud/sign_in_failed_message.h"
 #include "game/core/progress_manager.h"
 #include "game/scenes/palette.h"
 #include "platform/playgames/test_games_service.h"
@@ -48,7 +48,7 @@ void AddCloudSave(GameObject& services, ProgressManager& store, const GameAssets
 void AddFirstStartCheck(engine::Scene& scene, std::function<bool()> heldBy) {
     GameObject* check = scene.CreateObject("CheckCloudSave");
     GameObject* help = scene.CreateObject("SignInHelp", check);
-    help->AddComponent<TestMessage>();
+    help->AddComponent<SignInFailedMessage>();
     help->SetActive(false);
     auto* flow = check->AddComponent<CheckCloudSave>();
     flow->signInHelp = help;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log_capture.h"
-#include "game/cloud/test_message.h"
+#include "game/cloud/sign_in_failed_message.h"
 #include "tests/game/cloud_fixture.h"
 
 namespace sarvoli {
@@ -15,7 +15,7 @@ class CheckCloudSaveTest : public testkit::CloudFixture {
     CheckCloudSave& OpenScreen() {
         screen = world().CreateObject("CheckCloudSave");
         help = world().CreateObject("SignInHelp", screen);
-        help->AddComponent<TestMessage>();
+        help->AddComponent<SignInFailedMessage>();
         help->SetActive(false);
         auto* check = screen->AddComponent<CheckCloudSave>();
         check->signInHelp = help;
@@ -73,7 +73,7 @@ TEST_F(CheckCloudSaveTest, AFailedSignInEndsTheWaitAndSaysWhereToTryAgain) {
     harness().Frames(2);
     EXPECT_FALSE(check.Waiting()) << "the wait never spins on";
     EXPECT_EQ(service->opens, 0);
-    EXPECT_EQ(NoticeText(), TestMessage::kText);
+    EXPECT_EQ(NoticeText(), SignInFailedMessage::kText);
 }
 
 TEST_F(CheckCloudSaveTest, TheWaitEndsWithItsScene) {

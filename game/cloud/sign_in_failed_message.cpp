@@ -1,10 +1,10 @@
-#include "game/cloud/test_message.h"
+#include "game/cloud/sign_in_failed_message.h"
 
 #include "game/core/notice_manager.h"
 
 namespace sarvoli {
 
-void TestMessage::Start() {
+void SignInFailedMessage::Start() {
     if (NoticeManager* notices = NoticeManager::instance) {
         notices->ShowMessage(kText);
     }
