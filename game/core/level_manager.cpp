@@ -9,7 +9,7 @@ void LevelManager::ChangeLevel(const std::string& levelName) {
     StartCoroutine(ChangeLevelAsync(levelName));
 }
 
-void LevelManager::ChangeLevelInterstitial(const std::string& levelName) {
+void LevelManager::ReplaceAllScenes(const std::string& levelName) {
     if (engine::GameObject* screen = _loadingScreen.Get()) {
         screen->SetActive(true);
     }

@@ -22,8 +22,9 @@ class LevelManager : public engine::Component {
 
     // Starts the change routine and returns at once.
     void ChangeLevel(const std::string& levelName);
-    // Replaces every loaded scene, the persistent one included.
-    void ChangeLevelInterstitial(const std::string& levelName);
+    // The scene changer's 'ChangeLevelInterstitial', which shows no ad: replaces every loaded scene, the
+    // persistent one included.
+    void ReplaceAllScenes(const std::string& levelName);
     engine::Routine ChangeLevelAsync(std::string levelName);
     // Objects made at run time by persistent code go into the content scene so that they die with it.
     void MoveToLoadedScene(engine::GameObject& object);
