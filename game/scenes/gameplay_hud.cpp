@@ -54,6 +54,11 @@ constexpr Color kGold = Color::FromRgba8(246, 190, 60);
 constexpr Color kEmptyTrack = Color::FromRgba8(90, 60, 40, 200);
 constexpr Color kStarShadow{0.35f, 0.25f, 0.15f, 0.22f};
 constexpr Color kComboTime = Color::FromRgba8(255, 120, 70);
+// The order balloons of the two customer places leave a strip 250 px wide between them in the middle of
+// the screen (x 515 to 765), from the top bar down to the customers' heads; the banner stands in it with a
+// few pixels to spare on each side.
+constexpr Vec2 kComboBannerSize{236, 104};
+constexpr float kComboBannerCentreY = 130;  // below the screen's top edge
 constexpr float kPixelsPerMetre = 100;
 constexpr Vec2 kReference{1280, 720};
 
@@ -199,16 +204,18 @@ class HudBuilder {
         music->SetLoop(true);
         music->SetPlayOnAwake(false);
 
-        // Starts above the screen's top edge and drops in under the top bar.
-        GameObject* banner = ui::Anchored(*panel, "Banner", {0.5f, 0.5f}, {0, 60}, {380, 86});
+        // Starts above the screen's top edge and drops, straight down the middle, into the free strip
+        // between the two customers' order balloons, under the top bar and above the customers' heads.
+        GameObject* banner =
+            ui::Anchored(*panel, "Banner", {0.5f, 0.5f}, {0, kComboBannerSize.y}, kComboBannerSize);
         banner->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.3f), palette::kAccent);
-        GameObject* title = ui::Element(*banner, "Title", {0, 4}, {380, 50});
+        GameObject* title = ui::Element(*banner, "Title", {0, 4}, {kComboBannerSize.x, 56});
         AddLabel(*title, Text("hud.comboBanner"), 40, Color::White)->SetBold(true);
-        GameObject* ratio = ui::Element(*banner, "Ratio", {0, 50}, {380, 30});
+        GameObject* ratio = ui::Element(*banner, "Ratio", {0, 62}, {kComboBannerSize.x, 36});
         AddLabel(*ratio, RatioText(parts_.assets.level.comboRatio), 24, palette::kCream);
         auto* slide = banner->AddComponent<AnimateUI>();
         slide->animType = AnimType::Move;
-        slide->targetPos = {0, -120};
+        slide->targetPos = {0, -kComboBannerCentreY};
         slide->easeType = engine::Ease::OutBack;
         slide->duration = 0.45f;
         banner->SetActive(false);

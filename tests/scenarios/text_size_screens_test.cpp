@@ -10,9 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/render/renderer.h"
-#include "engine/sdl/offscreen_drawer.h"
-#include "engine/sdl/sdl_session.h"
 #include "engine/sdl/ttf_text_measurer.h"
 #include "engine/ui/text_fit_check.h"
 #include "engine/ui/ui_system.h"
@@ -25,6 +22,7 @@
 #include "platform/http/test_http_client.h"
 #include "tests/scenarios/game_driver.h"
 #include "tests/scenarios/game_fixture.h"
+#include "tests/scenarios/screen_pictures.h"
 
 namespace sarvoli {
 namespace {
@@ -65,11 +63,7 @@ class TextSizeScreensTest : public testkit::GameFixture, public ::testing::WithP
         relaxed.relaxedPace = true;
         relaxed.Write(settings);
         settings.Save();
-        std::string error;
-        session = engine::SdlSession::Start(engine::SdlSession::Video::Headless, &error);
-        ASSERT_NE(session, nullptr) << error;
-        drawer = engine::OffscreenDrawer::Create(1280, 720, &error);
-        ASSERT_NE(drawer, nullptr) << error;
+        pictures.Start();
         std::filesystem::create_directories(kFolder);
     }
 
@@ -99,12 +93,8 @@ class TextSizeScreensTest : public testkit::GameFixture, public ::testing::WithP
     // Draws the screen to "<language>-<name>.png" and notes every text that does not fit on it.
     void Check(const std::string& name) {
         Run("seconds 1");  // panels finish appearing
-        engine::DrawList list;
-        game->world().Module<engine::Renderer>().BuildDrawList({1280, 720}, list);
-        drawer->Draw(list);
-        const std::string file =
-            fmt::format("{}/{}-{}.png", kFolder, GetParam() == kEnglish ? "en" : "id", name);
-        EXPECT_EQ(drawer->SavePng(file), "") << file;
+        pictures.Save(game->world(),
+                      fmt::format("{}/{}-{}.png", kFolder, GetParam() == kEnglish ? "en" : "id", name));
         for (const engine::TextFitProblem& problem : engine::FindTextFitProblems(game->world())) {
             problems.push_back(name + ": " + engine::DescribeTextFitProblem(problem));
         }
@@ -113,8 +103,7 @@ class TextSizeScreensTest : public testkit::GameFixture, public ::testing::WithP
 
     static constexpr const char* kFolder = "text-size-screens";
 
-    std::unique_ptr<engine::SdlSession> session;
-    std::unique_ptr<engine::OffscreenDrawer> drawer;
+    testkit::ScreenPictures pictures;
     std::shared_ptr<platform::TestHttpClient> http = std::make_shared<platform::TestHttpClient>();
     std::unique_ptr<testkit::GameDriver> driver;
     std::vector<std::string> problems;
