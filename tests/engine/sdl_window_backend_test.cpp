@@ -177,7 +177,12 @@ TEST_F(SdlWindowBackendTest, F3ShowsTheStatisticsLineInTheWindowButNotInScreensh
     press.key.keysym.sym = SDLK_F3;
     press.key.windowID = SDL_GetWindowID(window_->Window());
     SDL_PushEvent(&press);
-    window_->RunFrame();
+    // The line's text is a new picture: on a busy machine its frame may pass the picture budget and be
+    // held back, but the window shows it at the latest once the unfinished frames run out.
+    for (int frame = 0; frame <= SdlWindowBackend::kMaxUnfinishedFrames && window_->Presented() < 2;
+         ++frame) {
+        window_->RunFrame();
+    }
     EXPECT_EQ(window_->Presented(), 2u) << "the line appears";
     SDL_Surface* shot = TakeScreenshot("sdl_window_backend_f3");
     ASSERT_NE(shot, nullptr);
