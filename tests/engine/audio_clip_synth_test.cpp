@@ -17,8 +17,9 @@ namespace {
 constexpr int kRate = AudioClip::kDefaultSampleRate;
 
 float Peak(const std::vector<float>& samples, std::size_t from = 0, std::size_t to = SIZE_MAX) {
+    const std::size_t end = std::min(to, samples.size());
     float peak = 0;
-    for (std::size_t i = from; i < std::min(to, samples.size()); ++i) {
+    for (std::size_t i = from; i < end; ++i) {
         peak = std::max(peak, std::abs(samples[i]));
     }
     return peak;
