@@ -16,10 +16,15 @@ namespace sarvoli {
 
 class GameStates;
 
-// The star bar of the top bar: it fills with the money earned against the last star threshold, carries a
-// mark at each threshold, and glows (once, with its own sound) when the money passes the last one.
+// The star bar of the top bar: it fills with the money earned, carries a star at each threshold where it
+// falls on the bar (the bar runs a quarter past the last one, so the third star stands inside it), lights a
+// star while the money has reached its threshold, and glows (once, with its own sound) when the third
+// star lights.
 class StarIndicator : public engine::Component {
   public:
+    // The bar's whole length in money, as a multiple of the last threshold.
+    static constexpr float kBarOverLastStar = 1.25f;
+
     struct Wiring {
         std::array<engine::RectTransform*, 3> stars{};
         engine::Image* bar = nullptr;
@@ -38,14 +43,19 @@ class StarIndicator : public engine::Component {
     float currentMoney = 0;
     engine::WeakRef<GameStates> gameStates;
     bool achieveMax = false;
+    std::array<bool, 3> lit{};  // the stars whose threshold the money has reached
 
   protected:
     void Start() override;
-    void Update() override;
+    // After every Update of the frame, so a star lights on the frame its money came in.
+    void LateUpdate() override;
 
   private:
+    float BarMoney() const { return turnover[2] * kBarOverLastStar; }
     void PlaceMarks();
+    void LightStars();
 
+    std::array<engine::WeakRef<engine::Image>, 3> pictures_;
     engine::WeakRef<engine::AudioSource> sound_;
 };
 

@@ -30,6 +30,10 @@ class LevelEffectsTest : public LevelFixture {
     // A star bar 500 units wide beside a level controller.
     StarIndicator& BuildStarBar() {
         Build();
+        return AddStarBar();
+    }
+
+    StarIndicator& AddStarBar() {
         engine::GameObject* track = ui::Element(*canvas, "StarBar", {100, 20}, {500, 24});
         StarIndicator::Wiring wiring;
         engine::GameObject* fill = ui::Filling(*track, "Fill");
@@ -38,8 +42,9 @@ class LevelEffectsTest : public LevelFixture {
         wiring.shine = ui::Filling(*track, "Shine");
         wiring.shine->SetActive(false);
         for (auto& mark : wiring.stars) {
-            mark =
-                ui::Anchored(*track, "Mark", {0, 0.5f}, {}, {20, 20})->GetComponent<engine::RectTransform>();
+            engine::GameObject* object = ui::Anchored(*track, "Mark", {0, 0.5f}, {}, {20, 20});
+            object->AddComponent<engine::Image>();
+            mark = object->GetComponent<engine::RectTransform>();
         }
         wiring.sound = track->AddComponent<engine::AudioSource>();
         wiring.sound->SetPlayOnAwake(false);
@@ -53,33 +58,71 @@ class LevelEffectsTest : public LevelFixture {
     engine::AudioSource* glow = nullptr;
 };
 
-TEST_F(LevelEffectsTest, TheStarMarksStandAtTheirShareOfTheBarAndTheBarFillsWithTheMoney) {
-    store().levelDiff.customerType.push_back(engine::Template{});
+// The bar runs to a quarter past the last threshold: each star stands where its money falls on it.
+TEST_F(LevelEffectsTest, TheStarMarksStandWhereTheirThresholdsFallAndTheBarFillsWithTheMoney) {
+    struct Case {
+        std::array<float, 3> turnover;
+        std::array<float, 3> marks;  // units from the bar's left end
+    };
+    Build();
+    store().levelDiff.customerType.assign(1, engine::Template{});
     store().levelDiff.minutes = 2;
-    store().levelDiff.turnover = {150, 200, 250};
+    for (const Case& c : {Case{{150, 200, 250}, {240, 320, 400}}, Case{{100, 250, 500}, {80, 200, 400}},
+                          Case{{60, 90, 100}, {240, 360, 400}}}) {
+        store().levelDiff.turnover = c.turnover;
+        StarIndicator& bar = AddStarBar();
+        EXPECT_EQ(bar.barLength, 500);
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(bar.stars[k]->AnchoredPosition(), (engine::Vec2{c.marks[k], 0}))
+                << c.turnover[2] << " " << k;
+        }
+        states->money = static_cast<std::int64_t>(c.turnover[2]);
+        harness().Frames(1);
+        EXPECT_FLOAT_EQ(bar.bar->FillAmount(), 0.8f) << "the third star's money fills the bar to its mark";
+    }
+}
+
+// Each star lights on the very frame the money reaches its threshold, and goes out if the money drops
+// below it again.
+TEST_F(LevelEffectsTest, AStarLightsOnTheFrameTheMoneyReachesItsThreshold) {
     StarIndicator& bar = BuildStarBar();
-    EXPECT_EQ(bar.barLength, 500);
-    EXPECT_EQ(bar.stars[0]->AnchoredPosition(), (engine::Vec2{300, 0}));
-    EXPECT_EQ(bar.stars[1]->AnchoredPosition(), (engine::Vec2{400, 0}));
-    EXPECT_EQ(bar.stars[2]->AnchoredPosition(), (engine::Vec2{500, 0}));
-    states->money = 125;
-    harness().Frames(1);
-    EXPECT_FLOAT_EQ(bar.bar->FillAmount(), 0.5f);
+    const auto litColour = [&bar](std::size_t k) {
+        return bar.stars[k]->gameObject().GetComponent<engine::Image>()->color;
+    };
+    ASSERT_EQ(states->turnover, (std::array<float, 3>{150, 200, 250}));
+    EXPECT_EQ(bar.lit, (std::array<bool, 3>{false, false, false}));
+    const engine::Color unlit = litColour(0);
+    EXPECT_LT(unlit.a, 1.0f) << "a star still to be won is only half seen";
+    struct Step {
+        std::int64_t money;
+        std::array<bool, 3> lit;
+    };
+    for (const Step step :
+         {Step{149, {false, false, false}}, Step{150, {true, false, false}}, Step{199, {true, false, false}},
+          Step{200, {true, true, false}}, Step{249, {true, true, false}}, Step{250, {true, true, true}},
+          Step{180, {true, false, false}}, Step{400, {true, true, true}}}) {
+        states->money = step.money;
+        harness().Frames(1);
+        EXPECT_EQ(bar.lit, step.lit) << step.money;
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(litColour(k) == engine::Color::White, step.lit[k]) << step.money << " star " << k;
+        }
+    }
 }
 
 TEST_F(LevelEffectsTest, WithoutAChosenLevelTheBarUsesTheLevelsOwnThresholds) {
     StarIndicator& bar = BuildStarBar();
     EXPECT_EQ(bar.turnover, states->turnover);
-    EXPECT_EQ(bar.stars[2]->AnchoredPosition(), (engine::Vec2{500, 0}));
+    EXPECT_EQ(bar.stars[2]->AnchoredPosition(), (engine::Vec2{400, 0}));
 }
 
-TEST_F(LevelEffectsTest, TheGlowAndItsSoundComeOnceWhenTheMoneyPassesTheLastMark) {
+TEST_F(LevelEffectsTest, TheGlowAndItsSoundComeOnceWhenTheThirdStarLights) {
     StarIndicator& bar = BuildStarBar();
-    states->money = 250;
+    states->money = 249;
     harness().Frames(1);
     EXPECT_FALSE(bar.achieveMax);
     EXPECT_FALSE(glow->IsPlaying());
-    states->money = 251;
+    states->money = 250;
     harness().Frames(1);
     EXPECT_TRUE(bar.achieveMax);
     EXPECT_TRUE(glow->IsPlaying());
