@@ -21,6 +21,7 @@
 #include "game/level/game_states.h"
 #include "game/level/mirot_text_disable.h"
 #include "game/level/ready_countdown.h"
+#include "game/level/result_targets.h"
 #include "game/level/star_indicator.h"
 #include "game/level/start_count.h"
 #include "game/presentation/accessibility_mark.h"
@@ -245,11 +246,13 @@ class HudBuilder {
 
     void BuildResultScreen(GameObject& overlay) {
         GameObject* screen = Shade(overlay, "ResultCanvas");
-        GameObject* panel = ui::Anchored(*screen, "Panel", {0.5f, 0.5f}, {}, {640, 600});
+        GameObject* panel = ui::Anchored(*screen, "Panel", {0.5f, 0.5f}, {}, {640, 660});
         panel->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.08f), palette::kPaper);
         GameObject* title = ui::Element(*panel, "Title", {20, 18}, {600, 56});
         AddLabel(*title, Text("result.title"), 40, palette::kWoodDark)->SetBold(true);
 
+        ResultTargets::Wiring targets{.nextStarText = Text("result.nextStar"),
+                                      .allStarsText = Text("result.allStars")};
         for (int k = 0; k < 3; ++k) {
             const float x = 150 + 120 * static_cast<float>(k);
             const float y = k == 1 ? 80 : 100;  // the middle star stands a little higher
@@ -263,16 +266,24 @@ class HudBuilder {
             PopIn(*star, 0.4f);
             star->SetActive(false);
             states_.starObjects[static_cast<std::size_t>(k)] = star;
+            // The money the star needs, under its socket.
+            GameObject* threshold =
+                ui::Element(*panel, fmt::format("Threshold{}", k), {x - 5, 204}, {110, 28});
+            targets.thresholds[static_cast<std::size_t>(k)] =
+                ui::AddLabel(*threshold, "", 22, palette::kMuted);
         }
 
-        GameObject* earned = ui::Element(*panel, "Earned", {20, 214}, {600, 34});
-        AddLabel(*earned, Text("result.earned"), 26, palette::kMuted);
-        GameObject* money = ui::Element(*panel, "Money", {20, 248}, {600, 64});
+        GameObject* earned = ui::Element(*panel, "Earned", {20, 236}, {600, 30});
+        AddLabel(*earned, Text("result.earned"), 24, palette::kMuted);
+        GameObject* money = ui::Element(*panel, "Money", {20, 266}, {600, 60});
         engine::Text* result = ui::AddLabel(*money, " K", 52, palette::kInk);
         result->SetBold(true);
         states_.moneyResultUI = result;
+        GameObject* nextStar = ui::Element(*panel, "NextStar", {20, 328}, {600, 32});
+        targets.nextStar = ui::AddLabel(*nextStar, "", 24, palette::kWoodDark);
+        panel->AddComponent<ResultTargets>(std::move(targets));
 
-        GameObject* token = ui::Element(*panel, "TokenNotice", {70, 318}, {500, 50});
+        GameObject* token = ui::Element(*panel, "TokenNotice", {70, 366}, {500, 50});
         token->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.5f), palette::kSky);
         GameObject* gem = ui::Element(*token, "Gem", {10, 5}, {40, 40});
         ui::AddPicture(*gem, engine::MakeEmojiSprite("💎"));
@@ -283,17 +294,17 @@ class HudBuilder {
         states_.tokenNotice = token;
 
         // A level played at the relaxed pace says so; its stars and gem count as any other's.
-        GameObject* relaxed = ui::Element(*panel, "RelaxedNote", {20, 368}, {600, 32});
+        GameObject* relaxed = ui::Element(*panel, "RelaxedNote", {20, 420}, {600, 32});
         AddLabel(*relaxed, Text("result.relaxed"), 20, palette::kMuted);
         panel->AddComponent<AccessibilityMark>(relaxed, &Accessibility::relaxedPace);
 
-        states_.skipButton = ResultButton(*panel, "SkipButton", {20, 412}, Text("result.skip"),
+        states_.skipButton = ResultButton(*panel, "SkipButton", {20, 464}, Text("result.skip"),
                                           palette::kMuted, [states = &states_] { states->SkipCalcResult(); });
-        GameObject* toMenu = ui::Element(*panel, "MenuButton", {230, 412}, {190, 72});
+        GameObject* toMenu = ui::Element(*panel, "MenuButton", {230, 464}, {190, 72});
         auto* backToMenu = toMenu->AddComponent<BackToMenu>();
         states_.resultNav[0] = AddButton(*toMenu, Text("result.menu"), palette::kWood);
         states_.resultNav[0]->onClick.AddPersistentListener([backToMenu] { backToMenu->ReturnToMenu(); });
-        states_.resultNav[1] = ResultButton(*panel, "RestartButton", {430, 412}, Text("result.restart"),
+        states_.resultNav[1] = ResultButton(*panel, "RestartButton", {430, 464}, Text("result.restart"),
                                             palette::kGreen, [states = &states_] { states->RestartLevel(); });
         states_.resultNav[0]->SetInteractable(false);
         states_.resultNav[1]->SetInteractable(false);
@@ -310,7 +321,7 @@ class HudBuilder {
     }
 
     void BuildDoubleMoney(GameObject& panel) {
-        GameObject* object = ui::Element(panel, "DoubleMoneyButton", {130, 502}, {380, 72});
+        GameObject* object = ui::Element(panel, "DoubleMoneyButton", {130, 556}, {380, 72});
         // A label of its own: while the wait runs it says how many minutes are left.
         engine::Button* button = ui::AddButton(*object, Localized(Text("double.button")), palette::kAccent);
         DoubleMoneyBonus::Wiring wiring{Text("double.ask"),

@@ -160,6 +160,9 @@ TEST_P(TextSizeScreensTest, NoTextRunsOutOfItsPlaceOnAnyScreen) {
     Run("wait //ResultCanvas 400");
     Check("result");
     EXPECT_EQ(Run("get //ResultCanvas/Panel/RelaxedNote")["active"], true) << "the result tells the pace";
+    EXPECT_NE(Run("get //ResultCanvas/Panel/NextStar")["text"], "")
+        << "the next star's distance is checked too";
+    EXPECT_NE(Run("get //ResultCanvas/Panel/Threshold2")["text"], "") << "and the thresholds";
 
     ChangeScene(Constants::BowlCleaning);
     Run("wait //PauseButton 10");
