@@ -9,6 +9,7 @@ namespace sarvoli {
 void StarDisplay::Start() {
     if (const auto* settings = gameObject().GetComponent<LevelSettings>()) {
         levelName = settings->levelName;
+        level = settings->difficultyLevel;
     }
     ShowBest();
     if (ProgressManager* progress = ProgressManager::progressManager) {
@@ -24,16 +25,28 @@ void StarDisplay::OnDestroy() {
 
 void StarDisplay::ShowBest() {
     int shown = 0;
+    int open = 1;
     if (const ProgressManager* progress = ProgressManager::progressManager) {
         if (const auto found = progress->starsAchieved.find(levelName);
             found != progress->starsAchieved.end()) {
             shown = found->second;
         }
+        open = progress->levelFinished;
     }
+    const bool locked = level > open;
     for (int i = 0; i < static_cast<int>(stars.size()); ++i) {
         if (engine::GameObject* star = stars[i].Get()) {
             star->SetActive(i < shown);
         }
+        if (engine::GameObject* shadow = shadows[i].Get()) {
+            shadow->SetActive(!locked);
+        }
+    }
+    if (engine::GameObject* mark = lock.Get()) {
+        mark->SetActive(locked);
+    }
+    if (engine::GameObject* mark = nextMark.Get()) {
+        mark->SetActive(level == open);
     }
 }
 

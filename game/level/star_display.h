@@ -12,11 +12,17 @@ class GameObject;
 
 namespace sarvoli {
 
-// The stars on a level button: the best result recorded for the button's level, shown left to right.
+// The progress on a level button: the best result recorded for the button's level as stars left to right
+// over the faint shadows of the three, a lock while the level is not open yet, and a mark on the next
+// level to play (the highest open one).
 class StarDisplay : public engine::Component {
   public:
     std::array<engine::WeakRef<engine::GameObject>, 3> stars;
+    std::array<engine::WeakRef<engine::GameObject>, 3> shadows;
+    engine::WeakRef<engine::GameObject> lock;
+    engine::WeakRef<engine::GameObject> nextMark;
     std::string levelName;
+    int level = 0;
 
   protected:
     // Runs after the button's own settings have named the level (they sit on the same object, first).

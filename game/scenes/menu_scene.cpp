@@ -56,8 +56,27 @@ constexpr Vec2 kLevelCell{104, 118};
 constexpr int kLevelColumns = 6;
 constexpr Vec2 kLevelPanelSize{700, 440};
 
+// A faint star for each star of a level still to be won.
+constexpr Color kStarToWin{0.35f, 0.25f, 0.15f, 0.3f};
+
+// The next level to play stands out: a thick light frame round its button and a play sign in its corner.
+GameObject* NextLevelMark(GameObject& button) {
+    GameObject* mark = ui::Filling(button, "NextMark");
+    engine::SpriteRecipe frame;
+    frame.shape = engine::ShapeKind::RoundedRectangle;
+    frame.fill = Color::Clear;
+    frame.outline = palette::kPaper;
+    frame.outlineWidth = 0.07f;
+    frame.cornerRadius = 0.2f;
+    ui::AddPicture(*mark, engine::MakeShapeSprite(std::move(frame)))->preserveAspect = false;
+    GameObject* play = ui::Element(*mark, "Play", {64, 4}, {34, 34});
+    ui::AddPicture(*play, engine::MakeEmojiSprite("▶️"));
+    return mark;
+}
+
 // A level button in one look: the number on a coloured tile, the look's picture, and three stars below
-// that show the best result. Locked buttons are drawn greyed by the button itself.
+// that show the best result; a lock on a level not open yet. Locked buttons are drawn greyed by the button
+// itself.
 engine::Template LevelButtonTemplate(const LevelButtonLook& look, const LevelListAssets& levels,
                                      std::shared_ptr<const std::vector<engine::Template>> kinds) {
     return {"LevelButton_" + look.name, false, [look, levels, kinds](GameObject& root) {
@@ -79,11 +98,18 @@ engine::Template LevelButtonTemplate(const LevelButtonLook& look, const LevelLis
 
                 auto* display = root.AddComponent<StarDisplay>();
                 for (int k = 0; k < 3; ++k) {
-                    GameObject* star = ui::Element(root, fmt::format("Star{}", k),
-                                                   {8 + 30.0f * static_cast<float>(k), 80}, {28, 28});
+                    const Vec2 place{8 + 30.0f * static_cast<float>(k), 80};
+                    GameObject* shadow = ui::Element(root, fmt::format("StarShadow{}", k), place, {28, 28});
+                    ui::AddPicture(*shadow, engine::MakeEmojiSprite("⭐"), kStarToWin);
+                    display->shadows[static_cast<std::size_t>(k)] = shadow;
+                    GameObject* star = ui::Element(root, fmt::format("Star{}", k), place, {28, 28});
                     ui::AddPicture(*star, engine::MakeEmojiSprite("⭐"));
                     display->stars[static_cast<std::size_t>(k)] = star;
                 }
+                GameObject* lock = ui::Element(root, "Lock", {64, 4}, {34, 34});
+                ui::AddPicture(*lock, engine::MakeEmojiSprite("🔒"));
+                display->lock = lock;
+                display->nextMark = NextLevelMark(root);
             }};
 }
 
