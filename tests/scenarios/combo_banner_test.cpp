@@ -1,7 +1,8 @@
 // The combo banner through a played level: the bot plays level 1 with its combos, and on every frame the
 // banner shows, its rectangle on the 1280 × 720 screen must leave every order balloon, customer and bowl
 // uncovered, in both languages and at the smallest and largest text size; its texts fit their places.
-// The screen with the banner standing is drawn to a picture in the test's folder, "combo-banner/".
+// The screen with the banner standing beside the most order balloons is drawn to a picture in the test's
+// folder, "combo-banner/".
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -96,6 +97,15 @@ class ComboBannerTest : public testkit::BootedLevelFixture,
         return covered;
     }
 
+    int BalloonsShown() const {
+        int shown = 0;
+        for (CustomerScript* customer : game->world().FindObjectsOfType<CustomerScript>()) {
+            const GameObject* balloon = customer->gameObject().Find(CustomerScript::kBalloonName);
+            shown += balloon && balloon->ActiveInHierarchy() ? 1 : 0;
+        }
+        return shown;
+    }
+
     testkit::ScreenPictures pictures;
     std::function<std::optional<ScreenRect>(const GameObject&)> rectOf;
 };
@@ -104,6 +114,7 @@ TEST_P(ComboBannerTest, TheBannerNeverCoversAnOrderBalloonACustomerOrABowl) {
     Play();
     bot::LevelBot player(game->world());
     int bannerFrames = 0;
+    int balloonsDrawn = 0;
     std::vector<std::string> covered;
     std::vector<std::string> unfit;
     for (int frame = 0; frame < 30 * 200 && Level()->gameState != GameState::END; ++frame) {
@@ -119,7 +130,8 @@ TEST_P(ComboBannerTest, TheBannerNeverCoversAnOrderBalloonACustomerOrABowl) {
         if (rect->y + rect->h <= 0) {
             continue;  // still above the screen's top edge
         }
-        if (++bannerFrames == kBannerStandsFrames) {
+        if (++bannerFrames >= kBannerStandsFrames && BalloonsShown() > balloonsDrawn) {
+            balloonsDrawn = BalloonsShown();
             Draw();
         }
         for (std::string& line : Covered(*rect)) {
