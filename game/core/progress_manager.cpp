@@ -10,10 +10,10 @@
 #include "game/core/constants.h"
 #include "game/core/language.h"
 #include "game/core/level_manager.h"
-#include "game/core/lives_refill.h"
 #include "game/core/notice_manager.h"
 #include "game/core/save_file.h"
 #include "game/core/saved_data_repair.h"
+#include "game/model/lives_refill.h"
 
 namespace sarvoli {
 
@@ -118,7 +118,7 @@ void ProgressManager::RefillLives() {
         engine::log::Debug("Next lives add: {}", refill.nextLivesAdd.ToIsoString());
     }
     nextLivesAdd = refill.nextLivesAdd;
-    lives = std::clamp(lives + refill.added, 0, LivesRefill::kMaxLives);
+    lives = refill.LivesAfter(lives);
 }
 
 const std::string* ProgressManager::Message(MessageField field) const {
@@ -149,10 +149,7 @@ void ProgressManager::IncreaseAdsTimer() {
 }
 
 void ProgressManager::SetNextLivesAdd() {
-    const engine::DateTime now = world().clock().Now();
-    if (nextLivesAdd < now) {
-        nextLivesAdd = now + engine::TimeSpan::FromMinutes(minutesAddLives);
-    }
+    nextLivesAdd = StartLivesPeriod(nextLivesAdd, minutesAddLives, world().clock().Now());
 }
 
 void ProgressManager::StoreProgress() {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/regular_file.h"
-#include "game/core/lives_refill.h"
+#include "game/model/lives_refill.h"
 #include "tests/engine/scratch_folder.h"
 
 namespace sarvoli {

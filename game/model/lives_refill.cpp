@@ -1,4 +1,6 @@
-#include "game/core/lives_refill.h"
+#include "game/model/lives_refill.h"
+
+#include <algorithm>
 
 #include "engine/core/time_span.h"
 
@@ -19,6 +21,21 @@ LivesRefill LivesRefill::Check(int lives, engine::DateTime nextLivesAdd, double 
         }
     }
     return {0, nextLivesAdd};
+}
+
+int LivesRefill::LivesAfter(int lives) const {
+    if (added == 0) {
+        return lives;
+    }
+    return std::clamp(lives + added, 0, kMaxLives);
+}
+
+engine::DateTime StartLivesPeriod(engine::DateTime nextLivesAdd, double minutesAddLives,
+                                  engine::DateTime now) {
+    if (nextLivesAdd < now) {
+        return now + engine::TimeSpan::FromMinutes(minutesAddLives);
+    }
+    return nextLivesAdd;
 }
 
 }  // namespace sarvoli

@@ -18,6 +18,15 @@ struct LivesRefill {
     // so partial progress towards the following life is dropped at each refill.
     static LivesRefill Check(int lives, engine::DateTime nextLivesAdd, double minutesAddLives,
                              engine::DateTime now);
+
+    // The lives after adding this refill's: a refill never takes them past the cap (lives a bonus raised
+    // above it get nothing added, so they stay).
+    int LivesAfter(int lives) const;
 };
+
+// When the next life comes once a refill period is asked for: a period still running keeps its time, one
+// that has passed (or was never set) starts now.
+engine::DateTime StartLivesPeriod(engine::DateTime nextLivesAdd, double minutesAddLives,
+                                  engine::DateTime now);
 
 }  // namespace sarvoli
