@@ -1,51 +1,62 @@
 #include "game/cloud/achievement_manager.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/life_token.h"
 #include "game/cloud/achievement_ids.h"
 #include "game/cloud/cloud_save.h"
 #include "game/core/progress_manager.h"
+#include "game/model/achievements.h"
 
 namespace sarvoli {
+
+namespace {
+
+// Each achievement with the threshold field that switches it on and the counter it watches, in the order
+// they are reported.
+struct GoalField {
+    int AchievementManager::*threshold;
+    AchievementCounter counter;
+    std::string_view id;
+};
+
+using R = AchievementIds;
+constexpr std::array<GoalField, 11> kGoalFields = {{
+    {&AchievementManager::firstMillion, AchievementCounter::Revenue, R::achievement_first_million_revenue},
+    {&AchievementManager::tenMillion, AchievementCounter::Revenue, R::achievement_10_million_revenue_club},
+    {&AchievementManager::hundredMillion, AchievementCounter::Revenue,
+     R::achievement_100_million_revenue_club},
+    {&AchievementManager::threeComma, AchievementCounter::Revenue,
+     R::achievement_3_commas_club_billion_revenue},
+    {&AchievementManager::cust25, AchievementCounter::CustomersServed, R::achievement_25_customer_served},
+    {&AchievementManager::cust50, AchievementCounter::CustomersServed, R::achievement_50_customer_served},
+    {&AchievementManager::cust100, AchievementCounter::CustomersServed, R::achievement_100_customer_served},
+    {&AchievementManager::cust250, AchievementCounter::CustomersServed, R::achievement_silver_merchant},
+    {&AchievementManager::cust500, AchievementCounter::CustomersServed, R::achievement_gold_merchant},
+    {&AchievementManager::cust1000, AchievementCounter::CustomersServed, R::achievement_platinum_merchant},
+    {&AchievementManager::maxStar, AchievementCounter::Stars, R::achievement_3_star_madness},
+}};
+
+}  // namespace
 
 void AchievementManager::Start() {
     const ProgressManager* store = ProgressManager::progressManager;
     if (!store) {
         return;
     }
-    using R = AchievementIds;
-    ReportWhenPassed(&AchievementManager::firstMillion, store->allTimeRevenue,
-                     R::achievement_first_million_revenue);
-    ReportWhenPassed(&AchievementManager::tenMillion, store->allTimeRevenue,
-                     R::achievement_10_million_revenue_club);
-    ReportWhenPassed(&AchievementManager::hundredMillion, store->allTimeRevenue,
-                     R::achievement_100_million_revenue_club);
-    ReportWhenPassed(&AchievementManager::threeComma, store->allTimeRevenue,
-                     R::achievement_3_commas_club_billion_revenue);
-    ReportWhenPassed(&AchievementManager::cust25, store->allTimeCustServe, R::achievement_25_customer_served);
-    ReportWhenPassed(&AchievementManager::cust50, store->allTimeCustServe, R::achievement_50_customer_served);
-    ReportWhenPassed(&AchievementManager::cust100, store->allTimeCustServe,
-                     R::achievement_100_customer_served);
-    ReportWhenPassed(&AchievementManager::cust250, store->allTimeCustServe, R::achievement_silver_merchant);
-    ReportWhenPassed(&AchievementManager::cust500, store->allTimeCustServe, R::achievement_gold_merchant);
-    ReportWhenPassed(&AchievementManager::cust1000, store->allTimeCustServe,
-                     R::achievement_platinum_merchant);
+    const AchievementCounters counters{store->allTimeRevenue, store->allTimeCustServe,
+                                       StarTotal(store->starsAchieved)};
     if (maxStar > 0) {
-        returnedStar = 0;
-        for (const auto& [level, stars] : store->starsAchieved) {
-            returnedStar += stars;
-        }
-        if (maxStar < returnedStar) {
-            Report(&AchievementManager::maxStar, R::achievement_3_star_madness);
-        }
+        returnedStar = counters.stars;
     }
-}
-
-void AchievementManager::ReportWhenPassed(int AchievementManager::*threshold, int counter,
-                                          std::string_view achievement) {
-    if (this->*threshold > 0 && this->*threshold < counter) {
-        Report(threshold, achievement);
+    std::vector<AchievementGoal> goals;
+    for (const GoalField& field : kGoalFields) {
+        goals.push_back({field.counter, this->*field.threshold});
+    }
+    for (const std::size_t unlocked : UnlockedGoals(goals, counters)) {
+        Report(kGoalFields[unlocked].threshold, kGoalFields[unlocked].id);
     }
 }
 

@@ -8,9 +8,9 @@ namespace sarvoli {
 
 // Reports the achievements the player has earned, from the progress store's lifetime counters, when its
 // scene starts: money earned over all time (thousands), customers served over all time and the total of
-// the best stars of every level. A counter must be strictly above its threshold; a threshold at 0 or below
-// is switched off. A report the service accepts sets its threshold to -1 so this component does not
-// report it again; a refused one (nobody signed in) is tried again the next time the scene starts.
+// the best stars of every level, by the rule of game/model/achievements.h. A report the service accepts sets
+// its threshold to -1 so this component does not report it again; a refused one (nobody signed in) is tried
+// again the next time the scene starts.
 class AchievementManager : public engine::Component {
   public:
     int firstMillion = 1000;
@@ -32,7 +32,6 @@ class AchievementManager : public engine::Component {
     void Start() override;
 
   private:
-    void ReportWhenPassed(int AchievementManager::*threshold, int counter, std::string_view achievement);
     void Report(int AchievementManager::*threshold, std::string_view achievement);
 
     int returnedStar = 0;
