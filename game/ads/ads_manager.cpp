@@ -1,12 +1,14 @@
 #include "game/ads/ads_manager.h"
 
 #include <exception>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/log.h"
 #include "game/ads/appodeal_ads.h"
 #include "game/ads/yodo1_ads.h"
 #include "game/core/progress_manager.h"
+#include "game/model/remote_config.h"
 #include "game/presentation/privacy_dialog.h"
 
 namespace sarvoli {
@@ -116,17 +118,21 @@ void AdsManager::ShowRewarded(AdSuccess onSuccess, AdFailure onFailed) {
 }
 
 IAdsWrapper* AdsManager::FirstReady(bool (IAdsWrapper::*isReady)(), AdsProvider& chosen) {
-    for (AdsProvider provider : _adsOrder) {
-        IAdsWrapper& wrapper = *_adsProviders.at(provider);
-        if ((wrapper.*isReady)()) {
-            chosen = provider;
-            return &wrapper;
-        }
-        if (_debug) {
-            engine::log::Info("Ads {} is not ready, skipping", ProviderName(provider));
-        }
+    const std::optional<AdsProvider> ready =
+        FirstReadyProvider(_adsOrder, [this, isReady](AdsProvider provider) {
+            if ((_adsProviders.at(provider).get()->*isReady)()) {
+                return true;
+            }
+            if (_debug) {
+                engine::log::Info("Ads {} is not ready, skipping", ProviderName(provider));
+            }
+            return false;
+        });
+    if (!ready) {
+        return nullptr;
     }
-    return nullptr;
+    chosen = *ready;
+    return _adsProviders.at(*ready).get();
 }
 
 void AdsManager::ShowThroughFirstReady(const AdSuccess& onSuccess, const AdFailure& onFailed) {

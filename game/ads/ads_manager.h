@@ -8,8 +8,8 @@
 #include "engine/core/event.h"
 #include "game/ads/ad_callbacks.h"
 #include "game/ads/i_ads_wrapper.h"
-#include "game/core/ads_provider.h"
 #include "game/core/privacy_settings.h"
+#include "game/model/ads_provider.h"
 #include "platform/ads/ad_network.h"
 
 namespace sarvoli {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "game/core/remote_config.h"
 #include "game/core/remote_config_source.h"
+#include "game/model/remote_config.h"
 #include "platform/http/http_client.h"
 
 namespace sarvoli {

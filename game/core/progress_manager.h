@@ -19,9 +19,9 @@
 #include "game/core/catalogue.h"
 #include "game/core/level_difficulty.h"
 #include "game/core/message_texts.h"
-#include "game/core/remote_config.h"
 #include "game/core/remote_config_source.h"
 #include "game/core/saved_data.h"
+#include "game/model/remote_config.h"
 #include "platform/playgames/i_cloud_save.h"
 
 namespace sarvoli {

@@ -2,7 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
-#include "game/core/remote_config.h"
+#include "game/model/remote_config.h"
 
 namespace sarvoli {
 

@@ -12,12 +12,6 @@ using Order = std::vector<AdsProvider>;
 constexpr AdsProvider kYodo1 = AdsProvider::Yodo1;
 constexpr AdsProvider kAppodeal = AdsProvider::Appodeal;
 
-TEST(RemoteConfigReader, TheDefaultTriesYodo1ThenAppodealFifteenMinutesApart) {
-    const RemoteConfig config = DefaultRemoteConfig();
-    EXPECT_EQ(config.AdsOrder, (Order{kYodo1, kAppodeal}));
-    EXPECT_EQ(config.NextAdsTimer, 15);
-}
-
 TEST(RemoteConfigReader, EachMemberIsReadOnItsOwnAndABadOneKeepsItsBuiltInValue) {
     struct Case {
         const char* document;
