@@ -9,7 +9,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-color-emoji fonts-dejavu-core xvfb xauth
-  dpkg-dev lintian desktop-file-utils appstream xdotool openbox x11-utils libnss-wrapper file
+  dpkg-dev lintian desktop-file-utils appstream xdotool openbox x11-utils libnss-wrapper file hyperfine
 )
 
 missing=()
