@@ -1,6 +1,6 @@
 #!/bin/sh
-# The Debian package: it builds, holds the games' install layout (/usr/games, /usr/share/games), and passes
-# Debian's checks: lintian without an error, a warning or an unexplained note (the hardening among them),
+# The Debian package: it builds, holds the games' install layout (/usr/games, /usr/share/games), depends on
+# what dpkg-shlibdeps computes from the libraries the program links, and passes Debian's checks: lintian without an error, a warning or an unexplained note (the hardening among them),
 # the desktop entry and the AppStream metadata valid.
 # usage: debian_package.sh BUILD_FOLDER
 set -eu
@@ -20,19 +20,24 @@ for file in ./usr/games/sarvoli ./usr/share/games/sarvoli/assets/catalogue.json 
     ./usr/share/doc/sarvoli/README.md; do
     grep -qx "$file" "$folder/contents" || fail "the package lacks $file"
 done
-dpkg-deb --field "$package" Depends | grep -q "libsdl2-2.0-0" || fail "Depends does not name SDL"
-dpkg-deb --field "$package" Depends | grep -q "fonts-noto-color-emoji" || fail "Depends does not name the fonts"
-# The libraries the program opens on the first call into them are not linked, so shlibdeps cannot see them:
-# each must be named by hand, by the package that holds it here.
-sources="$(dirname "$0")/../.."
-opened="$(grep -rhoE 'SharedLibrary library\("[^"]+"\)' "$sources/engine" "$sources/platform" | cut -d'"' -f2)"
-[ -n "$opened" ] || fail "found none of the libraries the program opens on first use"
-for library in $opened; do
-    holder="$(dpkg -S "*/$library" 2>/dev/null | head -n 1 | cut -d: -f1)"
-    [ -n "$holder" ] || fail "no package holds $library"
-    dpkg-deb --field "$package" Depends | tr ',' '\n' | grep -q "^ *$holder\( \|\$\)" ||
-        fail "Depends does not name $holder, which holds $library"
+# The package's dependencies are those dpkg-shlibdeps computes from the libraries the program links, with the
+# versions their symbols need, and the fonts, which the program opens by path.
+work="$folder/work"
+unpacked="$work/debian/sarvoli"
+mkdir -p "$unpacked"
+dpkg-deb --extract "$package" "$unpacked"
+objdump -p "$unpacked/usr/games/sarvoli" | awk '$1 == "NEEDED" {print $2}' >"$folder/needed"
+for library in libSDL2-2.0.so.0 libSDL2_ttf-2.0.so.0 libSDL2_image-2.0.so.0 libX11.so.6 libcurl.so.4; do
+    grep -qx "$library" "$folder/needed" || fail "the program does not link $library: $(cat "$folder/needed")"
 done
+: >"$work/debian/control"
+computed="$(cd "$work" && dpkg-shlibdeps -O debian/sarvoli/usr/games/sarvoli | sed -n 's/^shlibs:Depends=//p')"
+for holder in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libx11-6 'libcurl4 (>= '; do
+    case ", $computed" in *", $holder"*) ;; *) fail "dpkg-shlibdeps names no $holder: $computed" ;; esac
+done
+depends="$(dpkg-deb --field "$package" Depends)"
+[ "$depends" = "fonts-dejavu-core, fonts-noto-color-emoji, $computed" ] ||
+    fail "Depends is not the fonts and what dpkg-shlibdeps computed ($computed): $depends"
 
 # lintian -I prints errors (E:), warnings (W:) and the informational tags (I:). None is allowed but this one:
 # - spelling-error-in-binary Catched: the ads' log line "Catched exception: failed initializing Ads: ..."
@@ -40,15 +45,13 @@ done
 lintian -I "$package" >"$folder/lintian" 2>/dev/null || true
 grep -v "^I: sarvoli: spelling-error-in-binary Catched Caught " "$folder/lintian" |
     grep -E "^[EWI]: " >"$folder/unexpected" && fail "lintian reports: $(cat "$folder/unexpected")"
-mkdir "$folder/unpacked"
-dpkg-deb --extract "$package" "$folder/unpacked"
-desktop-file-validate "$folder/unpacked/usr/share/applications/com.sarvoli.game.desktop" ||
+desktop-file-validate "$unpacked/usr/share/applications/com.sarvoli.game.desktop" ||
     fail "the desktop entry is not valid"
-appstreamcli validate --no-net "$folder/unpacked/usr/share/metainfo/com.sarvoli.game.metainfo.xml" \
+appstreamcli validate --no-net "$unpacked/usr/share/metainfo/com.sarvoli.game.metainfo.xml" \
     >"$folder/appstream" 2>&1 || fail "the metainfo is not valid: $(cat "$folder/appstream")"
 # What the software centres show: the project's addresses, a content rating that declares the ads, and a
 # screenshot that the build drew, at the size the metainfo gives, in the build's copy of the site.
-metainfo="$folder/unpacked/usr/share/metainfo/com.sarvoli.game.metainfo.xml"
+metainfo="$unpacked/usr/share/metainfo/com.sarvoli.game.metainfo.xml"
 for wanted in '<url type="homepage">' '<url type="bugtracker">' '<release version=' \
     '<content_attribute id="money-advertising">moderate<'; do
     grep -qF "$wanted" "$metainfo" || fail "the metainfo lacks $wanted"
