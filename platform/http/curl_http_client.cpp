@@ -3,10 +3,12 @@
 #include <curl/curl.h>
 
 #include <array>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/http/address_policy.h"
+#include "platform/http/curl_options.h"
 
 namespace platform {
 namespace {
@@ -38,6 +40,11 @@ HttpResult ResultOf(CURLcode code) {
     }
 }
 
+// Why a finished transfer failed when libcurl could not tell `what` of it.
+std::string Unanswered(const char* what, CURLcode code) {
+    return std::string("libcurl could not tell ") + what + ": " + curl_easy_strerror(code);
+}
+
 }  // namespace
 
 class CurlRequest;
@@ -50,13 +57,24 @@ class CurlMulti {
     CurlMulti(const CurlMulti&) = delete;
     CurlMulti& operator=(const CurlMulti&) = delete;
 
-    bool Add(CURL* easy) { return multi_ && curl_multi_add_handle(multi_, easy) == CURLM_OK; }
-    void Remove(CURL* easy) { curl_multi_remove_handle(multi_, easy); }
+    // Starts the transfer `easy` of `request`, which hears of its end.
+    bool Add(CURL* easy, CurlRequest* request) {
+        if (!multi_ || curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+            return false;
+        }
+        requests_[easy] = request;
+        return true;
+    }
+    void Remove(CURL* easy) {
+        curl_multi_remove_handle(multi_, easy);
+        requests_.erase(easy);
+    }
     // One non-blocking step of every transfer, then the ends of those that finished.
     void Perform();
 
   private:
     CURLM* multi_;
+    std::unordered_map<CURL*, CurlRequest*> requests_;  // of the transfers under way
 };
 
 class CurlRequest : public HttpRequest {
@@ -84,7 +102,10 @@ class CurlRequest : public HttpRequest {
             Fail(HttpResult::ConnectionError, "no transfer could be made");
             return;
         }
-        Configure();
+        if (CurlOptions options(easy_); !Configure(options)) {
+            End(HttpResult::ConnectionError, options.Refusal());
+            return;
+        }
         Send();
     }
 
@@ -97,7 +118,11 @@ class CurlRequest : public HttpRequest {
             return;
         }
         long status = 0;
-        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        if (const CURLcode asked = curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+            asked != CURLE_OK) {
+            End(HttpResult::ProtocolError, Unanswered("the status", asked));
+            return;
+        }
         if (IsRedirect(status)) {
             FollowRedirect(status);
         } else if (status >= 200 && status < 300) {
@@ -122,21 +147,22 @@ class CurlRequest : public HttpRequest {
         return bytes;
     }
 
-    void Configure() {
-        curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
-        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlRequest::WriteBody);
-        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_.data());
-        curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    // The options every transfer of this request shares; false when libcurl refused one of them.
+    bool Configure(CurlOptions& options) {
+        options.Set(CURLOPT_WRITEFUNCTION, &CurlRequest::WriteBody);
+        options.Set(CURLOPT_WRITEDATA, static_cast<void*>(this));
+        options.Set(CURLOPT_ERRORBUFFER, errorText_.data());
+        options.Set(CURLOPT_NOSIGNAL, 1L);
         // Redirects are followed here, one by one, so that each target is checked before it is asked.
-        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-        curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(cap_));
-        curl_easy_setopt(easy_, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-        curl_easy_setopt(easy_, CURLOPT_USERAGENT, "sarvoli");
+        options.Set(CURLOPT_FOLLOWLOCATION, 0L);
+        options.Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        options.Set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
+        options.Set(CURLOPT_SSL_VERIFYPEER, 1L);
+        options.Set(CURLOPT_SSL_VERIFYHOST, 2L);
+        options.Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(cap_));
+        options.Set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        options.Set(CURLOPT_USERAGENT, "sarvoli");
+        return options.AllTaken();
     }
 
     // Starts the transfer of `address_` with what is left of the time limit.
@@ -148,10 +174,15 @@ class CurlRequest : public HttpRequest {
         }
         body_.clear();
         errorText_.front() = '\0';
-        curl_easy_setopt(easy_, CURLOPT_URL, address_.c_str());
-        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
-        curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(left.count()));
-        if (!multi_->Add(easy_)) {
+        CurlOptions options(easy_);
+        options.Set(CURLOPT_URL, address_.c_str());
+        options.Set(CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+        options.Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(left.count()));
+        if (!options.AllTaken()) {
+            End(HttpResult::ConnectionError, options.Refusal());
+            return;
+        }
+        if (!multi_->Add(easy_, this)) {
             End(HttpResult::ConnectionError, "the transfer could not be started");
             return;
         }
@@ -160,7 +191,11 @@ class CurlRequest : public HttpRequest {
 
     void FollowRedirect(long status) {
         char* location = nullptr;
-        curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &location);
+        if (const CURLcode asked = curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &location);
+            asked != CURLE_OK) {
+            End(HttpResult::ProtocolError, Unanswered("the redirect's target", asked));
+            return;
+        }
         if (location == nullptr) {
             End(HttpResult::ProtocolError, "HTTP " + std::to_string(status) + " without a target");
             return;
@@ -235,9 +270,9 @@ void CurlMulti::Perform() {
         if (message->msg != CURLMSG_DONE) {
             continue;
         }
-        char* request = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
-        ended.emplace_back(reinterpret_cast<CurlRequest*>(request), message->data.result);
+        if (const auto found = requests_.find(message->easy_handle); found != requests_.end()) {
+            ended.emplace_back(found->second, message->data.result);
+        }
     }
     for (const auto& [request, code] : ended) {
         request->Ended(code);
