@@ -21,7 +21,8 @@ for file in ./usr/games/sarvoli ./usr/share/games/sarvoli/assets/catalogue.json 
     grep -qx "$file" "$folder/contents" || fail "the package lacks $file"
 done
 # The package's dependencies are those dpkg-shlibdeps computes from the libraries the program links, with the
-# versions their symbols need, and the fonts, which the program opens by path.
+# versions their symbols need, and the two it cannot see: the fonts, which the program opens by path, and
+# the libcurl that knows the options the downloads set.
 work="$folder/work"
 unpacked="$work/debian/sarvoli"
 mkdir -p "$unpacked"
@@ -36,8 +37,8 @@ for holder in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libx11-6 'libc
     case ", $computed" in *", $holder"*) ;; *) fail "dpkg-shlibdeps names no $holder: $computed" ;; esac
 done
 depends="$(dpkg-deb --field "$package" Depends)"
-[ "$depends" = "fonts-dejavu-core, fonts-noto-color-emoji, $computed" ] ||
-    fail "Depends is not the fonts and what dpkg-shlibdeps computed ($computed): $depends"
+[ "$depends" = "fonts-dejavu-core, fonts-noto-color-emoji, libcurl4 (>= 7.85.0), $computed" ] ||
+    fail "Depends is not the fonts, libcurl 7.85 and what dpkg-shlibdeps computed ($computed): $depends"
 
 # lintian -I prints errors (E:), warnings (W:) and the informational tags (I:). None is allowed but this one:
 # - spelling-error-in-binary Catched: the ads' log line "Catched exception: failed initializing Ads: ..."
