@@ -12,7 +12,7 @@
 #include "game/core/level_manager.h"
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
-#include "game/core/saturating.h"
+#include "game/model/saturating.h"
 #include "game/shop/button_disabler.h"
 #include "platform/android/android_platform.h"
 #include "platform/android/application_id.h"

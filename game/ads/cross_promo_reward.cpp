@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/core/progress_manager.h"
-#include "game/core/saturating.h"
+#include "game/model/saturating.h"
 
 namespace sarvoli {
 

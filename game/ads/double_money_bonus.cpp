@@ -12,8 +12,8 @@
 #include "game/core/level_manager.h"
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
-#include "game/core/saturating.h"
 #include "game/level/game_states.h"
+#include "game/model/saturating.h"
 
 namespace sarvoli {
 

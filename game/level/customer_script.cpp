@@ -12,10 +12,10 @@
 #include "engine/ui/image.h"
 #include "game/core/accessibility.h"
 #include "game/core/progress_manager.h"
-#include "game/core/saturating.h"
 #include "game/core/shown.h"
 #include "game/level/customer_manager.h"
 #include "game/level/game_states.h"
+#include "game/model/saturating.h"
 #include "game/presentation/audio_static.h"
 
 namespace sarvoli {

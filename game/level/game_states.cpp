@@ -18,11 +18,11 @@
 #include "game/core/level_manager.h"
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
-#include "game/core/saturating.h"
 #include "game/core/shown.h"
 #include "game/level/combo_panel.h"
 #include "game/level/customer_manager.h"
 #include "game/level/level_rules.h"
+#include "game/model/saturating.h"
 
 namespace sarvoli {
 

@@ -14,8 +14,8 @@
 #include "game/core/level_manager.h"
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
-#include "game/core/saturating.h"
 #include "game/minigames/touch_clean.h"
+#include "game/model/saturating.h"
 
 namespace sarvoli {
 

@@ -9,10 +9,10 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "game/core/accessibility.h"
 #include "game/core/progress_manager.h"
-#include "game/core/saturating.h"
 #include "game/minigames/wheel_item.h"
 #include "game/minigames/wheel_notice.h"
 #include "game/minigames/wheel_pointer.h"
+#include "game/model/saturating.h"
 
 namespace sarvoli {
 

@@ -2,7 +2,7 @@
 
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
-#include "game/core/saturating.h"
+#include "game/model/saturating.h"
 
 namespace sarvoli {
 
