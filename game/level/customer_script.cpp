@@ -15,6 +15,7 @@
 #include "game/core/shown.h"
 #include "game/level/customer_manager.h"
 #include "game/level/game_states.h"
+#include "game/model/level_run.h"
 #include "game/model/saturating.h"
 #include "game/presentation/audio_static.h"
 
@@ -141,7 +142,7 @@ void CustomerScript::Leave() {
     }
     if (ShownSelf(balloonOrder)) {
         if (GameStates* states = gameStates.Get()) {
-            states->customerLose += 1;
+            states->LoseCustomer();
         }
     }
     Show(customerCanvas, false);
@@ -210,10 +211,8 @@ void CustomerScript::CollectMoney() {
         return;
     }
     StopAllCoroutines();
-    GameStates* states = gameStates.Get();
-    if (states) {
-        states->customerServed += 1;
-        states->ComboAdd(false);
+    if (GameStates* states = gameStates.Get()) {
+        states->CollectOrderPayment(OrderPayment(orderDone, mirotPrice, drinkPrice));
     }
     if (AudioStatic* audio = AudioStatic::audioLib; audio && moneySound) {
         audio->PlaySound(moneySound);
@@ -222,11 +221,6 @@ void CustomerScript::CollectMoney() {
     delivered = false;
     if (ProgressManager* store = ProgressManager::progressManager) {
         store->allTimeCustServe = SaturatingAdd(store->allTimeCustServe, 1);
-    }
-    if (states && orderDone >= 2) {
-        states->AddMoney(mirotPrice + drinkPrice);
-    } else if (states && orderDone == 1) {
-        states->AddMoney(mirotPrice);
     }
     Invoke([this] { DisableCustomer(); }, kPaidLeaveSeconds);
     Log("Collected Money!");

@@ -5,6 +5,7 @@
 #include "engine/core/description.h"
 #include "engine/core/life_token.h"
 #include "game/level/finger_drag.h"
+#include "game/model/level_run.h"
 
 namespace engine {
 class GameObject;
@@ -20,7 +21,7 @@ namespace sarvoli {
 class DrinkDrag : public FingerDrag {
   public:
     static constexpr float kTrashDistance = 0.75f;
-    static constexpr int kThrowAwayPrice = 3;
+    static constexpr int kThrowAwayPrice = kDrinkThrowAwayPrice;
 
     engine::Transform* liquid = nullptr;  // scaled in height while the cup fills
     float fillDuration = 1;

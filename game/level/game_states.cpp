@@ -235,14 +235,13 @@ void GameStates::SkipCalcResult() {
 }
 
 void GameStates::AddMoney(int addval) {
-    const float paid = moneyRatio * static_cast<float>(addval);
-    money = SaturatingAdd(money, static_cast<std::int64_t>(paid));
+    Earn(addval);
     ShowMoney();
     FlashMoney(green);
 }
 
 void GameStates::SubtractMoney(int subVal) {
-    money = SaturatingAdd(money, -static_cast<std::int64_t>(subVal));
+    Spend(subVal);
     ShowMoney();
     FlashMoney(kLossRed);
 }
@@ -256,35 +255,48 @@ void GameStates::CustomerServedAdd(int addval) {
 }
 
 void GameStates::ComboAdd(bool reset) {
-    if (reset) {
-        comboCount = 0;
-        SetFill(comboFill, 0);
-    } else {
-        comboCount = SaturatingAdd(comboCount, 1);
-        SetFill(comboFill, static_cast<float>(comboCount) / static_cast<float>(comboThreshold));
-    }
-    if (comboCount >= comboThreshold && !comboActive) {
-        comboActive = true;
-        StartCoroutine(ComboRun(comboTimer));
+    const bool comboStarted = reset ? BreakCount() : CountCollection();
+    ShowComboCount(reset);
+    if (comboStarted) {
+        StartCoroutine(ComboRun());
     }
 }
 
-engine::Routine GameStates::ComboRun(float t) {
+void GameStates::CollectOrderPayment(std::optional<int> payment) {
+    const Collection collection = CollectPayment(payment);
+    ShowComboCount(false);
+    if (collection.comboStarted) {
+        StartCoroutine(ComboRun());
+    }
+    if (collection.paid) {
+        ShowMoney();
+        FlashMoney(green);
+    }
+}
+
+void GameStates::ChargeThrowAway(int price) {
+    const bool comboStarted = ThrowAway(price);
+    ShowMoney();
+    FlashMoney(kLossRed);
+    ShowComboCount(true);
+    if (comboStarted) {
+        StartCoroutine(ComboRun());
+    }
+}
+
+// The combo bar shows the time left; the count's fill keeps its value when the combo ends, until the next
+// collection or throw-away.
+engine::Routine GameStates::ComboRun() {
     if (comboPanel) {
         comboPanel->TransitionIn();
     }
-    moneyRatio = comboRatio;
-    while (t > 0) {
-        t -= static_cast<float>(world().time().deltaTime);
-        SetFill(comboBar, maxComboTimer > 0 ? t / maxComboTimer : 0);
+    while (StepCombo(static_cast<float>(world().time().deltaTime))) {
+        SetFill(comboBar, maxComboTimer > 0 ? comboTimeLeft / maxComboTimer : 0);
         co_await engine::NextFrame();
     }
-    moneyRatio = 1;
-    comboActive = false;
     if (comboPanel) {
         comboPanel->TransitionOut();
     }
-    comboCount = 0;
 }
 
 void GameStates::PauseLevel() {
@@ -322,6 +334,10 @@ void GameStates::ShowMoney() {
     if (moneyCounter) {
         moneyCounter->SetText(fmt::format("{} K", money));
     }
+}
+
+void GameStates::ShowComboCount(bool reset) {
+    SetFill(comboFill, reset ? 0 : static_cast<float>(comboCount) / static_cast<float>(comboThreshold));
 }
 
 void GameStates::FlashMoney(engine::Color flash) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/color.h"
@@ -9,6 +10,7 @@
 #include "engine/core/life_token.h"
 #include "engine/core/routine.h"
 #include "game/level/game_state.h"
+#include "game/model/level_run.h"
 
 namespace engine {
 class Button;
@@ -22,17 +24,16 @@ namespace sarvoli {
 class ComboPanel;
 class CustomerManager;
 
-// The controller of one level of the "Gameplay" scene, from the count-down to the result screen. It owns
-// the level timer, the money earned in the level (thousands, shown with " K"; it can go below zero), the
-// counts of served and lost customers, the combo (five collections without a throw-away pay
-// `comboRatio` times for `comboTimer` seconds), the pause, and the result: stars against the three
-// `turnover` thresholds, the gem of a level's first three-star result, the level's best stars and the
-// unlocking of the next level. It switches the customer manager on when serving begins and off at the
-// end, and never saves: the next scene's save point does.
+// The controller of one level of the "Gameplay" scene, from the count-down to the result screen. It is the
+// level's run (the money earned in the level, shown with " K", the counts of served and lost customers and
+// the combo: their rules are the LevelRun's) on the screen, with the level timer, the pause, and the
+// result: stars against the three `turnover` thresholds, the gem of a level's first three-star result, the
+// level's best stars and the unlocking of the next level. It switches the customer manager on when serving
+// begins and off at the end, and never saves: the next scene's save point does.
 //
 // There is one in the scene; other parts find it by type. Everything runs on scaled time, so a pause
 // (time scale 0) stops the timer, the count-down, the combo and every wait at once.
-class GameStates : public engine::Component {
+class GameStates : public engine::Component, public LevelRun {
   public:
     // What the level reports to analytics once its result is recorded: level number, money, stars,
     // customers served, customers lost.
@@ -60,12 +61,6 @@ class GameStates : public engine::Component {
     engine::WeakRef<ComboPanel> comboPanel;
     engine::WeakRef<engine::Image> comboFill;
     engine::WeakRef<engine::Image> comboBar;
-    int money = 0;
-    int customerLose = 0;
-    int customerServed = 0;
-    int comboThreshold = 5;
-    float comboTimer = 7.5f;  // seconds
-    float comboRatio = 1.5f;
     float moneyResult = 0;
     float countResult = 1;
     std::string timerText;
@@ -74,9 +69,6 @@ class GameStates : public engine::Component {
     float min = 0;
     float sec = 0;
     int currentLevel = 1;
-    int comboCount = 0;
-    bool comboActive = false;
-    float moneyRatio = 1;
     float maxComboTimer = 0;
     bool starDoneCollect = false;
     bool tokenReward = false;
@@ -94,6 +86,10 @@ class GameStates : public engine::Component {
     void CustomerServedAdd(int addval);
     // One collection towards a combo, or (`reset`) a throw-away that starts the count again.
     void ComboAdd(bool reset);
+    // A customer paid for its order (`payment` empty when nothing was delivered).
+    void CollectOrderPayment(std::optional<int> payment);
+    // A bowl or a drink thrown away at `price`.
+    void ChargeThrowAway(int price);
     // Toggles the pause; the time scale follows on the next frame.
     void PauseLevel();
     void RestartLevel();
@@ -111,11 +107,12 @@ class GameStates : public engine::Component {
     engine::Routine GamePlay();
     engine::Routine GameEnd();
     engine::Routine CountResult();
-    engine::Routine ComboRun(float t);
+    engine::Routine ComboRun();
 
     CustomerManager* Customers() const;
     void SetCustomersEnabled(bool enabled);
     void ShowMoney();
+    void ShowComboCount(bool reset);
     void FlashMoney(engine::Color flash);
     void SplitTimer();
     void RecordResult();

@@ -19,7 +19,7 @@ bool DeveloperMode() {
 }  // namespace
 
 int MirotScript::GetMirotPrice() const {
-    const int price = mirotPrice + matchIndex;
+    const int price = BowlPrice(matchIndex, mirotPrice);
     if (DeveloperMode()) {
         engine::log::Debug("Mirot price {}", price);
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "game/model/level_run.h"
 
 namespace engine {
 class GameObject;
@@ -28,7 +29,7 @@ class MirotScript : public engine::Component {
     static constexpr std::string_view _mirotString = "Mirot";
     static constexpr std::string_view _shadowString = "Shadow";
     static constexpr std::string_view kArrowName = "ActiveArrow";
-    static constexpr int kBasePrice = 5;
+    static constexpr int kBasePrice = kBowlBasePrice;
     // A topping of an order is left out when a uniform draw in [0, 1] is not above this.
     static constexpr float kToppingSkipChance = 0.35f;
 
@@ -41,7 +42,7 @@ class MirotScript : public engine::Component {
     engine::GameObject* checklist = nullptr;  // an order's "CheckList" child
     int mirotPrice = kBasePrice;
 
-    // The bowl's price: the base price plus one per topping (`mirotPrice` + `matchIndex`).
+    // The bowl's price (BowlPrice): the base price plus one per topping (`mirotPrice` + `matchIndex`).
     int GetMirotPrice() const;
     // Shows the tick of a delivered bowl.
     void EnableChecklist();

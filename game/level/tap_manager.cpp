@@ -319,8 +319,7 @@ bool TapManager::CheckOrder(const engine::GameObject& bowl, const engine::GameOb
 
 void TapManager::SubtractMoney(int subVal) {
     if (GameStates* states = gameStates.Get()) {
-        states->SubtractMoney(subVal);
-        states->ComboAdd(true);
+        states->ChargeThrowAway(subVal);
     }
 }
 
