@@ -1,7 +1,6 @@
 #include "game/level/tap_manager.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -88,7 +87,7 @@ void TapManager::CountStocks(const GameplayStats* stats) {
     }
     for (const Toppings& record : stats->toppings) {
         const std::string name(record.Name());
-        toppingsAmount.try_emplace(name, record.amount);
+        CountItem(name, record.amount);
         if (!record.owned) {
             continue;
         }
@@ -129,11 +128,6 @@ void TapManager::ShowStock(std::string_view name) {
     if (text != amountTexts.end() && text->second) {
         text->second->SetText(std::to_string(Stock(name)));
     }
-}
-
-int TapManager::Stock(std::string_view name) const {
-    const auto stock = toppingsAmount.find(name);
-    return stock == toppingsAmount.end() ? 0 : stock->second;
 }
 
 bool TapManager::Paused() const {
@@ -204,11 +198,10 @@ void TapManager::AddDrinks(int drinkType) {
 }
 
 void TapManager::UseStock(const std::string& name) {
-    int& stock = toppingsAmount[name];
-    stock -= 1;
+    const bool emptied = TakeOne(name);
     ShowStock(name);
-    if (stock == 0) {
-        StartCoroutine(Refill(name));
+    if (emptied) {
+        StartCoroutine(RunRefill(name));
     }
 }
 
@@ -224,14 +217,13 @@ const Toppings* TapManager::FullRecord(std::string_view name) const {
     return stats ? stats->Find(name) : nullptr;
 }
 
-engine::Routine TapManager::Refill(std::string name) {
+engine::Routine TapManager::RunRefill(std::string name) {
     // Several items can refill at once, so each refill keeps its own amount and duration; the fields
     // only remember the latest.
     const Toppings* record = FullRecord(name);
-    const int amount = record ? record->amount : 0;
-    const float seconds = record ? std::trunc(record->refillTime) : 0;
-    refillAmount = amount;
-    refillTime = seconds;
+    StockRefill refill(record ? record->amount : 0, record ? record->refillTime : 0);
+    refillAmount = refill.Amount();
+    refillTime = refill.Seconds();
 
     engine::WeakRef<engine::Button> button;
     engine::WeakRef<engine::Image> bar;
@@ -244,15 +236,13 @@ engine::Routine TapManager::Refill(std::string name) {
     if (button) {
         button->SetInteractable(false);
     }
-    double elapsed = 0;
-    while (elapsed + engine::kTimeEpsilon < seconds) {
-        elapsed += world().time().deltaTime;
+    while (refill.Step(world().time().deltaTime)) {
         if (bar) {
-            bar->SetFillAmount(static_cast<float>(elapsed / seconds));
+            bar->SetFillAmount(refill.Share());
         }
         co_await engine::NextFrame{};
     }
-    toppingsAmount[name] = amount;
+    Restock(name, refill.Amount());
     ShowStock(name);
     if (bar) {
         bar->SetFillAmount(0);

@@ -14,6 +14,7 @@
 #include "engine/core/vec2.h"
 #include "engine/input/touch.h"
 #include "game/level/amount_object.h"
+#include "game/model/level_stocks.h"
 
 namespace engine {
 class GameObject;
@@ -29,15 +30,16 @@ class Toppings;
 
 // The serving counter of a level. The bowl button puts an empty bowl on the counter (it becomes the active
 // bowl), item buttons add toppings to the active bowl, and the two dispensers pour a Tea or an OrangeJuice.
-// Every item has a stock for the level; the tap that empties it locks the item's button ("Button_" + item
-// name) while its "RefillBar" fills over the item's refill time, after which the stock is full again.
+// Every item has a stock for the level (the rules are the LevelStocks'); the tap that empties it locks the
+// item's button ("Button_" + item name) while its "RefillBar" fills over the item's refill time, after
+// which the stock is full again.
 // A tap on money a customer left (tag "Money") sends a flying coin to the money display and makes that
 // customer pay.
 //
 // The bowls, drinks and flying coins are pooled: made hidden on the first frame, moved into the level's
 // scene, then only shown (in use) and hidden (free). The drag code of bowls and drinks reads and writes the
 // list of bowls on the counter, their slots and the active bowl. Find it by the tag "TapManager".
-class TapManager : public engine::Component {
+class TapManager : public engine::Component, public LevelStocks {
   public:
     static constexpr std::string_view MoneyTag = "Money";
     static constexpr std::string_view kTag = "TapManager";
@@ -64,14 +66,13 @@ class TapManager : public engine::Component {
     std::vector<engine::GameObject*> coinTerbangPool;
     bool debugMode = false;
     ProgressManager* _progressManager = nullptr;
-    std::map<std::string, int, std::less<>> toppingsAmount;
     std::map<std::string, engine::WeakRef<engine::Text>, std::less<>> amountTexts;
     engine::WeakRef<GameStates> gameStates;
     engine::GameObject* teaOnScene = nullptr;
     engine::GameObject* orangeOnScene = nullptr;
     float tweenSpeed = 0.5f;
     int maxMirot = 1;
-    int refillAmount = 0;
+    int refillAmount = 0;  // the latest refill's, as are its seconds
     float refillTime = 0;
     engine::Touch touch;
     engine::Vec2 touchPos;
@@ -94,8 +95,6 @@ class TapManager : public engine::Component {
     // The price of a throw-away; it also starts the combo count again.
     void SubtractMoney(int subVal);
 
-    // Stock left of item `name` (0 for an unknown item).
-    int Stock(std::string_view name) const;
     // World taps (money, bowls, drinks) are ignored while the level is paused.
     bool Paused() const;
 
@@ -113,7 +112,7 @@ class TapManager : public engine::Component {
     // Takes one unit of `name`; the unit that empties the stock starts its refill.
     void UseStock(const std::string& name);
     const Toppings* FullRecord(std::string_view name) const;
-    engine::Routine Refill(std::string name);
+    engine::Routine RunRefill(std::string name);
     void CloseGap(int leftSlot);
     void PickUpMoney();
     void SendCoin(engine::Vec2 position);
