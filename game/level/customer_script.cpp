@@ -165,24 +165,32 @@ void CustomerScript::FinishEating(float deltaTime) {
 
 // Without the thief the money waits on the counter until it is collected.
 engine::Routine CustomerScript::MoneyRoutine(float t) {
-    while (thiefComes) {
-        if (t <= 0) {
-            Show(moneyPrefabs, false);
-            delivered = false;
-            Invoke([this] { DisableCustomer(); }, kRobbedLeaveSeconds);
-            co_return;
-        }
-        t -= static_cast<float>(world().time().deltaTime);
-        if (t <= kThiefSeconds) {
-            if (maling && !maling->ActiveSelf()) {
-                maling->SetActive(true);
-            }
-            alternating = std::cos(kBlinkSpeed * t);
-            if (moneySprite) {
-                moneySprite->SetEnabled(alternating >= 0);
-            }
+    CounterMoney money(thiefComes, t);
+    while (money.ThiefComes()) {
+        switch (money.Wait(static_cast<float>(world().time().deltaTime))) {
+            case CounterMoney::Stage::Taken:
+                Show(moneyPrefabs, false);
+                delivered = false;
+                Invoke([this] { DisableCustomer(); }, kRobbedLeaveSeconds);
+                co_return;
+            case CounterMoney::Stage::ThiefInSight:
+                ShowThief(money.SecondsLeft());
+                break;
+            case CounterMoney::Stage::Waiting:
+                break;
         }
         co_await engine::NextFrame();
+    }
+}
+
+// The thief stands by the counter and the money blinks until he takes it.
+void CustomerScript::ShowThief(float secondsLeft) {
+    if (maling && !maling->ActiveSelf()) {
+        maling->SetActive(true);
+    }
+    alternating = std::cos(kBlinkSpeed * secondsLeft);
+    if (moneySprite) {
+        moneySprite->SetEnabled(alternating >= 0);
     }
 }
 

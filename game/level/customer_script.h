@@ -9,6 +9,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
 #include "engine/render/sprite.h"
+#include "game/model/counter_money.h"
 
 namespace engine {
 class Animator;
@@ -28,7 +29,8 @@ class GameStates;
 // `kAngrySeconds`; when it runs out before the order is complete the customer leaves and counts as lost,
 // once. A complete order makes it eat for `kEatSeconds`, then leave money on the counter (child "Money",
 // tagged "Money"); a tap on the money pays the order through the level controller. Money left for
-// `kMoneySeconds` is taken by the thief, who shows up in the last `kThiefSeconds`. At the relaxed pace
+// `kMoneySeconds` is taken by the thief, who shows up in the last `kThiefSeconds` (the CounterMoney's
+// rule). At the relaxed pace
 // (a stored accessibility choice, read as the customer first starts) patience lasts 1.5 times as long and
 // no thief comes: the money waits for the player.
 //
@@ -46,8 +48,8 @@ class CustomerScript : public engine::Component {
     static constexpr std::string_view kDrinkGroupPath = "BalloonOrder/DrinkGroup";
     static constexpr float kAngrySeconds = 4;
     static constexpr float kEatSeconds = 1.2f;
-    static constexpr float kMoneySeconds = 8;
-    static constexpr float kThiefSeconds = 2;
+    static constexpr float kMoneySeconds = CounterMoney::kSeconds;
+    static constexpr float kThiefSeconds = CounterMoney::kThiefSeconds;
     static constexpr float kBlinkSpeed = 45;  // radians per second of the money's blink phase
     static constexpr double kPaidLeaveSeconds = 1.5;
     static constexpr double kRobbedLeaveSeconds = 1;
@@ -102,6 +104,7 @@ class CustomerScript : public engine::Component {
     void Leave();
     void FinishEating(float deltaTime);
     engine::Routine MoneyRoutine(float t);
+    void ShowThief(float secondsLeft);
     void PlayRandom(const std::vector<engine::AudioClipPtr>& clips, float volume);
     void Log(std::string_view line) const;
 
