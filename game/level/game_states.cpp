@@ -21,7 +21,7 @@
 #include "game/core/shown.h"
 #include "game/level/combo_panel.h"
 #include "game/level/customer_manager.h"
-#include "game/level/level_rules.h"
+#include "game/model/level_result.h"
 #include "game/model/saturating.h"
 
 namespace sarvoli {
@@ -147,8 +147,8 @@ engine::Routine GameStates::GameEnd() {
         customers->SetEnabled(false);
     }
     Show(resultCanvas, true);
-    if (store && store->levelFinished <= currentLevel) {
-        store->levelFinished = SaturatingAdd(currentLevel, 1);
+    if (store) {
+        store->levelFinished = LevelFinishedAfter(store->levelFinished, currentLevel);
     }
     _countResultCoroutine = StartCoroutine(CountResult());
     co_await engine::NextFrame();
@@ -181,11 +181,13 @@ void GameStates::RecordResult() {
             engine::log::Warning("The level has no name; its {} stars are not recorded", starCollected);
         } else {
             const auto best = store->starsAchieved.find(key);
-            const bool newBest = best == store->starsAchieved.end() || best->second < starCollected;
-            if (newBest) {
+            const StarRecord record =
+                RecordStars(starCollected,
+                            best == store->starsAchieved.end() ? std::nullopt : std::optional(best->second));
+            if (record.newBest) {
                 store->starsAchieved[key] = starCollected;
             }
-            if (newBest && starCollected == 3) {
+            if (record.gemEarned) {
                 store->token = SaturatingAdd(store->token, 1);
                 tokenReward = true;
             }

@@ -27,15 +27,6 @@ constexpr std::array<LengthBand, 10> kLengthByTens{{{10, 2},
 
 }  // namespace
 
-int StarsFor(float money, const std::array<float, 3>& turnover) {
-    for (int stars = 3; stars > 0; --stars) {
-        if (money >= turnover[static_cast<std::size_t>(stars - 1)]) {
-            return stars;
-        }
-    }
-    return 0;
-}
-
 std::string LevelNameOf(int level) {
     return fmt::format("Level{:02}", level);
 }

@@ -11,11 +11,7 @@
 namespace sarvoli {
 
 // The rules of a level, as plain values in and out: the components wire them to the scene, and the tests
-// call them directly.
-
-// Stars earned by a money total (thousands) against the thresholds of one, two and three stars: the
-// highest threshold reached counts, and a total exactly on a threshold reaches it.
-int StarsFor(float money, const std::array<float, 3>& turnover);
+// call them directly. The stars a level's money earns are the model's (game/model/level_result.h).
 
 // "Level" + the number with at least two digits: Level07, Level123. It is the key of the level's stars.
 std::string LevelNameOf(int level);

@@ -8,7 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
 #include "game/level/game_states.h"
-#include "game/level/level_rules.h"
+#include "game/model/level_result.h"
 
 namespace sarvoli {
 

@@ -8,34 +8,6 @@
 namespace sarvoli {
 namespace {
 
-TEST(LevelRulesTest, StarsCountTheHighestThresholdReached) {
-    struct Case {
-        float money;
-        std::array<float, 3> turnover;
-        int stars;
-    };
-    const Case cases[] = {
-        {149, {150, 200, 250}, 0},
-        {150, {150, 200, 250}, 1},  // exactly on a threshold earns it
-        {199, {150, 200, 250}, 1},
-        {200, {150, 200, 250}, 2},
-        {250, {150, 200, 250}, 3},
-        {1e6f, {150, 200, 250}, 3},
-        {-10, {150, 200, 250}, 0},  // a level that ended in debt
-        {0, {150, 200, 250}, 0},
-        {100, {100.5f, 200, 250}, 0},
-        {101, {100.5f, 200, 250}, 1},
-        // The level compares its whole-number total in single precision: 16777217 becomes 16777216,
-        // and so does a threshold of 16777217.
-        {static_cast<float>(16777217), {10, 20, 16777217.0f}, 3},
-        {static_cast<float>(16777214), {10, 20, 16777215}, 2},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(StarsFor(c.money, c.turnover), c.stars)
-            << c.money << " against " << c.turnover[0] << ", " << c.turnover[1] << ", " << c.turnover[2];
-    }
-}
-
 TEST(LevelRulesTest, LevelNamesHaveAtLeastTwoDigits) {
     struct Case {
         int level;
