@@ -63,6 +63,29 @@ TEST(LevelRunTest, ABowlCostsItsBasePriceAndOneMorePerTopping) {
     EXPECT_EQ(kDrinkThrowAwayPrice, 3);
 }
 
+TEST(LevelRunTest, AThrowAwayCostsTheItemsPriceAndStartsTheCountAgain) {
+    struct Case {
+        const char* item;
+        int price;
+        int moneyBefore;
+        int moneyAfter;
+    };
+    const Case cases[] = {
+        {"an empty bowl", BowlPrice(0), 10, 5},
+        {"a bowl with three toppings", BowlPrice(3), 10, 2},
+        {"a drink", kDrinkThrowAwayPrice, 10, 7},
+        {"a full bowl before any earning", BowlPrice(8), 0, -13},
+    };
+    for (const Case& c : cases) {
+        LevelRun run;
+        run.money = c.moneyBefore;
+        run.comboCount = 3;
+        EXPECT_FALSE(run.ThrowAway(c.price)) << c.item;
+        EXPECT_EQ(run.money, c.moneyAfter) << c.item;
+        EXPECT_EQ(run.comboCount, 0) << c.item;
+    }
+}
+
 // A level's events in order: 'c' a customer paying 7 for its bowl, 't' a throw-away at 4, 's' one frame of
 // a quarter second (the combo lasts 1 s here, so it runs its whole time in 4 frames and ends on the fifth).
 struct ComboCase {
