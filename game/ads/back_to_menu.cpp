@@ -1,8 +1,5 @@
 #include "game/ads/back_to_menu.h"
 
-#include <string>
-
-#include "game/core/constants.h"
 #include "game/core/level_manager.h"
 #include "game/core/progress_manager.h"
 
@@ -16,7 +13,7 @@ void BackToMenu::Awake() {
 
 void BackToMenu::ReturnToMenu() {
     if (LevelManager* levels = levelManager.Get()) {
-        levels->ChangeLevel(std::string(Constants::MenuScreen));
+        levels->Follow(FlowEvent::BackToMenu);
     }
 }
 

@@ -7,7 +7,6 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "game/ads/ads_manager.h"
-#include "game/core/constants.h"
 #include "game/core/language.h"
 #include "game/core/level_manager.h"
 #include "game/core/notice_manager.h"
@@ -137,12 +136,12 @@ void BonusAds::CustomCallBack() {
         case kBowlCleaningVideo:
             Disable(livesAdButton);
             if (LevelManager* levels = levelManager.Get()) {
-                levels->ChangeLevel(std::string(Constants::BowlCleaning));
+                levels->Follow(FlowEvent::PlayBowlCleaning);
             }
             break;
         case kBonusStageVideo:
             if (LevelManager* levels = levelManager.Get()) {
-                levels->ChangeLevel(std::string(Constants::BonusStage));
+                levels->Follow(FlowEvent::PlayBonusStage);
             }
             break;
         default:

@@ -8,7 +8,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/ads/ads_manager.h"
-#include "game/core/constants.h"
 #include "game/core/level_manager.h"
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
@@ -145,7 +144,7 @@ void DoubleMoneyBonus::DoubleMoneySuccess() {
     const std::string text =
         Localized(message) + " Rp. " + std::to_string(2 * static_cast<long long>(earnedMoney)) + " K";
     if (NoticeManager* notices = NoticeManager::instance) {
-        notices->ShowMessage(text, [] { ChangeScene(Constants::MenuScreen); });
+        notices->ShowMessage(text, [] { FollowFlow(FlowEvent::BackToMenu); });
     }
 }
 

@@ -107,7 +107,7 @@ void BackButtonHandler::OnBackKey() {
         if (listened) {
             backPressed.Invoke();
         } else if (MenuTutorialDone()) {
-            ChangeScene(Constants::TitleScreen);
+            FollowFlow(FlowEvent::BackToTitle);
         }
     } else if (_sceneName == Constants::TitleScreen) {
         if (listened) {

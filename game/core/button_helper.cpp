@@ -1,20 +1,19 @@
 #include "game/core/button_helper.h"
 
-#include "game/core/constants.h"
 #include "game/core/level_manager.h"
 
 namespace sarvoli {
 
 void ButtonHelper::BackToTitleScreen() {
-    ChangeScene(Constants::TitleScreen);
+    FollowFlow(FlowEvent::BackToTitle);
 }
 
 void ButtonHelper::ToMenuScreen() {
-    ChangeScene(Constants::MenuScreen);
+    FollowFlow(FlowEvent::BackToMenu);
 }
 
 void ButtonHelper::RestartLevel() {
-    ChangeScene(Constants::GamePlay);
+    FollowFlow(FlowEvent::Restart);
 }
 
 }  // namespace sarvoli

@@ -1,9 +1,23 @@
 #include "game/core/level_manager.h"
 
 #include "engine/core/world.h"
+#include "game/core/constants.h"
 #include "game/core/progress_manager.h"
 
 namespace sarvoli {
+
+bool LevelManager::Follow(FlowEvent event) {
+    const std::optional<FlowStep> step = flow_.Next(event);
+    if (!step) {
+        return false;
+    }
+    if (step->loadsScene) {
+        ChangeLevel(std::string(SceneOf(step->to)));
+    } else {
+        flow_.Arrive(step->to);
+    }
+    return true;
+}
 
 void LevelManager::ChangeLevel(const std::string& levelName) {
     StartCoroutine(ChangeLevelAsync(levelName));
@@ -25,6 +39,9 @@ engine::Routine LevelManager::ChangeLevelAsync(std::string levelName) {
     }
     co_await world().LoadSceneAsync(levelName, engine::LoadSceneMode::Additive);
     _currentLoadedScene = levelName;
+    if (const std::optional<Screen> screen = ScreenOf(levelName)) {
+        flow_.Arrive(*screen);
+    }
     OnChangeScene.Invoke(levelName);
     if (engine::GameObject* screen = _loadingScreen.Get()) {
         screen->SetActive(false);
@@ -42,10 +59,46 @@ LevelManager* SceneChanger() {
     return store ? store->LevelManager() : nullptr;
 }
 
+void FollowFlow(FlowEvent event) {
+    if (LevelManager* levels = SceneChanger()) {
+        levels->Follow(event);
+    }
+}
+
 void ChangeScene(std::string_view sceneName) {
     if (LevelManager* levels = SceneChanger()) {
         levels->ChangeLevel(std::string(sceneName));
     }
+}
+
+std::string_view SceneOf(Screen screen) {
+    switch (screen) {
+        case Screen::Title:
+            return Constants::TitleScreen;
+        case Screen::Menu:
+            return Constants::MenuScreen;
+        case Screen::Level:
+        case Screen::Result:
+            return Constants::GamePlay;
+        case Screen::BowlCleaning:
+            return Constants::BowlCleaning;
+        case Screen::BonusStage:
+            return Constants::BonusStage;
+        case Screen::StartUp:
+            break;
+    }
+    return {};
+}
+
+std::optional<Screen> ScreenOf(std::string_view sceneName) {
+    constexpr Screen kContentScreens[] = {Screen::Title, Screen::Menu, Screen::Level, Screen::BowlCleaning,
+                                          Screen::BonusStage};
+    for (const Screen screen : kContentScreens) {
+        if (SceneOf(screen) == sceneName) {
+            return screen;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace sarvoli

@@ -15,7 +15,12 @@ engine::Routine LoadAtStart::LoadThenOpenFirstScene() {
     if (beforeOpening_) {
         beforeOpening_(*progress_);
     }
-    levels_->StartCoroutine(levels_->ChangeLevelAsync(firstScene_));
+    // A designer's tools may open another screen first; the flow then goes on from there.
+    if (firstScene_ == SceneOf(Screen::Title)) {
+        levels_->Follow(FlowEvent::SaveLoaded);
+    } else {
+        levels_->ChangeLevel(firstScene_);
+    }
 }
 
 }  // namespace sarvoli

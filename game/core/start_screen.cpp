@@ -1,12 +1,11 @@
 #include "game/core/start_screen.h"
 
-#include "game/core/constants.h"
 #include "game/core/level_manager.h"
 
 namespace sarvoli {
 
 void StartScreen::StartGame() {
-    ChangeScene(Constants::MenuScreen);
+    FollowFlow(FlowEvent::StartGame);
 }
 
 void StartScreen::ShowPrivacySetting() {

@@ -14,7 +14,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
-#include "game/core/constants.h"
 #include "game/core/level_manager.h"
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
@@ -147,6 +146,7 @@ engine::Routine GameStates::GameEnd() {
         customers->SetEnabled(false);
     }
     Show(resultCanvas, true);
+    FollowFlow(FlowEvent::LevelOver);
     if (store) {
         store->levelFinished = LevelFinishedAfter(store->levelFinished, currentLevel);
     }
@@ -319,7 +319,7 @@ void GameStates::PauseLevel() {
 }
 
 void GameStates::RestartLevel() {
-    ChangeScene(Constants::GamePlay);
+    FollowFlow(FlowEvent::Restart);
 }
 
 CustomerManager* GameStates::Customers() const {

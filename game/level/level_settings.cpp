@@ -63,7 +63,7 @@ void LevelSettings::SetLevelDiff() {
     record.waitingFactor = waitingFactor;
     record.minutes = minutes;
     record.turnover = turnover;
-    ChangeScene(gameLevel);
+    FollowFlow(FlowEvent::ChooseLevel);
 }
 
 }  // namespace sarvoli

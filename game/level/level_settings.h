@@ -19,10 +19,10 @@ namespace sarvoli {
 // The parameters of one level of the menu's list, on its button. With automatic settings they follow from
 // the level number: the difficulty curve read at level ÷ `maxLevel` sets the patience factor, the star
 // thresholds and the customer delays, and a table by tens of levels sets the length. Pressing the button
-// hands them to the level scene through the progress store's `levelDiff` and opens "Gameplay".
+// hands them to the level scene through the progress store's `levelDiff` and follows the scene flow to the
+// level, whose scene is "Gameplay" (once this component's `gameLevel`).
 class LevelSettings : public engine::Component {
   public:
-    std::string gameLevel = "Gameplay";
     engine::WeakRef<engine::Button> thisButton;
     float maxLevel = 100;  // level number at which the curve is read at 1
     int difficultyLevel = 0;

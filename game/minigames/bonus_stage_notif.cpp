@@ -5,7 +5,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/ads/bonus_ads.h"
-#include "game/core/constants.h"
 #include "game/core/level_manager.h"
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
@@ -45,7 +44,7 @@ void BonusStageNotif::CheckToken() {
         store->BonusToken -= 1;
         _opening = true;
         if (LevelManager* scenes = levelManager.Get()) {
-            scenes->ChangeLevel(std::string(Constants::BonusStage));
+            scenes->Follow(FlowEvent::PlayBonusStage);
         }
         return;
     }

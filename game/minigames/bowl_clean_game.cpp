@@ -10,7 +10,6 @@
 #include "engine/core/world.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/text.h"
-#include "game/core/constants.h"
 #include "game/core/level_manager.h"
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
@@ -97,7 +96,7 @@ engine::Routine BowlCleanGame::Playing() {
 engine::Routine BowlCleanGame::Ending() {
     if (NoticeManager* notices = NoticeManager::instance) {
         notices->ShowMessageReplace(Localized(resultMsg), kPlaceholder, std::to_string(tempLives),
-                                    [] { ChangeScene(Constants::MenuScreen); });
+                                    [] { FollowFlow(FlowEvent::BackToMenu); });
     }
     co_await engine::NextFrame();
 }

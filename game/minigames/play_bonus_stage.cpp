@@ -2,7 +2,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
-#include "game/core/constants.h"
 #include "game/core/language.h"
 #include "game/core/level_manager.h"
 #include "game/core/notice_manager.h"
@@ -43,7 +42,7 @@ void PlayBonusStage::PlayBonusLevel() {
     }
     store->BonusToken -= 1;
     _opening = true;
-    ChangeScene(Constants::BonusStage);
+    FollowFlow(FlowEvent::PlayBonusStage);
 }
 
 }  // namespace sarvoli

@@ -1,7 +1,6 @@
 #include "game/minigames/wheel_controls.h"
 
 #include "engine/ui/button.h"
-#include "game/core/constants.h"
 #include "game/core/level_manager.h"
 #include "game/minigames/wheel_of_fortune.h"
 
@@ -10,7 +9,7 @@ namespace sarvoli {
 void WheelControls::Leave() {
     const WheelOfFortune* turning = wheel.Get();
     if (turning == nullptr || !turning->Turning()) {
-        ChangeScene(Constants::MenuScreen);
+        FollowFlow(FlowEvent::BackToMenu);
     }
 }
 

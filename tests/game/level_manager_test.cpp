@@ -32,6 +32,7 @@ class SceneFlowTest : public ::testing::Test {
                  ++menuBuilds;
                  scene.CreateObject("Menu");
              }},
+            {"Gameplay", [](Scene& scene) { scene.CreateObject("Level"); }},
         };
         harness = std::make_unique<Harness>(std::move(config));
         harness->world().LoadSceneAsync("Persistent");
@@ -72,6 +73,39 @@ TEST_F(SceneFlowTest, ChangingToTheLoadedSceneReloadsItAndAnnouncesItAgain) {
     EXPECT_EQ(announced, (std::vector<std::string>{"MenuScreen", "MenuScreen"}));
     EXPECT_EQ(menuBuilds, 2);
     EXPECT_NE(harness->world().GetSceneByName("MenuScreen"), nullptr);
+}
+
+TEST_F(SceneFlowTest, ButtonsGoWhereTheFlowLeadsAndAnEventThatLeadsNowhereChangesNothing) {
+    levels->ChangeLevel("TitleScreen");
+    harness->Frames(3);
+    EXPECT_EQ(levels->Flow().Current(), Screen::Title);
+
+    EXPECT_FALSE(levels->Follow(FlowEvent::Restart));
+    harness->Frames(3);
+    EXPECT_EQ(announced, (std::vector<std::string>{"TitleScreen"}));
+
+    EXPECT_TRUE(levels->Follow(FlowEvent::StartGame));
+    harness->Frames(3);
+    EXPECT_TRUE(levels->Follow(FlowEvent::ChooseLevel));
+    harness->Frames(3);
+    EXPECT_EQ(announced, (std::vector<std::string>{"TitleScreen", "MenuScreen", "Gameplay"}));
+    EXPECT_EQ(levels->Flow().Current(), Screen::Level);
+}
+
+TEST_F(SceneFlowTest, TheResultShowsOverTheLevelAndItsRestartLoadsTheLevelAfresh) {
+    levels->ChangeLevel("Gameplay");
+    harness->Frames(3);
+    EXPECT_TRUE(levels->Follow(FlowEvent::LevelOver));
+    harness->Frames(3);
+    EXPECT_EQ(levels->Flow().Current(), Screen::Result);
+    EXPECT_EQ(announced, (std::vector<std::string>{"Gameplay"}));
+    EXPECT_FALSE(loadingScreen->ActiveSelf());
+
+    EXPECT_TRUE(levels->Follow(FlowEvent::Restart));
+    EXPECT_EQ(levels->Flow().Current(), Screen::Result);  // until the level's scene is loaded again
+    harness->Frames(3);
+    EXPECT_EQ(announced, (std::vector<std::string>{"Gameplay", "Gameplay"}));
+    EXPECT_EQ(levels->Flow().Current(), Screen::Level);
 }
 
 TEST_F(SceneFlowTest, ObjectsMovedIntoTheContentSceneDieWithIt) {
