@@ -9,6 +9,7 @@
 #include "app/desktop_games.h"
 #include "app/gallery.h"
 #include "engine/core/world.h"
+#include "engine/sdl/sdl_picture_decoder.h"
 #include "game/assets/game_assets.h"
 #include "game/core/constants.h"
 #include "game/scenes/build_list.h"
@@ -54,6 +55,7 @@ SceneOptions SceneOptionsFor(const Options& options, AdSettings ads,
         return MakeDesktopGamesService(persistent, account, assets->screens);
     };
     scenes.http = std::make_shared<platform::CurlHttpClient>();
+    scenes.pictures = std::make_shared<engine::SdlPictureDecoder>();
     AddDesktopServices(scenes);
     scenes.configUrl = options.configUrl;
     scenes.promoUrl = options.promoUrl;

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/picture_header.h"
+#include "engine/sdl/sdl_picture_decoder.h"
 #include "platform/http/curl_http_client.h"
-#include "platform/http/image_decoder.h"
 #include "tests/platform/local_http_server.h"
 #include "tests/platform/test_pictures.h"
 
@@ -17,7 +18,7 @@ namespace {
 using platform::testkit::EncodedPicture;
 using platform::testkit::PictureFile;
 
-constexpr int kSide = platform::kMaxImageSide;
+constexpr int kSide = engine::kMaxImageSide;
 
 // Pictures of the largest size: a smooth one that compresses well, and noisy ones as close to the 4 MiB
 // cap as they come (a noisy 2048 × 2048 PNG is over it, so the noise there fills a band of rows).
@@ -37,12 +38,12 @@ std::string LargestPicture(int kind) {
 void BM_DecodeLargestPicture(benchmark::State& state) {
     const std::string bytes = LargestPicture(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        platform::ImageDecodeResult result = platform::DecodeImage(bytes);
-        if (!result.image) {
+        engine::PictureDecodeResult result = engine::DecodePicture(bytes);
+        if (!result.pixels) {
             state.SkipWithError(result.error.c_str());
             break;
         }
-        benchmark::DoNotOptimize(result.image->rgba.data());
+        benchmark::DoNotOptimize(result.pixels->rgba.data());
     }
     state.counters["encoded_bytes"] = static_cast<double>(bytes.size());
 }

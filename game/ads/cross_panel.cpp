@@ -17,7 +17,6 @@
 #include "game/core/progress_manager.h"
 #include "platform/android/android_platform.h"
 #include "platform/http/address_policy.h"
-#include "platform/http/image_decode_task.h"
 
 namespace sarvoli {
 namespace {
@@ -58,9 +57,10 @@ void CrossPanel::StartPictureDownload(const std::string& imageLink, const Contex
         }
         return;
     }
-    if (context.http) {
+    if (context.http && context.pictures) {
         engine::Component& downloader = context.downloader ? *context.downloader : *this;
-        downloader.StartCoroutine(DownloadPicture(context.http, imageLink, context.debug, gameImage));
+        downloader.StartCoroutine(
+            DownloadPicture(context.http, context.pictures, imageLink, context.debug, gameImage));
     }
 }
 
@@ -111,23 +111,23 @@ void CrossPanel::Download(const gamePromoData& game, const LocalizedText& gemsMe
     }
 }
 
-engine::Routine CrossPanel::DownloadPicture(std::shared_ptr<platform::HttpClient> http, std::string url,
+engine::Routine CrossPanel::DownloadPicture(std::shared_ptr<platform::HttpClient> http,
+                                            std::shared_ptr<engine::PictureDecoder> pictures, std::string url,
                                             bool debug, engine::WeakRef<engine::Image> target) {
     const std::unique_ptr<platform::HttpRequest> request = http->Get(url, platform::HttpBodyKind::Image);
     co_await WebCommunication::AwaitRequest(*http, *request);
     std::string error = request->Error();
     if (request->Result() == platform::HttpResult::Success) {
-        platform::ImageDecodeTask decoding(request->Body());
-        while (!decoding.IsDone()) {
+        const std::unique_ptr<engine::PictureDecoding> decoding = pictures->Start(request->Body());
+        while (!decoding->IsDone()) {
             co_await engine::NextFrame();
         }
-        platform::ImageDecodeResult decoded = decoding.TakeResult();
-        if (decoded.image) {
+        engine::PictureDecodeResult decoded = decoding->TakeResult();
+        if (decoded.pixels) {
             if (!target) {
                 co_return;  // the panel went while its picture was on the way
             }
-            auto pixels = std::make_shared<const engine::ImagePixels>(engine::ImagePixels{
-                decoded.image->width, decoded.image->height, std::move(decoded.image->rgba)});
+            auto pixels = std::make_shared<const engine::ImagePixels>(std::move(*decoded.pixels));
             target->sprite = engine::MakeImageSprite(std::move(pixels), "promo:" + url);
             if (debug) {
                 engine::log::Info("Done downloading image:{}!", WebCommunication::Printable(url));

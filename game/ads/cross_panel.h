@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/life_token.h"
 #include "engine/core/routine.h"
+#include "engine/render/picture_decoder.h"
 #include "game/ads/tandry_product.h"
 #include "game/core/localized_text.h"
 #include "platform/http/http_client.h"
@@ -28,8 +29,9 @@ class CrossPanel : public engine::Component {
   public:
     // What the list's owner hands every panel it fills.
     struct Context {
-        std::shared_ptr<platform::HttpClient> http;  // none: the picture stays the template's
-        std::string listUrl;                         // where the list came from
+        std::shared_ptr<platform::HttpClient> http;        // none: the picture stays the template's
+        std::shared_ptr<engine::PictureDecoder> pictures;  // none: the picture stays the template's
+        std::string listUrl;                               // where the list came from
         bool debug = false;
         LocalizedText gemsMessage;
         // Runs the picture downloads: the panels may be hidden (a routine of a hidden object never runs)
@@ -55,7 +57,8 @@ class CrossPanel : public engine::Component {
     void ShowAsInstalled(const std::string& packageId, bool debug);
     void OfferDownload(const gamePromoData& game, const Context& context);
     void Download(const gamePromoData& game, const LocalizedText& gemsMessage);
-    static engine::Routine DownloadPicture(std::shared_ptr<platform::HttpClient> http, std::string url,
+    static engine::Routine DownloadPicture(std::shared_ptr<platform::HttpClient> http,
+                                           std::shared_ptr<engine::PictureDecoder> pictures, std::string url,
                                            bool debug, engine::WeakRef<engine::Image> target);
 };
 

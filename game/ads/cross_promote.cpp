@@ -74,7 +74,7 @@ void CrossPromote::MakePanel(const gamePromoData& game, const std::string& listU
         return;
     }
     if (auto* display = panel->GetComponent<CrossPanel>()) {
-        display->Display(game, {http_, listUrl, _debug, gemsMessage, this});
+        display->Display(game, {http_, pictures_, listUrl, _debug, gemsMessage, this});
     }
     ++panelCount_;
 }

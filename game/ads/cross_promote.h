@@ -8,6 +8,7 @@
 #include "engine/core/life_token.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
+#include "engine/render/picture_decoder.h"
 #include "game/ads/tandry_product.h"
 #include "game/core/localized_text.h"
 #include "platform/http/http_client.h"
@@ -30,7 +31,10 @@ class CrossPromote : public engine::Component {
     // menu build thousands of panels (and fetch as many pictures) in one frame.
     static constexpr std::size_t kMaxPanels = 12;
 
-    explicit CrossPromote(std::shared_ptr<platform::HttpClient> http) : http_(std::move(http)) {}
+    // Without `pictures` the panels keep the template's picture.
+    explicit CrossPromote(std::shared_ptr<platform::HttpClient> http,
+                          std::shared_ptr<engine::PictureDecoder> pictures = nullptr)
+        : http_(std::move(http)), pictures_(std::move(pictures)) {}
 
     LocalizedText urls;
     TandryProduct retrievedJsons;
@@ -52,6 +56,7 @@ class CrossPromote : public engine::Component {
     void MakePanel(const gamePromoData& game, const std::string& listUrl);
 
     std::shared_ptr<platform::HttpClient> http_;
+    std::shared_ptr<engine::PictureDecoder> pictures_;
     bool _debug = false;
     int panelCount_ = 0;
 };

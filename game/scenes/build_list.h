@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/scene.h"
+#include "engine/render/picture_decoder.h"
 #include "game/ads/ads_manager.h"
 #include "game/assets/game_assets.h"
 #include "game/core/constants.h"
@@ -35,6 +36,9 @@ struct SceneOptions {
     std::function<std::shared_ptr<platform::IGamesService>(engine::Scene& persistent)> makeGamesService;
     // The network, for the remote documents; without one the run plays on the built-in configuration.
     std::shared_ptr<platform::HttpClient> http;
+    // Turns the promoted games' downloaded pictures into pixels; without one their panels keep the
+    // template's picture and fetch none.
+    std::shared_ptr<engine::PictureDecoder> pictures;
     // Where the reminder is scheduled and where analytics events go. Without them the player's quit
     // schedules nothing and the events go nowhere.
     std::function<std::shared_ptr<platform::INotificationService>(engine::World&)> makeNotifications;

@@ -113,7 +113,7 @@ GameObject* BuildPromoCard(engine::Scene& scene, const ScreenTexts& texts, Cross
 void BuildCrossPromoPanel(GameObject& canvas, const GameAssets& assets, const SceneOptions& options) {
     const ScreenTexts& texts = assets.screens;
     GameObject* open = ui::Anchored(canvas, "CrossPromoButton", {1, 1}, {-280, -482}, {240, 64});
-    auto* promote = open->AddComponent<CrossPromote>(options.http);
+    auto* promote = open->AddComponent<CrossPromote>(options.http, options.pictures);
     promote->urls =
         options.promoUrl ? LocalizedText{*options.promoUrl, *options.promoUrl} : assets.remote.promoUrls;
     promote->gemsMessage = texts.Get("promo.gems");

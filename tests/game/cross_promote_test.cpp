@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/log_capture.h"
+#include "engine/sdl/sdl_picture_decoder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -66,6 +67,7 @@ class CrossPromoteTest : public testkit::ProgressFixture {
         canvas_ = engine::ui_builder::MakeCanvas(*persistent().scene(), "Canvas");
         SceneOptions options;
         options.http = http_;
+        options.pictures = pictures_;
         options.promoUrl = std::move(promoUrl);
         BuildCrossPromoPanel(*canvas_, Assets(), options);
         promote_ = canvas_->GetComponentInChildren<CrossPromote>();
@@ -108,9 +110,18 @@ class CrossPromoteTest : public testkit::ProgressFixture {
     engine::LogCapture quiet_;
     testkit::NoticeProbe notices_;
     std::shared_ptr<platform::TestHttpClient> http_ = std::make_shared<platform::TestHttpClient>();
+    std::shared_ptr<engine::PictureDecoder> pictures_ = std::make_shared<engine::SdlPictureDecoder>();
     engine::GameObject* canvas_ = nullptr;
     CrossPromote* promote_ = nullptr;
 };
+
+TEST_F(CrossPromoteTest, WithoutAPictureDecoderThePanelsFetchNoPicturesAndKeepTheTemplates) {
+    pictures_ = nullptr;
+    Build();
+    Answer(List({Game("com.maker.alpha", "Alpha"), Game("com.maker.beta", "Beta")}));
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Alpha", "Beta"}));
+    EXPECT_EQ(http_->Asked(), std::vector<std::string>{kListUrl});
+}
 
 TEST_F(CrossPromoteTest, ThreeGamesOfWhichOneIsThisApplicationMakeTwoPanelsInListOrder) {
     Build();

@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/log_capture.h"
+#include "engine/sdl/sdl_picture_decoder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -106,6 +107,7 @@ class CrossPromoMenu : public testkit::GameFixture {
         game.reset();
         SceneOptions options;
         options.http = std::make_shared<platform::CurlHttpClient>();
+        options.pictures = std::make_shared<engine::SdlPictureDecoder>();
         options.promoUrl = server_.Url(path);
         options.firstScene = std::string(Constants::MenuScreen);
         engine::HarnessConfig config;

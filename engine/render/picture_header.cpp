@@ -1,13 +1,9 @@
-#include "platform/http/image_decoder.h"
+#include "engine/render/picture_header.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <fmt/format.h>
+#include <cstddef>
+#include <cstdint>
 
-#include <cstring>
-#include <memory>
-
-namespace platform {
+namespace engine {
 namespace {
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
@@ -78,37 +74,6 @@ std::optional<ImageHeader> ReadJpegHeader(std::string_view bytes) {
     return std::nullopt;
 }
 
-struct SurfaceFree {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-SurfacePtr Load(std::string_view bytes, ImageFormat format) {
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!source) {
-        return nullptr;
-    }
-    SurfacePtr loaded(format == ImageFormat::Png ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source));
-    SDL_RWclose(source);
-    return loaded;
-}
-
-DecodedImage CopyPixels(const SDL_Surface& rgba) {
-    DecodedImage image{rgba.w, rgba.h, {}};
-    const std::size_t rowBytes = static_cast<std::size_t>(rgba.w) * 4;
-    image.rgba.resize(rowBytes * static_cast<std::size_t>(rgba.h));
-    const auto* source = static_cast<const std::uint8_t*>(rgba.pixels);
-    for (int row = 0; row < rgba.h; ++row) {
-        std::memcpy(image.rgba.data() + rowBytes * static_cast<std::size_t>(row),
-                    source + static_cast<std::ptrdiff_t>(row) * rgba.pitch, rowBytes);
-    }
-    return image;
-}
-
-ImageDecodeResult Refused(std::string reason) {
-    return {std::nullopt, std::move(reason)};
-}
-
 }  // namespace
 
 std::optional<ImageHeader> ReadImageHeader(std::string_view bytes) {
@@ -121,32 +86,4 @@ std::optional<ImageHeader> ReadImageHeader(std::string_view bytes) {
     return std::nullopt;
 }
 
-ImageDecodeResult DecodeImage(std::string_view bytes) {
-    const std::optional<ImageHeader> header = ReadImageHeader(bytes);
-    if (!header) {
-        return Refused("not a PNG or JPEG picture");
-    }
-    if (header->width < 1 || header->height < 1 || header->width > kMaxImageSide ||
-        header->height > kMaxImageSide) {
-        return Refused(fmt::format("the picture is {} × {}; at most {} × {} is shown", header->width,
-                                   header->height, kMaxImageSide, kMaxImageSide));
-    }
-    if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
-        return Refused("the picture is too large to read");
-    }
-    const SurfacePtr loaded = Load(bytes, header->format);
-    if (!loaded) {
-        return Refused(fmt::format("the picture cannot be decoded: {}", SDL_GetError()));
-    }
-    if (loaded->w != header->width || loaded->h != header->height) {
-        return Refused(fmt::format("the picture decodes to {} × {}, not the {} × {} its header declares",
-                                   loaded->w, loaded->h, header->width, header->height));
-    }
-    const SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) {
-        return Refused(fmt::format("the picture cannot be converted: {}", SDL_GetError()));
-    }
-    return {CopyPixels(*rgba), ""};
-}
-
-}  // namespace platform
+}  // namespace engine
