@@ -2,13 +2,16 @@
 # Fails when an include crosses the layers the wrong way, and names each one:
 #   engine/ includes nothing from platform/, game/ or app/, and its modules keep their order: each includes
 #     only the modules before it in the list below (engine/core only itself);
-#   platform/ includes only engine/core/ (and itself);
+#   platform/ uses only engine/core/ (and itself) of the project's own folders: in its includes and in the
+#     project libraries its CMake files link (engine_core, not engine_sdl_libraries);
 #   game/ includes no concrete backend (engine/sdl/, engine/headless/), nor the driver (engine/automation/),
 #     nor app/ (nor tests/, which no checked folder includes);
 #   the folders of game/ include each other one way only (no two of them reach each other, directly or
 #     through others);
 #   the model (game/model/) includes only engine/core/, itself and the standard library (an angle-bracket
-#     include whose name has no folder and no extension: <map>, not <fmt/format.h> nor <SDL.h>).
+#     include whose name has no folder and no extension: <map>, not <fmt/format.h> nor <SDL.h>), and its
+#     CMake files link no project library but engine_core.
+# An angle-bracket include of a project folder (<engine/sdl/png_file.h>) counts as the quoted one.
 # app/ wires everything and may include anything; tests/ and bench/ are not checked.
 # usage: check-layers.sh [ROOT]   (ROOT: the repository, by default the one holding this script)
 set -euo pipefail
@@ -18,21 +21,51 @@ cd "$root"
 # The engine's modules from the bottom up.
 engine_modules="core input tween audio physics render ui automation headless sdl"
 
-# "file<TAB>included path" for every quoted include of the checked folders, and "file<TAB><name>" for every
-# angle-bracket include of the model.
+# "file<TAB>included path" for every include of a project file (quoted, or in angle brackets naming a
+# project folder) of the checked folders, and "file<TAB><name>" for every angle-bracket include of the model.
 includes() {
   local folder
   for folder in engine platform game app; do
     [ -d "$folder" ] || continue
     find "$folder" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 |
-      xargs -0 -r grep -H -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |
-      sed -E 's/^([^:]*):[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*)".*/\1\t\2/'
+      xargs -0 -r grep -H -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*("|<(engine|platform|game|app|tests)/)' |
+      sed -E 's/^([^:]*):[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^">]*)[">].*/\1\t\2/'
   done
   [ -d game/model ] || return 0
   # A model that includes nothing in angle brackets is no failure of grep's.
   { find game/model -type f \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 -r grep -H -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*<' || true; } |
     sed -E 's/^([^:]*):[[:space:]]*#[[:space:]]*include[[:space:]]*(<[^>]*>).*/\1\t\2/'
+}
+
+# "file<TAB>@library" for every project library (engine_*, sarvoli_*) that a target_link_libraries call of
+# the platform's or the model's CMake files names, the target being linked left out.
+links() {
+  local folder
+  for folder in platform game/model; do
+    [ -d "$folder" ] || continue
+    find "$folder" -type f -name CMakeLists.txt -print0 |
+      xargs -0 -r awk '
+        FNR == 1 { inside = 0 }
+        {
+          line = $0
+          sub(/#.*/, "", line)
+          if (!inside && line ~ /target_link_libraries[[:space:]]*\(/) {
+            inside = 1; first = 1
+            sub(/.*target_link_libraries[[:space:]]*\(/, "", line)
+          }
+          if (!inside) next
+          done = index(line, ")") > 0
+          if (done) line = substr(line, 1, index(line, ")") - 1)
+          count = split(line, words, /[[:space:]]+/)
+          for (k = 1; k <= count; k++) {
+            if (words[k] == "") continue
+            if (first) { first = 0; continue }
+            if (words[k] ~ /^(engine|sarvoli)_[A-Za-z0-9_]+$/) print FILENAME "\t@" words[k]
+          }
+          if (done) inside = 0
+        }'
+  done
 }
 
 # Reads "file<TAB>included" lines, prints one line per broken rule.
@@ -42,6 +75,14 @@ broken_rules() {
     function within(path, folder) { return substr(path, 1, length(folder)) == folder }
     function second(path,   parts) { split(path, parts, "/"); return parts[2] }
     BEGIN { count = split(engine_modules, order, " "); for (i = 1; i <= count; i++) rank[order[i]] = i }
+    substr($2, 1, 1) == "@" {
+      library = substr($2, 2)
+      if (library != "engine_core") {
+        if (within($1, "game/model/")) print $1 ": links " library ": the model links no project library but engine_core"
+        else print $1 ": links " library ": platform/ uses only engine/core/ (engine_core)"
+      }
+      next
+    }
     substr($2, 1, 1) == "<" {
       if ($2 ~ /[.\/]/) print $1 ": includes " $2 ": the model includes only engine/core/ and the standard library"
       next
@@ -89,10 +130,10 @@ broken_rules() {
     }'
 }
 
-problems="$(includes | broken_rules | sort)"
+problems="$({ includes; links; } | broken_rules | sort)"
 if [ -n "$problems" ]; then
   printf '%s\n' "$problems" >&2
-  echo "check-layers: $(printf '%s\n' "$problems" | wc -l) include(s) cross the layers the wrong way" >&2
+  echo "check-layers: $(printf '%s\n' "$problems" | wc -l) include(s) or link(s) cross the layers the wrong way" >&2
   exit 1
 fi
-echo "check-layers: every include keeps to the layers"
+echo "check-layers: every include and link keeps to the layers"

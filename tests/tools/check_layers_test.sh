@@ -28,6 +28,22 @@ expect() {
   fi
 }
 
+# expect_links pass|fail CMAKE_FILE LINE...: a fresh tree whose CMake file calls target_link_libraries with
+# those lines after the target's name.
+expect_links() {
+  outcome="$1"
+  file="$2"
+  shift 2
+  rm -rf "$tree"/*
+  mkdir -p "$tree/$(dirname "$file")"
+  { echo "target_link_libraries(some_target"; printf '  %s\n' "$@"; echo ")"; } >"$tree/$file"
+  if bash "$check" "$tree" >/dev/null 2>&1; then got=pass; else got=fail; fi
+  if [ "$got" != "$outcome" ]; then
+    echo "check-layers should $outcome: $file links $*" >&2
+    failures=$((failures + 1))
+  fi
+}
+
 expect pass engine/ui/button.cpp engine/core/world.h
 expect pass engine/sdl/drawer.cpp engine/render/sprite.h
 expect fail engine/core/world.cpp game/core/topping.h
@@ -69,6 +85,18 @@ expect fail game/model/wallet.cpp platform/http/http.h
 expect fail game/model/wallet.cpp '<fmt/format.h>'
 expect fail game/model/wallet.cpp '<SDL.h>'
 expect pass game/shop/shop_dialogs.cpp game/model/wallet.h
+expect fail platform/http/decoder.cpp '<engine/sdl/png_file.h>'
+expect pass platform/http/client.cpp '<curl/curl.h>'
+expect pass platform/http/client.cpp '<engine/core/log.h>'
+expect fail game/core/screen.cpp '<engine/sdl/sdl_drawer.h>'
+expect_links pass platform/CMakeLists.txt 'PUBLIC engine_core'
+expect_links pass platform/CMakeLists.txt 'PUBLIC engine_core PRIVATE CURL::libcurl'
+expect_links fail platform/CMakeLists.txt 'PUBLIC engine_core PRIVATE engine_sdl_libraries'
+expect_links fail platform/CMakeLists.txt 'PUBLIC engine_core' 'PRIVATE engine_sdl  # the decoder'
+expect_links fail platform/http/CMakeLists.txt 'PUBLIC sarvoli_game'
+expect_links pass game/model/CMakeLists.txt 'PUBLIC engine_core'
+expect_links fail game/model/CMakeLists.txt 'PUBLIC engine_core engine_ui'
+expect_links pass game/CMakeLists.txt 'PUBLIC engine_core engine_ui sarvoli_platform'
 
 [ "$failures" -eq 0 ] || exit 1
 echo "check_layers_test: the check lets through and stops what it should"
