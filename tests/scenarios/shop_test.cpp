@@ -71,6 +71,12 @@ class ShopTest : public testkit::GameFixture {
         Run("frames 1");
     }
 
+    // Buys what the panel shows: taps its offer (the buy button unless told) and says yes to the question.
+    void BuyShown(std::string_view offer = "//BuyButton") {
+        Run("tap " + std::string(offer));
+        Run("tap //DialogBox/Panel/Yes");
+    }
+
     std::unique_ptr<testkit::GameDriver> driver;
 };
 
@@ -112,8 +118,7 @@ TEST_F(ShopTest, AWaitThatEndsWhileTheGameIsClosedCompletesAtStartWithItsNotice)
     Boot();
     OpenMenu();
     ShowItem("Emping");
-    Run("tap //BuyButton");
-    Run("tap //DialogBox/Panel/Yes");
+    BuyShown();
     ASSERT_TRUE(Upgrades().contains("Emping_buy"));
     Run("quit");
 
@@ -133,13 +138,10 @@ TEST_F(ShopTest, EveryWaitThatEndedWhileTheGameWasClosedIsAnnouncedInTurnAtStart
     Boot();
     OpenMenu();
     ShowItem("Emping");
-    Run("tap //BuyButton");
-    Run("tap //DialogBox/Panel/Yes");
+    BuyShown();
     ShowItem("Kerupuk");
-    Run("tap //AmountUpgrade");
-    Run("tap //DialogBox/Panel/Yes");
-    Run("tap //RefillUpgrade");
-    Run("tap //DialogBox/Panel/Yes");
+    BuyShown("//AmountUpgrade");
+    BuyShown("//RefillUpgrade");
     ASSERT_EQ(Upgrades().size(), 3u);
     Run("quit");
 
@@ -160,8 +162,7 @@ TEST_F(ShopTest, AnItemDeliveredDuringALevelJoinsTheNextLevelAndItsNoticeWaitsFo
     Boot();
     OpenMenu();
     ShowItem("Emping");
-    Run("tap //BuyButton");
-    Run("tap //DialogBox/Panel/Yes");
+    BuyShown();
     Run("tap /MenuScreen/Canvas/LevelPanel/LevelScroll/LevelGrid/Level01");
     ASSERT_TRUE(game->RunUntil([this] { return Run("state").contains("level"); }, 5));
     Run("frames 2");
@@ -190,11 +191,9 @@ TEST_F(ShopTest, ALargerStockAndASecondBowlAreOnTheCounterOfTheNextLevel) {
     Boot();
     OpenMenu();
     ShowItem("Kerupuk");
-    Run("tap //AmountUpgrade");
-    Run("tap //DialogBox/Panel/Yes");
+    BuyShown("//AmountUpgrade");
     Scheduler().ShowBowlMenu();
-    Run("tap //UpgradeBowlSet/AddButton");
-    Run("tap //DialogBox/Panel/Yes");
+    BuyShown("//UpgradeBowlSet/AddButton");
     EXPECT_EQ(Run("state")["wallet"]["money"], 1000 - 30 - 200);
     Run("clock advance 6");
     Run("frames 2");
@@ -243,8 +242,7 @@ TEST_F(ShopTest, ASecondYesForABuyAlreadyRunningPaysNothingAndLeavesItsWait) {
     Boot();
     OpenMenu();
     ShowItem("Emping");
-    Run("tap //BuyButton");
-    Run("tap //DialogBox/Panel/Yes");
+    BuyShown();
     Run("clock advance 1");
     Run("frames 1");
     Scheduler().PurchaseTopping(UpgradeMode::BUY);  // what the buy button does, behind the wait overlay
@@ -263,8 +261,7 @@ TEST_F(ShopTest, GemsEqualToTheGemPriceFinishTheWaitAndEveryCapitalNBecomesThePr
     Language::messageLang->tokenConfirmLang[kEnglish] = "Need it Now? N gems";
     Store().token = Store().GetTopping("Emping")->InstantCost()[5];
     ShowItem("Emping");
-    Run("tap //BuyButton");
-    Run("tap //DialogBox/Panel/Yes");
+    BuyShown();
     Run("tap //UpgradePanel/WaitPanel/InstantButton");
     EXPECT_EQ(TextOf(kDialog), "1eed it 1ow? 1 gems");
     Run("tap //DialogBox/Panel/Yes");
@@ -404,8 +401,7 @@ TEST_F(ShopTest, APendingBowlAfterARestartCostsItsOwnGemPrice) {
     Store().SaveData();
     Boot();
     OpenMenu();
-    Run("tap //UpgradeBowlSet/AddButton");
-    Run("tap //DialogBox/Panel/Yes");
+    BuyShown("//UpgradeBowlSet/AddButton");
     Store().SaveData();  // a bowl purchase itself does not save; the next save point does
     Run("quit");
 
