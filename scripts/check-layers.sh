@@ -3,7 +3,7 @@
 #   engine/ includes nothing from platform/, game/ or app/, and its modules keep their order: each includes
 #     only the modules before it in the list below (engine/core only itself);
 #   platform/ uses only engine/core/ (and itself) of the project's own folders: in its includes and in the
-#     project libraries its CMake files link (engine_core, not engine_sdl_libraries);
+#     project libraries its CMake files link (engine_core, not engine_sdl);
 #   game/ includes no concrete backend (engine/sdl/, engine/headless/), nor the driver (engine/automation/),
 #     nor app/ (nor tests/, which no checked folder includes);
 #   the folders of game/ include each other one way only (no two of them reach each other, directly or
