@@ -97,7 +97,7 @@ engine::Button* SideButton(GameObject& side, std::string name, float top, const 
 // The right of the screen: the title, how to play, and the spin, odds and leave controls.
 void BuildControls(GameObject& canvas, const ScreenTexts& texts, WheelOfFortune& wheel,
                    GameObject& oddsPanel) {
-    GameObject* side = ui::Anchored(canvas, "Controls", {1, 0.5f}, {-230, -30}, {420, 620});
+    GameObject* side = ui::Anchored(canvas, "Controls", {1, 0.5f}, {-40, -30}, {420, 620});
     side->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.06f), palette::kPaper);
     GameObject* title = ui::Element(*side, "Title", {20, 24}, {380, 60});
     localized::AddLabel(*title, texts.Get("minigame.wheel.title"), 44, palette::kWoodDark)->SetBold(true);

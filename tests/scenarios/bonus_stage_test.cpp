@@ -4,6 +4,10 @@
 #include <map>
 #include <string>
 
+#include "engine/input/input_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_system.h"
 #include "game/core/language.h"
 #include "game/core/progress_manager.h"
 #include "game/minigames/bonus_stage_notif.h"
@@ -88,6 +92,32 @@ TEST_F(BonusStageTest, ABonusTokenBuysOneSpinThatPaysExactlyThePrizeReadOnce) {
     Run("wait //PlayBonusStage");
     EXPECT_EQ(Run("state")["scene"], "MenuScreen");
     EXPECT_EQ(Wallet(), expected);
+}
+
+// A player sees every prize: the whole wheel, rim and pointer, stands on the screen beside its panel.
+TEST_F(BonusStageTest, TheWholeWheelStandsOnScreenBesideItsPanel) {
+    OpenMenu(1, false);
+    Run("tap //PlayBonusStage");
+    Run("wait //SpinButton");
+    engine::World& world = game->world();
+    const engine::Vec2 screen = engine::InputOf(world).ScreenSize();
+    const auto* camera = world.FindObjectOfType<engine::Camera>();
+    const engine::GameObject* rim = Find("//WheelStand/Wheel");
+    const engine::GameObject* arrow = Find("//WheelStand/WheelPointer/Arrow");
+    const engine::GameObject* panel = Find("//Canvas/Controls");
+    ASSERT_TRUE(camera != nullptr && rim != nullptr && arrow != nullptr && panel != nullptr);
+    const engine::Vec2 centre = camera->WorldToScreen(rim->transform().Position(), screen);
+    const float pixelsPerUnit =
+        camera->WorldToScreen({1, 0}, screen).x - camera->WorldToScreen({0, 0}, screen).x;
+    const float radius = rim->GetComponent<engine::SpriteRenderer>()->size.x / 2 * pixelsPerUnit;
+    const float arrowTop = camera->WorldToScreen(arrow->transform().Position(), screen).y -
+                           arrow->GetComponent<engine::SpriteRenderer>()->size.y / 2 * pixelsPerUnit;
+    const auto controls = world.Module<engine::UiSystem>().ScreenRectOf(*panel);
+    ASSERT_TRUE(controls.has_value());
+    EXPECT_GE(centre.x - radius, 0) << "the wheel's left edge is off the screen";
+    EXPECT_GE(arrowTop, 0) << "the pointer is off the top of the screen";
+    EXPECT_LE(centre.y + radius, screen.y) << "the wheel's foot is off the screen";
+    EXPECT_LT(centre.x + radius, controls->x) << "the panel hides the wheel's right side";
 }
 
 TEST_F(BonusStageTest, TheBackKeyPausesTheTurningWheelWhichStillPaysOnceAfterTheResume) {
