@@ -47,6 +47,16 @@ fs::path FindAssetFolder(const std::optional<fs::path>& given, const fs::path& e
     return {};
 }
 
+fs::path FindArtFolder(const fs::path& assetFolder, const fs::path& executable) {
+    for (const fs::path& place : {executable.parent_path() / "art", assetFolder.parent_path() / "art"}) {
+        std::error_code ignored;
+        if (fs::is_directory(place / "1x", ignored)) {
+            return place;
+        }
+    }
+    return {};
+}
+
 fs::path RunningExecutable(const fs::path& fallback) {
     std::error_code failed;
     fs::path own = fs::read_symlink("/proc/self/exe", failed);

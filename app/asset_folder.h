@@ -13,6 +13,13 @@ namespace sarvoli::app {
 std::filesystem::path FindAssetFolder(const std::optional<std::filesystem::path>& given,
                                       const std::filesystem::path& executable, std::string& error);
 
+// The folder of the drawn art's picture sets, which the build rasterises: `art` beside the executable (the
+// build tree), else `art` beside the asset folder (an install's share/games/sarvoli). Empty when neither
+// holds a picture set; the game then draws its art as nothing, which a player would notice at once, so it is
+// reported by the drawing when a picture is first missed.
+std::filesystem::path FindArtFolder(const std::filesystem::path& assetFolder,
+                                    const std::filesystem::path& executable);
+
 // The running program's own file, through /proc so that a symbolic link or a relative start finds the
 // real place; `fallback` (argv[0]) when /proc cannot say.
 std::filesystem::path RunningExecutable(const std::filesystem::path& fallback);

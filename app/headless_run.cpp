@@ -1,5 +1,6 @@
 #include "app/headless_run.h"
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -24,7 +25,10 @@ namespace {
 // the first screenshot, so runs that take none never touch it.
 class OffscreenScreenshots : private engine::FrameDrawer {
   public:
-    explicit OffscreenScreenshots(engine::World& world) : world_(world) { world_.SetFrameDrawer(this); }
+    OffscreenScreenshots(engine::World& world, std::filesystem::path artFolder)
+        : world_(world), artFolder_(std::move(artFolder)) {
+        world_.SetFrameDrawer(this);
+    }
     ~OffscreenScreenshots() override { world_.SetFrameDrawer(nullptr); }
     OffscreenScreenshots(const OffscreenScreenshots&) = delete;
     OffscreenScreenshots& operator=(const OffscreenScreenshots&) = delete;
@@ -53,10 +57,14 @@ class OffscreenScreenshots : private engine::FrameDrawer {
             drawer_ = engine::OffscreenDrawer::Create(static_cast<int>(kViewSize.x),
                                                       static_cast<int>(kViewSize.y), &error);
         }
+        if (drawer_) {
+            drawer_->Art().SetFolder(artFolder_);
+        }
         return drawer_ != nullptr;
     }
 
     engine::World& world_;
+    std::filesystem::path artFolder_;
     engine::DrawList list_;
     bool drawn_ = false;
     std::unique_ptr<engine::SdlSession> session_;
@@ -76,7 +84,7 @@ int RunHeadless(const RunSetup& setup) {
     world.application().SetFolderProblem(setup.folderProblem);
     world.Boot();
     if (options.drive) {
-        OffscreenScreenshots screenshots(world);
+        OffscreenScreenshots screenshots(world, setup.artFolder);
         engine::DriverHooks hooks = CommonDriverHooks(world);
         hooks.runFrame = [&loop] { loop.RunFrame(); };
         hooks.setClock = [&clock](engine::DateTime time) { clock->Set(time); };

@@ -155,5 +155,7 @@ int main(int argc, char** argv) {
     }
     sarvoli::app::RunSetup setup{options, claim.Folder(), SeedFor(options), std::move(buildList)};
     setup.folderProblem = claim.Problem();
+    setup.artFolder = sarvoli::app::FindArtFolder(
+        options.assetDir.value_or(""), sarvoli::app::RunningExecutable(argc > 0 ? argv[0] : "sarvoli"));
     return options.headless ? sarvoli::app::RunHeadless(setup) : sarvoli::app::RunWindowed(setup);
 }

@@ -21,6 +21,8 @@ struct RunSetup {
     BuildList buildList;
     // Set when dataFolder stands in for a player's folder that cannot be read or written.
     engine::DataFolderProblem folderProblem = engine::DataFolderProblem::None;
+    // The drawn art's picture sets (see FindArtFolder).
+    std::filesystem::path artFolder{};
 };
 
 }  // namespace sarvoli::app

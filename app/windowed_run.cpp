@@ -35,6 +35,7 @@ void Drive(engine::World& world, engine::SdlWindowBackend& window, engine::Adjus
     hooks.windowScreenshot = [&window](const std::string& file) { return window.WindowScreenshot(file); };
     hooks.frameStats = &window.FrameStatistics();
     hooks.textureBytes = [&window] { return window.TextureBytes(); };
+    hooks.artSet = [&window] { return window.ArtSet(); };
     engine::Driver driver(world, std::move(hooks));
     LineReader commands;
     while (!driver.Finished() && !world.application().QuitRequested()) {
@@ -82,6 +83,7 @@ int RunWindowed(const RunSetup& setup) {
     engine::SettingsStore& settings = world.application().Settings();
     engine::WindowSettings windowSettings;
     windowSettings.placement = RememberedPlacement(settings);
+    windowSettings.artFolder = setup.artFolder;
     const auto window = engine::SdlWindowBackend::Open(world, windowSettings, &error);
     if (!window) {
         fmt::print(stderr, "sarvoli: {}\n", error);

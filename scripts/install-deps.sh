@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev git
+  build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev git librsvg2-bin
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev

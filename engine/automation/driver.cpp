@@ -573,6 +573,9 @@ json Driver::Stats(const Arguments& words) {
         answer["texturesMB"] = {{"now", Rounded(static_cast<double>(now) / kMegabyte, 1)},
                                 {"peak", Rounded(static_cast<double>(peak) / kMegabyte, 1)}};
     }
+    if (hooks_.artSet) {
+        answer["artSet"] = hooks_.artSet();
+    }
     return answer;
 }
 

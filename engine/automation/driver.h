@@ -37,6 +37,8 @@ struct DriverHooks {
     FrameStats* frameStats = nullptr;
     // The bytes of the drawing's texture cache, now and at most, for `stats`; unset where nothing draws.
     std::function<std::pair<std::size_t, std::size_t>()> textureBytes;
+    // Which picture set of the drawn art the window draws from (1 or 2), for `stats`.
+    std::function<int()> artSet;
 };
 
 // The automation driver: reads one command per line and answers every line with one line of JSON. A bad

@@ -112,4 +112,13 @@ Sprite MakeImageSprite(std::shared_ptr<const ImagePixels> image, std::string nam
     return std::make_shared<const SpriteRecipe>(std::move(recipe));
 }
 
+Sprite MakeArtSprite(std::string id) {
+    SpriteRecipe recipe;
+    recipe.kind = SpriteRecipe::Kind::Art;
+    recipe.id = IdOfLook("art " + id);
+    recipe.name = "art:" + id;
+    recipe.art = std::move(id);
+    return std::make_shared<const SpriteRecipe>(std::move(recipe));
+}
+
 }  // namespace engine

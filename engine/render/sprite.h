@@ -19,11 +19,12 @@ struct ImagePixels {
 
 enum class ShapeKind { Rectangle, RoundedRectangle, Circle, Ellipse, Ring, PieSegment, Polygon };
 
-// How a picture is made: the game ships no image files, so every sprite is a recipe that the drawing
-// backend rasterises once and caches. Recipes are immutable and shared; the backend keys its cache on `id`,
-// which recipes of the same look share (an image's pixels are not compared: each image recipe has its own).
+// How a picture is made: every sprite is a recipe that the drawing backend turns into a picture once and
+// caches (drawn art is read from the pictures the build rasterised; everything else is made in memory).
+// Recipes are immutable and shared; the backend keys its cache on `id`, which recipes of the same look share
+// (an image's pixels are not compared: each image recipe has its own).
 struct SpriteRecipe {
-    enum class Kind { Emoji, Shape, Text, Image };
+    enum class Kind { Emoji, Shape, Text, Image, Art };
 
     Kind kind = Kind::Shape;
     std::uint64_t id = 0;  // the same for recipes that look the same, set by the factories below
@@ -49,6 +50,11 @@ struct SpriteRecipe {
 
     // Image: downloaded or generated pixels.
     std::shared_ptr<const ImagePixels> image;
+
+    // Art: the id of one of the game's drawn pictures ("customer-bapak"), the name of its file in every
+    // picture set. Nothing is read until the picture is first drawn, so a run that draws nothing never
+    // decodes one.
+    std::string art;
 };
 
 using Sprite = std::shared_ptr<const SpriteRecipe>;
@@ -58,5 +64,7 @@ Sprite MakeShapeSprite(ShapeKind shape, Color fill);
 Sprite MakeShapeSprite(SpriteRecipe recipe);
 Sprite MakeTextSprite(std::string text, Color color);
 Sprite MakeImageSprite(std::shared_ptr<const ImagePixels> image, std::string name = "image");
+// Named "art:<id>" for tools.
+Sprite MakeArtSprite(std::string id);
 
 }  // namespace engine

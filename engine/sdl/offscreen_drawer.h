@@ -39,6 +39,8 @@ class OffscreenDrawer {
     const SDL_Surface& Surface() const { return *surface_; }
     const DrawStats& Stats() const { return drawer_->Stats(); }
     const TextureCache& Textures() const { return drawer_->Textures(); }
+    // Where the drawn art is read from and which set (see ArtPictures).
+    ArtPictures& Art() { return drawer_->Art(); }
 
   private:
     OffscreenDrawer(SDL_Surface* surface, SDL_Renderer* renderer, FontFiles fonts);

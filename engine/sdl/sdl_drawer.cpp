@@ -250,7 +250,7 @@ bool SdlDrawer::DrawFromCopy(const DrawCommand& command, const CachedTexture& te
         return false;
     }
     const PlacedTexture copy =
-        variants_->Find(SpriteTextures::KeyFor(*command.sprite, PictureSize(command)), texture, rect, flip);
+        variants_->Find(sprites_.KeyFor(*command.sprite, PictureSize(command)), texture, rect, flip);
     SetClip(command.clip);
     if (copy.texture == nullptr) {
         return false;

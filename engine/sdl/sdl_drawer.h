@@ -40,6 +40,8 @@ class SdlDrawer {
 
     const DrawStats& Stats() const { return stats_; }
     const TextureCache& Textures() const { return textures_; }
+    // Where the drawn art's picture sets are, and which one the next frames draw from.
+    ArtPictures& Art() { return sprites_.Art(); }
 
   private:
     void DrawSprite(const DrawCommand& command);

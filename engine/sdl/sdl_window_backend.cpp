@@ -85,6 +85,7 @@ SdlWindowBackend::SdlWindowBackend(World& world, WindowSettings settings, SDL_Wi
       drawer_(std::make_unique<SdlDrawer>(renderer, fonts_)),
       input_(world) {
     RememberWindowedRectangle();
+    drawer_->Art().SetFolder(settings_.artFolder);
     InputOf(world_).SetScreenSize(settings_.view);
     world_.SetFrameDrawer(this);
 }
@@ -193,6 +194,8 @@ bool SdlWindowBackend::DrawToWindow(const DrawList& list, double deadline) {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const Vec2 output = SizeOf(width, height);
     if (output.x == settings_.view.x && output.y == settings_.view.y) {
+        drawer_->Art().SetViewScale(1);
+        windowArtSet_ = drawer_->Art().Set();
         return drawer_->Draw(list, settings_.view, deadline);
     }
     // Drawn at the window's own resolution inside the letterbox, so that a larger window is as sharp as
@@ -203,6 +206,8 @@ bool SdlWindowBackend::DrawToWindow(const DrawList& list, double deadline) {
                         static_cast<int>(std::lround(settings_.view.x * box.scale)),
                         static_cast<int>(std::lround(settings_.view.y * box.scale))};
     ScaleDrawList(list, box.scale, scaled_);
+    drawer_->Art().SetViewScale(box.scale);
+    windowArtSet_ = drawer_->Art().Set();
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -311,6 +316,7 @@ std::string SdlWindowBackend::Screenshot(const std::string& file) {
         world_.Module<Renderer>().BuildDrawList(settings_.view, list);  // the scene as it was booted
     }
     SDL_SetRenderTarget(renderer_, frame);
+    drawer_->Art().SetViewScale(1);
     drawer_->Draw(list, settings_.view);
     const int read =
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, shot->pixels, shot->pitch);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,6 +36,8 @@ struct WindowSettings {
     // (CreateWindowRenderer). Tests give one that draws into a picture of their own, larger than the
     // window, as a high-density display does; the window destroys the renderer, not its picture.
     std::function<SDL_Renderer*(SDL_Window*)> makeRenderer;
+    // The drawn art's picture sets (see ArtPictures); without one, art draws nothing.
+    std::filesystem::path artFolder;
 };
 
 // The desktop window: events in, one world step per frame on real (capped) time, then a sleep for the rest
@@ -84,6 +87,8 @@ class SdlWindowBackend : private FrameDrawer {
     std::pair<std::size_t, std::size_t> TextureBytes() const {
         return {drawer_->Textures().Bytes(), drawer_->Textures().PeakBytes()};
     }
+    // The drawn art's picture set the window draws from (1 or 2, see ArtPictures).
+    int ArtSet() const { return windowArtSet_; }
     // How many frames have been shown in the window.
     std::uint64_t Presented() const { return presented_; }
     FrameStats& FrameStatistics() { return frameStats_; }
@@ -133,6 +138,7 @@ class SdlWindowBackend : private FrameDrawer {
     double frameStart_ = 0;     // on SdlDrawer::SecondsNow's clock
     int unfinishedFrames_ = 0;  // in a row, each leaving the previous frame on screen
     std::uint64_t presented_ = 0;
+    int windowArtSet_ = 1;
 };
 
 }  // namespace engine

@@ -35,7 +35,7 @@ int SpriteTextures::ShapeSideFor(float pixels) {
     return static_cast<int>(std::min<long>(std::lround(pixels), kMaxShapeSide));
 }
 
-std::string SpriteTextures::KeyFor(const SpriteRecipe& recipe, Vec2 size) {
+std::string SpriteTextures::KeyFor(const SpriteRecipe& recipe, Vec2 size) const {
     switch (recipe.kind) {
         case SpriteRecipe::Kind::Emoji:
             return TextPainter::EmojiKey(recipe.emoji);
@@ -46,6 +46,8 @@ std::string SpriteTextures::KeyFor(const SpriteRecipe& recipe, Vec2 size) {
             return fmt::format("s:{}", recipe.id);
         case SpriteRecipe::Kind::Image:
             return fmt::format("i:{}", recipe.id);
+        case SpriteRecipe::Kind::Art:
+            return fmt::format("a:{}:{}", art_.Set(), recipe.art);
     }
     return {};
 }
@@ -75,6 +77,8 @@ SDL_Surface* SpriteTextures::MakeSurface(const SpriteRecipe& recipe) {
             return Text(recipe);
         case SpriteRecipe::Kind::Image:
             return Image(recipe);
+        case SpriteRecipe::Kind::Art:
+            return art_.Load(recipe.art);
         case SpriteRecipe::Kind::Shape:
         case SpriteRecipe::Kind::Emoji:
             break;

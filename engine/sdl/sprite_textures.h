@@ -6,6 +6,7 @@
 
 #include "engine/core/vec2.h"
 #include "engine/render/sprite.h"
+#include "engine/sdl/art_pictures.h"
 #include "engine/sdl/draw_stats.h"
 #include "engine/sdl/text_painter.h"
 #include "engine/sdl/texture_cache.h"
@@ -17,7 +18,7 @@ namespace engine {
 // picture per sequence, shared by every recipe that shows it), shapes rasterised at the whole-pixel size
 // they are drawn (so they are copied as they are, never stretched; a size being animated gets a picture
 // per frame that is dropped again, see TransientTextures), text labels at a reference size, image pixels
-// as they are.
+// as they are, drawn art from the picture set the window's size calls for (see ArtPictures).
 class SpriteTextures {
   public:
     // Text sprites are rasterised at this size and scaled.
@@ -31,7 +32,9 @@ class SpriteTextures {
     // be made, which was reported when first tried.
     const CachedTexture* Find(const SpriteRecipe& recipe, Vec2 size);
     // The texture cache key of what Find gives for `recipe` at `size`.
-    static std::string KeyFor(const SpriteRecipe& recipe, Vec2 size);
+    std::string KeyFor(const SpriteRecipe& recipe, Vec2 size) const;
+    ArtPictures& Art() { return art_; }
+    const ArtPictures& Art() const { return art_; }
     // Starts a frame: pictures of shape sizes no longer drawn go.
     void BeginFrame() { shapes_.BeginFrame(); }
 
@@ -50,6 +53,7 @@ class SpriteTextures {
     TextureCache& textures_;
     DrawStats& stats_;
     TransientTextures shapes_;
+    ArtPictures art_;
 };
 
 }  // namespace engine

@@ -48,5 +48,17 @@ TEST(AssetFolderTest, AFolderWithoutTheCatalogueIsNotTheGames) {
                                  (root / "share/games/sarvoli/assets").string()));
 }
 
+// The build tree keeps the rasterised art beside the program; an install keeps it beside its assets.
+TEST(AssetFolderTest, TheArtIsBesideTheProgramElseBesideTheAssets) {
+    ScratchFolder root;
+    const fs::path program = root / "prefix/games/sarvoli";
+    const fs::path assets = root / "prefix/share/games/sarvoli/assets";
+    EXPECT_EQ(FindArtFolder(assets, program), fs::path()) << "no picture set anywhere";
+    fs::create_directories(root / "prefix/share/games/sarvoli/art/1x");
+    EXPECT_EQ(FindArtFolder(assets, program), root / "prefix/share/games/sarvoli/art");
+    fs::create_directories(root / "prefix/games/art/1x");
+    EXPECT_EQ(FindArtFolder(assets, program), root / "prefix/games/art");
+}
+
 }  // namespace
 }  // namespace sarvoli::app

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
 
 #include "engine/core/log_capture.h"
 #include "engine/sdl/offscreen_drawer.h"
+#include "engine/sdl/png_file.h"
 #include "engine/sdl/sdl_session.h"
 
 namespace engine {
@@ -570,6 +572,58 @@ TEST_F(SdlDrawerTest, ScreenshotIsAPngOfTheFrame) {
     std::remove(file.c_str());
     const std::string failure = drawer_->SavePng("/nonexistent/folder/shot.png");
     EXPECT_NE(failure.find("/nonexistent/folder/shot.png"), std::string::npos) << failure;
+}
+
+// Writes a picture set holding one picture, `id`, a square of one colour.
+void WriteArtPicture(const std::filesystem::path& folder, int set, const std::string& id, Color colour) {
+    std::filesystem::create_directories(folder / (std::to_string(set) + "x"));
+    const int side = 8 * set;
+    SDL_Surface* square = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(square, nullptr);
+    SDL_FillRect(square, nullptr,
+                 SDL_MapRGBA(square->format, static_cast<Uint8>(colour.r * 255),
+                             static_cast<Uint8>(colour.g * 255), static_cast<Uint8>(colour.b * 255), 255));
+    const std::string file = (folder / (std::to_string(set) + "x") / (id + ".png")).string();
+    EXPECT_EQ(SavePngFile(*square, file), "");
+    SDL_FreeSurface(square);
+}
+
+// A window drawn at 1920 × 1080 shows the view one and a half times larger: its art comes from the set
+// drawn at twice the view's size; the view's own size draws the set made for it.
+TEST_F(SdlDrawerTest, DrawnArtComesFromThePictureSetTheFramesScaleCallsFor) {
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "sdl_drawer_art";
+    std::filesystem::remove_all(folder);
+    WriteArtPicture(folder, 1, "dot", Color::Red);
+    WriteArtPicture(folder, 2, "dot", Color::Blue);
+    drawer_->Art().SetFolder(folder);
+    Add(SpriteAt(MakeArtSprite("dot"), {300, 300}, {100, 100}));
+    const struct {
+        float scale;
+        int set;
+        SDL_Color colour;
+    } cases[] = {{1, 1, {255, 0, 0, 255}},
+                 {1.25f, 1, {255, 0, 0, 255}},
+                 {1.5f, 2, {0, 0, 255, 255}},
+                 {2, 2, {0, 0, 255, 255}}};
+    for (const auto& scale : cases) {
+        drawer_->Art().SetViewScale(scale.scale);
+        drawer_->Draw(list_);
+        EXPECT_EQ(drawer_->Art().Set(), scale.set) << scale.scale;
+        ExpectColor(Pixel(300, 300), scale.colour.r, scale.colour.g, scale.colour.b,
+                    "at a scale of " + std::to_string(scale.scale));
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(SdlDrawerTest, AMissingPictureDrawsNothingAndIsReportedOnceWithItsFile) {
+    LogCapture capture;
+    drawer_->Art().SetFolder("/nonexistent/art");
+    Add(SpriteAt(MakeArtSprite("customer-nobody"), {300, 300}, {100, 100}));
+    drawer_->Draw(list_);
+    drawer_->Draw(list_);
+    EXPECT_EQ(PixelsOtherThanBackground(250, 250, 100, 100), 0);
+    EXPECT_EQ(capture.Count(log::Level::Error), 1);
+    EXPECT_TRUE(capture.Contains(log::Level::Error, "/nonexistent/art/1x/customer-nobody.png"));
 }
 
 }  // namespace
