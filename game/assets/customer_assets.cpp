@@ -49,6 +49,31 @@ std::optional<engine::Color> ReadColour(const json& object, std::string_view pat
     return colour;
 }
 
+// A text that may be left out: empty then.
+std::string OptionalText(const json& object, std::string_view path, std::string_view key,
+                         JsonFieldReader& reader) {
+    if (!object.contains(key)) {
+        return {};
+    }
+    return reader.Text(object, path, key).value_or("");
+}
+
+// Where a drawn face goes: [x, y] metres, or the centre when left out.
+engine::Vec2 ReadFacePlace(const json& record, const std::string& path, JsonFieldReader& reader) {
+    if (!record.contains("faceAt")) {
+        return {};
+    }
+    const json& place = record["faceAt"];
+    if (!place.is_array() || place.size() != 2 || !place[0].is_number() || !place[1].is_number() ||
+        std::abs(place[0].get<double>()) > 2 || std::abs(place[1].get<double>()) > 2) {
+        reader.Fail(JsonFieldReader::Join(path, "faceAt"),
+                    fmt::format("is {}, needs [x, y] metres within 2 of the picture's centre",
+                                engine::JsonStart(place)));
+        return {};
+    }
+    return {place[0].get<float>(), place[1].get<float>()};
+}
+
 std::optional<CustomerKind> ReadKind(const json& record, const std::string& path, JsonFieldReader& reader) {
     if (!record.is_object()) {
         reader.Fail(path, fmt::format("is {}, needs an object", engine::JsonStart(record)));
@@ -63,8 +88,14 @@ std::optional<CustomerKind> ReadKind(const json& record, const std::string& path
     if (!name || !face || !shirt || !waitTime || !drinkPrice || !voicePitch) {
         return std::nullopt;
     }
-    return CustomerKind{
-        *name, *face, *shirt, static_cast<float>(*waitTime), *drinkPrice, static_cast<float>(*voicePitch)};
+    return CustomerKind{*name,
+                        *face,
+                        *shirt,
+                        static_cast<float>(*waitTime),
+                        *drinkPrice,
+                        static_cast<float>(*voicePitch),
+                        OptionalText(record, path, "art", reader),
+                        ReadFacePlace(record, path, reader)};
 }
 
 void ReadKinds(const json& root, CustomerAssets& assets, JsonFieldReader& reader) {
@@ -117,9 +148,28 @@ void ReadScene(const json& root, CustomerAssets& assets, JsonFieldReader& reader
     }
 }
 
+void ReadFaces(const json& root, CustomerAssets& assets, JsonFieldReader& reader) {
+    assets.thiefArt = OptionalText(root, "", "thiefArt", reader);
+    if (!root.contains("faces")) {
+        return;
+    }
+    const json& faces = root["faces"];
+    if (!faces.is_object()) {
+        reader.Fail("faces", fmt::format("is {}, needs an object of art ids", engine::JsonStart(faces)));
+        return;
+    }
+    CustomerFaces& into = assets.faces;
+    for (auto [key, field] : {std::pair{"waiting", &into.waiting}, std::pair{"impatient", &into.impatient},
+                              std::pair{"angry", &into.angry}, std::pair{"eating", &into.eating},
+                              std::pair{"happy", &into.happy}}) {
+        *field = OptionalText(faces, "faces", key, reader);
+    }
+}
+
 CustomerAssets ReadCustomerAssets(const json& root, JsonFieldReader& reader) {
     CustomerAssets assets;
     ReadScene(root, assets, reader);
+    ReadFaces(root, assets, reader);
     ReadKinds(root, assets, reader);
     return assets;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/vec2.h"
 #include "game/assets/asset_loader.h"
 
 namespace sarvoli {
@@ -18,6 +19,19 @@ struct CustomerKind {
     float waitTime = 20;  // seconds of patience before the level's factor
     int drinkPrice = 3;   // money (thousands) for a drink
     float voicePitch = 1;
+    // The drawn person (its own silhouette and clothes, an art id) and where the face goes on it, in metres
+    // from the picture's centre. A kind without one shows its emoji face over a shirt of its colour.
+    std::string art{};
+    engine::Vec2 faceAt{};
+};
+
+// The drawn faces every drawn person wears, one art id per mood; empty ones fall back to the emoji.
+struct CustomerFaces {
+    std::string waiting;
+    std::string impatient;
+    std::string angry;
+    std::string eating;
+    std::string happy;
 };
 
 // The level's customers, as assets/customers.json describes them: the kinds, the scene's own arrival
@@ -35,6 +49,8 @@ struct CustomerAssets {
     std::string money = "💵";
     std::string angryFace = "😠";
     std::string eatingFace = "😋";
+    CustomerFaces faces;
+    std::string thiefArt;  // the thief's drawn picture; empty: the emoji
 };
 
 // customers.json of `folder`; the errors name the file, the field and the value.

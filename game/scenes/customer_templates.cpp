@@ -23,6 +23,7 @@
 #include "game/level/mirot_script.h"
 #include "game/level/order_layout.h"
 #include "game/level/patience_alarm.h"
+#include "game/presentation/walk_in.h"
 #include "game/scenes/palette.h"
 
 namespace sarvoli {
@@ -51,6 +52,11 @@ constexpr Vec2 kBalloonSize{2.7f, 1.1f};
 constexpr Vec2 kBarPosition{0, 1.05f};
 constexpr Vec2 kMoneyPosition{0, -1.55f};  // on the counter in front of the customer
 constexpr Vec2 kThiefPosition{0.9f, -1.2f};
+constexpr float kThiefSize = 1.1f;
+// A drawn person: seen from the waist up, its lower edge just behind the counter's board.
+constexpr Vec2 kPersonPosition{0, -0.33f};
+constexpr Vec2 kPersonSize{1.6f, 2.56f};
+constexpr float kDrawnFaceSize = 0.72f;
 
 // Toppings sit in two rows of four beside the bowl in the balloon.
 constexpr int kToppingColumns = 4;
@@ -180,61 +186,114 @@ void BuildMoney(GameObject& root, const CustomerAssets& customers) {
     money->SetActive(false);
 }
 
+engine::Sprite ArtOr(const std::string& art, const std::string& emoji) {
+    return art.empty() ? engine::MakeEmojiSprite(emoji) : engine::MakeArtSprite(art);
+}
+
 engine::Template ThiefTemplate(const CustomerAssets& customers) {
-    return {"Maling", true, [thief = customers.thief](GameObject& root) {
-                GameObject* picture = Child(root, "Picture", kThiefPosition);
-                Picture(*picture, engine::MakeEmojiSprite(thief), {1.0f, 1.0f}, kMoneyOrder + 1);
+    return {"Maling", true, [picture = ArtOr(customers.thiefArt, customers.thief)](GameObject& root) {
+                GameObject* thief = Child(root, "Picture", kThiefPosition);
+                Picture(*thief, picture, {kThiefSize, kThiefSize}, kMoneyOrder + 1);
             }};
+}
+
+// The faces a customer shows. A drawn person wears the drawn faces; an emoji customer keeps its own face
+// while it waits and is content after eating.
+struct Moods {
+    engine::Sprite waiting;
+    engine::Sprite impatient;
+    engine::Sprite angry;
+    engine::Sprite eating;
+    engine::Sprite happy;
+};
+
+Moods MoodsOf(const CustomerKind& kind, const CustomerAssets& customers) {
+    const CustomerFaces& faces = customers.faces;
+    const bool drawn = !kind.art.empty();
+    const auto face = [drawn](const std::string& art, const std::string& emoji) {
+        return drawn && !art.empty() ? engine::MakeArtSprite(art) : engine::MakeEmojiSprite(emoji);
+    };
+    Moods moods;
+    moods.waiting = face(faces.waiting, kind.face);
+    moods.impatient = face(faces.impatient, kind.face);
+    moods.angry = face(faces.angry, customers.angryFace);
+    moods.eating = face(faces.eating, customers.eatingFace);
+    moods.happy = face(faces.happy, customers.eatingFace);
+    return moods;
 }
 
 struct BodyParts {
     GameObject* body = nullptr;
     engine::SpriteRenderer* face = nullptr;
-    engine::SpriteRenderer* shirt = nullptr;
+    engine::SpriteRenderer* figure = nullptr;  // the drawn person, or the emoji customer's shirt
+    WalkIn* walk = nullptr;
+    Moods moods;
 };
 
-BodyParts BuildBody(GameObject& root, const CustomerKind& kind) {
+BodyParts BuildBody(GameObject& root, const CustomerKind& kind, const CustomerAssets& customers) {
     BodyParts parts;
+    parts.moods = MoodsOf(kind, customers);
     parts.body = Child(root, "Body", {});
-    GameObject* shirt = Child(*parts.body, "Shirt", kShirtPosition);
-    parts.shirt = Picture(*shirt, ui::RoundedBox(kind.shirt, 0.45f), kShirtSize, kBodyOrder);
-    parts.shirt->preserveAspect = false;
-    GameObject* face = Child(*parts.body, "Face", kFacePosition);
-    parts.face = Picture(*face, engine::MakeEmojiSprite(kind.face), {kFaceSize, kFaceSize}, kBodyOrder + 1);
+    parts.walk = parts.body->AddComponent<WalkIn>();
+    parts.walk->still = Accessibility::Read(root.world().application().Settings()).reducedMotion;
+    if (kind.art.empty()) {
+        GameObject* shirt = Child(*parts.body, "Shirt", kShirtPosition);
+        parts.figure = Picture(*shirt, ui::RoundedBox(kind.shirt, 0.45f), kShirtSize, kBodyOrder);
+        parts.figure->preserveAspect = false;
+        GameObject* face = Child(*parts.body, "Face", kFacePosition);
+        parts.face = Picture(*face, parts.moods.waiting, {kFaceSize, kFaceSize}, kBodyOrder + 1);
+        return parts;
+    }
+    GameObject* person = Child(*parts.body, "Person", kPersonPosition);
+    parts.figure = Picture(*person, engine::MakeArtSprite(kind.art), kPersonSize, kBodyOrder);
+    GameObject* face = Child(*parts.body, "Face", kPersonPosition + kind.faceAt);
+    parts.face = Picture(*face, parts.moods.waiting, {kDrawnFaceSize, kDrawnFaceSize}, kBodyOrder + 1);
     return parts;
 }
 
-// Idle bobs gently; Angry swaps to the angry face and shakes; Eat swaps to the eating face; Disappear
-// sinks the body behind the counter and fades it (not the money, which stays on the counter) and holds its
-// end. With reduced motion the faces still change and the body fades, but nothing bobs, shakes or sinks.
-void BuildAnimator(GameObject& root, const BodyParts& parts, const CustomerAssets& customers) {
+// Idle breathes and glances, and looks impatient once half the patience is gone; Angry swaps to the angry
+// face and shakes; Eat swaps to the eating face and bounces; Disappear walks the person off to its side
+// and fades it (not the money, which stays on the counter) and holds its end, happy when it was fed. The
+// walk to the counter (WalkIn) adds to every pose. The states' lengths are the customer's timing, so only
+// what they show is presentation. With reduced motion the faces still change and the body fades, but
+// nothing bobs, shakes, bounces or walks.
+void BuildAnimator(GameObject& root, const BodyParts& parts, const CustomerAssets& customers,
+                   const engine::Image& patience) {
     auto* animator = root.AddComponent<engine::Animator>();
     const float sway = Accessibility::Read(root.world().application().Settings()).reducedMotion ? 0.0f : 1.0f;
-    const engine::Sprite calm = parts.face->sprite;
-    const engine::Sprite angry = engine::MakeEmojiSprite(customers.angryFace);
-    const engine::Sprite eating = engine::MakeEmojiSprite(customers.eatingFace);
+    const Moods moods = parts.moods;
+    const Vec2 faceRest = parts.face->gameObject().transform().LocalPosition();
     const auto move = [parts, sway](Vec2 offset, float alpha) {
-        parts.body->transform().SetLocalPosition(offset * sway);
+        parts.body->transform().SetLocalPosition(offset * sway + parts.walk->Offset());
         parts.face->color.a = alpha;
-        parts.shirt->color.a = alpha;
+        parts.figure->color.a = alpha;
     };
-    const auto pose = [parts, move](const engine::Sprite& face, Vec2 offset) {
+    const auto pose = [parts, move, faceRest, sway](const engine::Sprite& face, Vec2 offset, float glance) {
         parts.face->sprite = face;
+        parts.face->gameObject().transform().SetLocalPosition(faceRest + Vec2{glance * sway, 0});
         move(offset, 1);
     };
     constexpr float kTau = 2 * std::numbers::pi_v<float>;
-    animator->AddState({"Idle", 1.6, true, "", [pose, calm](float t) {
-                            pose(calm, {0, 0.03f * std::sin(kTau * t)});
+    constexpr float kImpatientFrom = 0.5f;  // share of the patience left
+    const engine::Image* bar = &patience;
+    animator->AddState({"Idle", 1.6, true, "", [pose, moods, bar](float t) {
+                            const bool impatient = bar->FillAmount() < kImpatientFrom;
+                            pose(impatient ? moods.impatient : moods.waiting, {0, 0.03f * std::sin(kTau * t)},
+                                 0.02f * std::sin(kTau * t + 1));
                         }});
-    animator->AddState({"Angry", 0.4, true, "", [pose, angry](float t) {
-                            pose(angry, {0.05f * std::sin(kTau * t), 0});
+    animator->AddState({"Angry", 0.4, true, "", [pose, moods](float t) {
+                            pose(moods.angry, {0.05f * std::sin(kTau * t), 0}, 0);
                         }});
-    animator->AddState({"Eat", 0.4, true, "", [pose, eating](float t) {
-                            pose(eating, {0, 0.05f * std::abs(std::sin(kTau * t))});
+    animator->AddState({"Eat", 0.4, true, "", [pose, moods](float t) {
+                            pose(moods.eating, {0, 0.08f * std::abs(std::sin(kTau * t / 2))}, 0);
                         }});
-    // The face stays as it was: an angry customer leaves angry, a fed one content.
-    animator->AddState({"Disappear", customers.leaveSeconds, false, "", [move](float t) {
-                            move({0, -0.5f * t}, 1 - t);
+    // The face stays as it was, an angry customer leaves angry, but a fed one leaves happy.
+    animator->AddState({"Disappear", customers.leaveSeconds, false, "", [parts, moods, move](float t) {
+                            if (parts.face->sprite == moods.eating) {
+                                parts.face->sprite = moods.happy;
+                            }
+                            const float side = parts.walk->Side();
+                            move({side * 1.6f * t * t, 0.04f * std::abs(std::sin(3 * kTau * t))}, 1 - t);
                         }});
     animator->AddTransition("Idle", "Angry", "Angry");
     for (const char* from : {"Idle", "Angry"}) {
@@ -253,10 +312,10 @@ void BuildCustomer(GameObject& root, const CustomerKind& kind, const CustomerAss
     auto* voice = root.AddComponent<engine::AudioSource>();
     voice->SetPlayOnAwake(false);
     voice->SetPitch(kind.voicePitch);
-    const BodyParts parts = BuildBody(root, kind);
-    BuildAnimator(root, parts, customers);
+    const BodyParts parts = BuildBody(root, kind, customers);
     BuildBalloon(root, catalogue);
     engine::Image* bar = BuildPatienceBar(root);
+    BuildAnimator(root, parts, customers, *bar);
     BuildMoney(root, customers);
     auto* customer = root.AddComponent<CustomerScript>();
     customer->waitTime = kind.waitTime;

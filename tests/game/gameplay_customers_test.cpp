@@ -68,7 +68,7 @@ TEST_F(GameplayCustomersTest, EveryKindLooksDifferentAndCarriesWhatTheOtherParts
     harness_.Frames(1);
     EXPECT_LT(manager().emitTransform[0].x, 0);
     EXPECT_GT(manager().emitTransform[1].x, 0);
-    std::set<std::string> faces;
+    std::set<std::string> people;
     for (const auto& copies : manager().customerPool) {
         ASSERT_FALSE(copies.empty());
         GameObject& customer = *copies.front();
@@ -95,10 +95,11 @@ TEST_F(GameplayCustomersTest, EveryKindLooksDifferentAndCarriesWhatTheOtherParts
         EXPECT_NE(money->GetComponent<engine::BoxCollider2D>(), nullptr);
         EXPECT_EQ(customer.Find("Canvas")->GetComponent<engine::Canvas>()->renderMode,
                   engine::CanvasRenderMode::WorldSpace);
-        faces.insert(customer.Find("Body/Face")->GetComponent<engine::SpriteRenderer>()->sprite->name);
+        people.insert(customer.Find("Body/Person")->GetComponent<engine::SpriteRenderer>()->sprite->name);
+        EXPECT_NE(customer.Find("Body/Face"), nullptr);
         customer.SetActive(false);
     }
-    EXPECT_EQ(faces.size(), manager().customerPool.size());
+    EXPECT_EQ(people.size(), manager().customerPool.size());
 }
 
 TEST_F(GameplayCustomersTest, ServingBringsACustomerWithADrawnOrderToTheLeftPlace) {
@@ -115,6 +116,31 @@ TEST_F(GameplayCustomersTest, ServingBringsACustomerWithADrawnOrderToTheLeftPlac
     const auto* order = first->Find("BalloonOrder/MirotSetParent/MirotSet")->GetComponent<MirotScript>();
     EXPECT_GE(order->matchIndex, 1);
     EXPECT_TRUE(first->Find("BalloonOrder/MirotSetParent/MirotSet/Mirot")->ActiveInHierarchy());
+}
+
+// The walk is the picture's alone: the customer stands at its place and shows its order from its first
+// frame, while its drawn body comes in from its own side and settles at the counter.
+TEST_F(GameplayCustomersTest, ADrawnCustomerWalksInFromItsSideWhileItsOrderIsAlreadyShown) {
+    manager().SetEnabled(true);
+    const GameObject* first = nullptr;
+    for (int frame = 0; frame < 60 && first == nullptr; ++frame) {
+        harness_.Frames(1);
+        for (const auto& copies : manager().customerPool) {
+            for (const GameObject* copy : copies) {
+                first = copy->ActiveSelf() ? copy : first;
+            }
+        }
+    }
+    ASSERT_NE(first, nullptr);
+    const float place = first->transform().Position().x;
+    const GameObject& body = *first->Find("Body");
+    EXPECT_TRUE(first->Find("BalloonOrder")->ActiveInHierarchy());
+    EXPECT_LT(body.transform().Position().x, place - 1) << "comes from the left, where its place is";
+    harness_.Seconds(1);
+    EXPECT_EQ(first->transform().Position().x, place);
+    EXPECT_NEAR(body.transform().Position().x, place, 0.01f);
+    EXPECT_EQ(first->Find("Body/Person")->GetComponent<engine::SpriteRenderer>()->sprite->kind,
+              engine::SpriteRecipe::Kind::Art);
 }
 
 TEST_F(GameplayCustomersTest, TheToppingsAnOrderShowsTakeTheFirstCellsBesideTheBowl) {
