@@ -37,12 +37,12 @@ void BonusStageNotif::HidePanel() {
 
 void BonusStageNotif::CheckToken() {
     ProgressManager* store = ProgressManager::progressManager;
-    if (store == nullptr || _opening) {
+    if (store == nullptr || opening_) {
         return;
     }
     if (store->BonusToken > 0) {
         store->BonusToken -= 1;
-        _opening = true;
+        opening_ = true;
         if (LevelManager* scenes = levelManager.Get()) {
             scenes->Follow(FlowEvent::PlayBonusStage);
         }

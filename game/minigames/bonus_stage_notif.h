@@ -37,7 +37,7 @@ class BonusStageNotif : public engine::Component {
     bool OfferDue() const;
     void HidePanel();
 
-    bool _opening = false;
+    bool opening_ = false;
 };
 
 }  // namespace sarvoli

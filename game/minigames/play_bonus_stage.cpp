@@ -23,7 +23,7 @@ void PlayBonusStage::Update() {
     if (store == nullptr || button == nullptr || disabler == nullptr) {
         return;
     }
-    const bool usable = store->BonusToken > 0 && !_opening;
+    const bool usable = store->BonusToken > 0 && !opening_;
     if (button->Interactable() != usable) {
         disabler->Enable(usable);
     }
@@ -31,7 +31,7 @@ void PlayBonusStage::Update() {
 
 void PlayBonusStage::PlayBonusLevel() {
     ProgressManager* store = ProgressManager::progressManager;
-    if (store == nullptr || _opening) {
+    if (store == nullptr || opening_) {
         return;
     }
     if (store->BonusToken <= 0) {
@@ -41,7 +41,7 @@ void PlayBonusStage::PlayBonusLevel() {
         return;
     }
     store->BonusToken -= 1;
-    _opening = true;
+    opening_ = true;
     FollowFlow(FlowEvent::PlayBonusStage);
 }
 

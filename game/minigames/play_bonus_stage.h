@@ -28,7 +28,7 @@ class PlayBonusStage : public engine::Component {
     void Update() override;
 
   private:
-    bool _opening = false;
+    bool opening_ = false;
 };
 
 }  // namespace sarvoli
