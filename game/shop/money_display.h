@@ -9,8 +9,8 @@ class MoneyDisplay : public WalletDisplay {
   public:
     MoneyDisplay();
 
-    std::optional<int>& money = shownValue;  // the last value shown
-    engine::WeakRef<engine::Text>& moneyText = valueText;
+    std::optional<int>& money = shownValue_;  // the last value shown
+    engine::WeakRef<engine::Text>& moneyText = valueText_;
 };
 
 }  // namespace sarvoli

@@ -9,8 +9,8 @@ class TokenDisplay : public WalletDisplay {
   public:
     TokenDisplay();
 
-    std::optional<int>& token = shownValue;  // the last value shown
-    engine::WeakRef<engine::Text>& tokenText = valueText;
+    std::optional<int>& token = shownValue_;  // the last value shown
+    engine::WeakRef<engine::Text>& tokenText = valueText_;
 };
 
 }  // namespace sarvoli

@@ -7,7 +7,7 @@
 namespace sarvoli {
 
 void WalletDisplay::Start() {
-    valueText = gameObject().GetComponentInChildren<engine::Text>(true);
+    valueText_ = gameObject().GetComponentInChildren<engine::Text>(true);
     Refresh();
 }
 
@@ -17,12 +17,12 @@ void WalletDisplay::Update() {
 
 void WalletDisplay::Refresh() {
     const ProgressManager* progress = ProgressManager::progressManager;
-    engine::Text* text = valueText.Get();
-    if (!progress || !text || shownValue == progress->*figure_) {
+    engine::Text* text = valueText_.Get();
+    if (!progress || !text || shownValue_ == progress->*figure_) {
         return;
     }
-    shownValue = progress->*figure_;
-    text->SetText(format_(*shownValue));
+    shownValue_ = progress->*figure_;
+    text->SetText(format_(*shownValue_));
 }
 
 }  // namespace sarvoli

@@ -27,8 +27,8 @@ class WalletDisplay : public engine::Component {
     void Start() override;
     void Update() override;
 
-    std::optional<int> shownValue;  // the last value written; none before the first
-    engine::WeakRef<engine::Text> valueText;
+    std::optional<int> shownValue_;  // the last value written; none before the first
+    engine::WeakRef<engine::Text> valueText_;
 
   private:
     void Refresh();
