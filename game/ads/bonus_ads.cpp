@@ -41,7 +41,7 @@ BonusAds::BonusAds(Wiring wiring)
     : adsBonus(std::move(wiring.adsBonus)),
       watchAdButton(wiring.watchAdButton),
       livesAdButton(wiring.livesAdButton),
-      bonusStageAdButton(wiring.bonusStageAdButton),
+      bonusStageAdButton_(wiring.bonusStageAdButton),
       rateButton(wiring.rateButton),
       fbShareButton(wiring.fbShareButton) {}
 
@@ -66,7 +66,7 @@ void BonusAds::Update() {
     const bool adWaitRunning = now < progress->nextAdTime;
     FollowAdWait(watchAdButton, adWaitOver, adWaitRunning);
     FollowAdWait(livesAdButton, adWaitOver, adWaitRunning);
-    FollowAdWait(bonusStageAdButton, adWaitOver, adWaitRunning);
+    FollowAdWait(bonusStageAdButton_, adWaitOver, adWaitRunning);
 
     if (engine::Button* share = fbShareButton.Get()) {
         if (now > progress->nextFBShareTime && !share->Interactable()) {

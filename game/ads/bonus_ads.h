@@ -66,7 +66,7 @@ class BonusAds : public engine::Component {
 
     engine::WeakRef<engine::Button> watchAdButton;
     engine::WeakRef<engine::Button> livesAdButton;
-    engine::WeakRef<engine::Button> bonusStageAdButton;
+    engine::WeakRef<engine::Button> bonusStageAdButton_;
     engine::WeakRef<engine::Button> rateButton;
     engine::WeakRef<engine::Button> fbShareButton;
     engine::WeakRef<LevelManager> levelManager;
