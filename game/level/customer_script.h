@@ -81,10 +81,11 @@ class CustomerScript : public engine::Component {
 
     // The order is complete: eat, then leave money.
     void Happy();
-    // One item delivered; Happy() once every item of the order has been.
+    // One item delivered (a bowl or a drink); Happy() once every item of the order has been.
     void OrderCompleted();
     // The player tapped the money: pay the order and leave.
     void CollectMoney();
+    // Patience is full again: each delivered item gives the customer its whole wait once more.
     void ResetTimer();
     void DisableCustomer();
 

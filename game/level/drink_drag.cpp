@@ -61,11 +61,8 @@ bool DrinkDrag::TryDeliver(engine::GameObject& customer) {
     if (drinks && ShownSelf(drinks->checklist)) {
         return false;
     }
-    script->orderDone += 1;
-    if (script->orderDone == script->totalOrder) {
-        script->Happy();
-    }
-    script->timer = script->waitTime;
+    script->OrderCompleted();
+    script->ResetTimer();
     if (drinks) {
         drinks->EnableChecklist();
     }

@@ -49,11 +49,8 @@ bool MirotDrag::TryDeliver(engine::GameObject& customer) {
         return false;
     }
     script->mirotPrice = mirotScript ? mirotScript->GetMirotPrice() : MirotScript::kBasePrice;
-    script->orderDone += 1;
-    if (script->orderDone == script->totalOrder) {
-        script->Happy();
-    }
-    script->timer = script->waitTime;
+    script->OrderCompleted();
+    script->ResetTimer();
     wanted->EnableChecklist();
     tapManager->TakeOff(gameObject());
     return true;
