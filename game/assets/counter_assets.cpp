@@ -23,6 +23,9 @@ constexpr float kHalfHeight = 3.6f;
 constexpr std::array<std::string_view, 7> kPictureKeys = {"base", "bowlButton", "arrow",      "trash",
                                                           "coin", "Tea",        "OrangeJuice"};
 constexpr std::array<std::string_view, 2> kDrinks = {"Tea", "OrangeJuice"};
+constexpr std::array<std::string_view, 8> kBowlToppings = {"Kerupuk", "Cakwe",  "Emping", "Tongcai",
+                                                           "Ayam",    "Kacang", "Cabe",   "Kecap"};
+constexpr float kFarthestPlace = 1;  // bowl sizes from the centre: a topping may stand over the rim
 
 bool Finite(const json& value) {
     return value.is_number() && std::isfinite(value.get<double>());
@@ -90,6 +93,29 @@ void ReadLiquids(const json& root, CounterAssets& assets, JsonFieldReader& reade
     }
 }
 
+void ReadToppingPlaces(const json& root, CounterAssets& assets, JsonFieldReader& reader) {
+    const json* places = reader.Object(root, "", "toppingPlaces");
+    if (!places) {
+        return;
+    }
+    for (std::string_view topping : kBowlToppings) {
+        const json* value = reader.Member(*places, "toppingPlaces", topping);
+        if (!value) {
+            continue;
+        }
+        if (!value->is_array() || value->size() != 2 || !Finite((*value)[0]) || !Finite((*value)[1]) ||
+            std::abs((*value)[0].get<double>()) > kFarthestPlace ||
+            std::abs((*value)[1].get<double>()) > kFarthestPlace) {
+            reader.Fail(JsonFieldReader::Join("toppingPlaces", topping),
+                        fmt::format("is {}, needs [x, y] in bowl sizes from its centre (|x|, |y| <= {})",
+                                    engine::JsonStart(*value), kFarthestPlace));
+            continue;
+        }
+        assets.toppingPlaces.emplace(topping,
+                                     engine::Vec2{(*value)[0].get<float>(), (*value)[1].get<float>()});
+    }
+}
+
 void ReadTrashSound(const json& root, CounterAssets& assets, JsonFieldReader& reader) {
     const json* sound = reader.Object(root, "", "trashSound");
     if (!sound) {
@@ -142,6 +168,20 @@ void ReadValues(const json& root, CounterAssets& assets, JsonFieldReader& reader
     }
 }
 
+// Toppings closer than their own size cover one another on the bowl.
+void CheckToppingPlaces(const CounterAssets& assets, JsonFieldReader& reader) {
+    for (auto first = assets.toppingPlaces.begin(); first != assets.toppingPlaces.end(); ++first) {
+        for (auto second = std::next(first); second != assets.toppingPlaces.end(); ++second) {
+            const float apart = (first->second - second->second).Length() * assets.bowlSize;
+            if (apart < assets.toppingSize) {
+                reader.Fail(JsonFieldReader::Join("toppingPlaces", first->first),
+                            fmt::format("lies {:.2f} m from toppingPlaces.{}, closer than toppingSize ({})",
+                                        apart, second->first, assets.toppingSize));
+            }
+        }
+    }
+}
+
 // A tap on a bowl that has not moved lets it go where it stands, so no slot may be within reach of the
 // trash, and the counter needs a pooled bowl for every slot.
 void CheckLayout(const CounterAssets& assets, JsonFieldReader& reader) {
@@ -167,8 +207,10 @@ CounterAssets ReadCounterAssets(const json& root, JsonFieldReader& reader) {
     ReadPictures(root, assets, reader);
     ReadLiquids(root, assets, reader);
     ReadTrashSound(root, assets, reader);
+    ReadToppingPlaces(root, assets, reader);
     if (reader.Ok()) {
         CheckLayout(assets, reader);
+        CheckToppingPlaces(assets, reader);
     }
     return assets;
 }
@@ -179,6 +221,11 @@ const std::string& CounterAssets::Picture(std::string_view key) const {
     static const std::string kNone;
     const auto found = pictures.find(key);
     return found == pictures.end() ? kNone : found->second;
+}
+
+engine::Vec2 CounterAssets::ToppingPlace(std::string_view topping) const {
+    const auto found = toppingPlaces.find(topping);
+    return found == toppingPlaces.end() ? engine::Vec2{} : found->second * bowlSize;
 }
 
 AssetResult<CounterAssets> ParseCounterAssets(std::string_view document, const std::string& file) {

@@ -27,7 +27,10 @@ struct CounterAssets {
     int drinkPool = 5;
     float coinSpeed = 12;  // metres per second of a flying coin
     float bowlSize = 1.1f;
-    float toppingSize = 0.42f;
+    float toppingSize = 0.4f;
+    // Where each topping sits on a bowl, keyed by the topping's name: fractions of bowlSize from the
+    // bowl's centre, x right and y up. No two lie closer than a topping's size, so each can be seen.
+    std::map<std::string, engine::Vec2, std::less<>> toppingPlaces;
     // One emoji each: "base", "bowlButton", "arrow", "trash", "coin", "Tea", "OrangeJuice".
     std::map<std::string, std::string, std::less<>> pictures;
     std::map<std::string, engine::Color, std::less<>> liquid;  // "Tea", "OrangeJuice"
@@ -36,6 +39,8 @@ struct CounterAssets {
     float trashSoundAmplitude = 0.7f;
 
     const std::string& Picture(std::string_view key) const;
+    // The place of `topping` in metres from the bowl's centre.
+    engine::Vec2 ToppingPlace(std::string_view topping) const;
 };
 
 // counter.json of `folder`; the errors name the file, the field and the value.

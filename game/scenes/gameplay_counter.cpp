@@ -126,12 +126,6 @@ void AddPop(GameObject& object, engine::Transform& picture) {
         0.3);
 }
 
-// Where topping `index` of eight sits on the bowl: a ring over the top of the dish.
-Vec2 ToppingSpot(std::size_t index, float bowlSize) {
-    const float angle = std::numbers::pi_v<float> * (0.1f + 0.8f * static_cast<float>(index) / 7);
-    return {std::cos(angle) * bowlSize * 0.34f, 0.05f + std::sin(angle) * bowlSize * 0.2f};
-}
-
 const Toppings* CatalogueRecord(const Catalogue& catalogue, Topping item) {
     for (const Toppings& record : catalogue.toppings) {
         if (record.Item() == item) {
@@ -172,9 +166,9 @@ engine::Template BowlTemplate(const GameAssets& assets) {
                 for (std::size_t i = 0; i < kToppings.size(); ++i) {
                     GameObject* topping =
                         bowl.world().CreateObject(std::string(ToppingName(kToppings[i])), &bowl);
-                    GameObject* picture = SpriteChild(*topping, "Picture", pictures[i], ToppingSpot(i, size),
-                                                      {look.toppingSize, look.toppingSize},
-                                                      kBowlOrder + 2 + static_cast<int>(i));
+                    GameObject* picture = SpriteChild(
+                        *topping, "Picture", pictures[i], look.ToppingPlace(ToppingName(kToppings[i])),
+                        {look.toppingSize, look.toppingSize}, kBowlOrder + 2 + static_cast<int>(i));
                     AddPop(*topping, picture->transform());
                 }
                 GameObject* arrow = bowl.world().CreateObject(std::string(MirotScript::kArrowName), &bowl);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -46,6 +48,27 @@ TEST(CounterAssetsTest, TheShippedBowlsAndDrinksStandApart) {
     EXPECT_GE((counter.teaPos - counter.orangePos).Length(), counter.bowlSize) << "the drinks overlap";
 }
 
+// Each topping on a bowl must be seen: none covers another on its own bowl nor on the bowl beside it.
+TEST(CounterAssetsTest, EveryToppingOnABowlHasAPlaceOfItsOwn) {
+    const CounterAssets counter = LoadCounterAssets(SARVOLI_ASSET_DIR).value.value();
+    ASSERT_EQ(counter.toppingPlaces.size(), 8u);
+    float reach = 0;  // how far a topping's picture stands out sideways from its bowl's centre
+    for (const auto& [name, place] : counter.toppingPlaces) {
+        reach = std::max(reach, std::abs(counter.ToppingPlace(name).x) + counter.toppingSize / 2);
+        for (const auto& [other, otherPlace] : counter.toppingPlaces) {
+            if (name < other) {
+                EXPECT_GE((counter.ToppingPlace(name) - counter.ToppingPlace(other)).Length(),
+                          counter.toppingSize)
+                    << name << " covers " << other;
+            }
+        }
+    }
+    for (std::size_t k = 0; k + 1 < counter.slots.size(); ++k) {
+        EXPECT_LE(2 * reach, std::abs(counter.slots[k + 1].x - counter.slots[k].x))
+            << "the toppings of the bowls in slots " << k << " and " << k + 1 << " meet";
+    }
+}
+
 struct BadCase {
     const char* pointer;  // JSON pointer of the value replaced
     json value;
@@ -64,6 +87,10 @@ TEST(CounterAssetsTest, EveryBadValueIsNamedWithItsField) {
         {"/liquid/Tea", "brown", "liquid.Tea is \"brown\""},
         {"/trashSound/amplitude", 2, "trashSound.amplitude is 2"},
         {"/slots", json::array(), "slots has 0 entries"},
+        {"/toppingPlaces/Cabe", json::array({2, 0}),
+         "toppingPlaces.Cabe is [2,0], needs [x, y] in bowl sizes"},
+        {"/toppingPlaces/Kecap", json::array({0.19, -0.05}),
+         "toppingPlaces.Cabe lies 0.00 m from toppingPlaces.Kecap"},
     };
     for (const BadCase& test : cases) {
         json document = Shipped();
