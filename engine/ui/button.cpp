@@ -7,8 +7,13 @@ void Button::OnPointerClick(const PointerEvent& /*pointer*/) {
 }
 
 void Button::Press() {
-    if (IsActiveAndEnabled() && IsInteractable()) {
+    if (!IsActiveAndEnabled()) {
+        return;
+    }
+    if (IsInteractable()) {
         onClick.Invoke();
+    } else {
+        onRefused.Invoke();
     }
 }
 

@@ -12,9 +12,12 @@ namespace engine {
 class Button : public Selectable {
   public:
     PersistentEvent<> onClick;
+    // A click on the active button while it is not interactable: the control may answer "not now".
+    PersistentEvent<> onRefused;
 
     void OnPointerClick(const PointerEvent& pointer) override;
-    // Runs the click now, as a finger would (nothing happens unless active and interactable).
+    // Runs the click now, as a finger would: onClick when active and interactable, onRefused when active
+    // but not interactable, nothing when inactive.
     void Press();
     void Describe(Description& description) const override;
 };

@@ -180,6 +180,13 @@ void TapManager::AddTopping(const std::string& name) {
     UseStock(name);
 }
 
+void TapManager::RefuseItem(engine::GameObject& button) {
+    if (AudioStatic* audio = AudioStatic::audioLib) {
+        audio->PlaySound(SoundFx::Refused);
+    }
+    Wiggle(button);
+}
+
 void TapManager::AddDrinks(int drinkType) {
     const bool tea = drinkType == 0;
     const std::string name(tea ? kTea : kOrangeJuice);

@@ -81,6 +81,8 @@ class TapManager : public engine::Component, public LevelStocks {
     void CreateItem();
     // The button of item `name`.
     void AddTopping(const std::string& name);
+    // A tap on an item's button while its stock refills: the button shakes and the counter buzzes "no".
+    void RefuseItem(engine::GameObject& button);
     // A dispenser: 0 Tea, anything else OrangeJuice.
     void AddDrinks(int drinkType);
     // The poured drink of that kind has left its dispenser ("Tea", anything else OrangeJuice).

@@ -106,6 +106,16 @@ static engine::AudioClipPtr MakeErrorSound() {
     return engine::MakeTone("error buzz", buzz);
 }
 
+// "Uh-uh": two short falling notes, dull like a knock on wood, so it reads as "not now" rather than as a
+// mistake.
+static engine::AudioClipPtr MakeRefusedSound() {
+    const std::vector<MelodyNote> notes = {{"E4", 0.5}, {"B3", 0.75}};
+    engine::MelodySettings settings = Plucked(240, 0.45f);
+    settings.instrument.harmonics = {1.0f, 0.6f, 0.1f};
+    settings.instrument.envelope = {.attack = 0.004, .release = 0.03, .decay = 9};
+    return engine::MakeMelody("refused knock", notes, settings);
+}
+
 static engine::AudioClipPtr MakeStarGlowSound() {
     engine::SweepSettings rise;
     rise.waveform = engine::Waveform::Triangle;
@@ -141,6 +151,10 @@ engine::AudioClipPtr InstantSound() {
 
 engine::AudioClipPtr ErrorSound() {
     return Once<MakeErrorSound>();
+}
+
+engine::AudioClipPtr RefusedSound() {
+    return Once<MakeRefusedSound>();
 }
 
 engine::AudioClipPtr StarGlowSound() {

@@ -16,6 +16,8 @@ engine::AudioClipPtr ComboMusic();
 engine::AudioClipPtr InstantSound();
 // A soft low buzz: a refused tap on the counter.
 engine::AudioClipPtr ErrorSound();
+// Two short falling knocks: a tap on an item whose stock is refilling.
+engine::AudioClipPtr RefusedSound();
 // A shimmering rising sweep with a chord: the star bar has passed its last mark.
 engine::AudioClipPtr StarGlowSound();
 

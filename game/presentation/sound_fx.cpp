@@ -8,6 +8,8 @@ std::string SoundFxName(SoundFx id) {
             return "Instant";
         case SoundFx::Error:
             return "Error";
+        case SoundFx::Refused:
+            return "Refused";
     }
     return std::to_string(static_cast<int>(id));
 }

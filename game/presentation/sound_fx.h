@@ -10,9 +10,10 @@ namespace sarvoli {
 enum class SoundFx {
     Instant = 0,  // an upgrade has finished
     Error = 1,    // a refused tap on the counter
+    Refused = 2,  // a tap on an item whose stock is refilling
 };
 
-// "Instant" or "Error"; the number for any other value.
+// "Instant", "Error" or "Refused"; the number for any other value.
 std::string SoundFxName(SoundFx id);
 
 // One named effect as the scene sets it on the audio player.

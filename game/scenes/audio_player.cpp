@@ -28,7 +28,8 @@ void BuildAudioPlayer(engine::Scene& scene, AdsManager& ads) {
     AudioStatic::Wiring wiring;
     wiring.musicList = {game_sounds::MenuMusic(), game_sounds::LevelMusic()};
     wiring.soundFx = {{SoundFx::Instant, game_sounds::InstantSound()},
-                      {SoundFx::Error, game_sounds::ErrorSound()}};
+                      {SoundFx::Error, game_sounds::ErrorSound()},
+                      {SoundFx::Refused, game_sounds::RefusedSound()}};
     wiring.musicPlay = MakeSource(*player, "Music", engine::AudioGroup::Music, true);
     wiring.soundPlay = MakeSource(*player, "Effects", engine::AudioGroup::Sfx, false);
     auto* audio = player->AddComponent<AudioStatic>(std::move(wiring));

@@ -251,11 +251,27 @@ void BuildTrash(engine::Scene& scene, const CounterAssets& look) {
                                                .amplitude = look.trashSoundAmplitude}));
 }
 
-// One button of the bottom row: its picture, and for items its stock number and refill bar.
-engine::Button* ItemButton(GameObject& row, const std::string& name, engine::Sprite picture, Color colour) {
+// A quick shake of the picture below a button that says "not now"; the button itself stays in its row.
+void AddShake(GameObject& button, engine::Transform& picture) {
+    engine::Transform* shaken = &picture;
+    AddWiggle(
+        button,
+        [shaken](float t) {
+            shaken->SetLocalRotation(14 * std::sin(t * 8 * std::numbers::pi_v<float>) * (1 - t));
+        },
+        0.4);
+}
+
+// One button of the bottom row: its picture, and for items its stock number and refill bar. A tap while
+// the item refills shakes the button and buzzes.
+engine::Button* ItemButton(GameObject& row, TapManager& tap, const std::string& name, engine::Sprite picture,
+                           Color colour) {
     GameObject* object = ui::Element(row, name, {0, 0}, {kButtonSize, kButtonSize});
     engine::Button* button = ui::AddButton(*object, "", colour);
-    ui::AddPicture(*ui::Anchored(*object, "Picture", {0.5f, 0.5f}, {-6, 10}, {52, 52}), std::move(picture));
+    GameObject* shown = ui::Anchored(*object, "Picture", {0.5f, 0.5f}, {-6, 10}, {52, 52});
+    ui::AddPicture(*shown, std::move(picture));
+    AddShake(*object, shown->transform());
+    button->onRefused.AddPersistentListener([&tap, object] { tap.RefuseItem(*object); });
     return button;
 }
 
@@ -311,8 +327,9 @@ CounterButtons BuildButtons(GameplayParts& parts, TapManager& tap) {
     layout->spacing = 10;
     for (Topping item : kToppings) {
         const std::string name(ToppingName(item));
-        engine::Button* button = ItemButton(*buttons.items, std::string(TapManager::kButtonPrefix) + name,
-                                            ItemPicture(parts.assets.catalogue, item), palette::kCream);
+        engine::Button* button =
+            ItemButton(*buttons.items, tap, std::string(TapManager::kButtonPrefix) + name,
+                       ItemPicture(parts.assets.catalogue, item), palette::kCream);
         button->onClick.AddPersistentListener([&tap, name] { tap.AddTopping(name); });
         button->gameObject().AddComponent<OwnedItemOnly>(item);
         tap.amounts.push_back({item, AddStock(button->gameObject())});
@@ -322,7 +339,7 @@ CounterButtons BuildButtons(GameplayParts& parts, TapManager& tap) {
     drinks->AddComponent<engine::HorizontalLayoutGroup>()->spacing = 10;
     for (Topping item : {Topping::Tea, Topping::OrangeJuice}) {
         const std::string name(ToppingName(item));
-        engine::Button* button = ItemButton(*drinks, std::string(TapManager::kButtonPrefix) + name,
+        engine::Button* button = ItemButton(*drinks, tap, std::string(TapManager::kButtonPrefix) + name,
                                             engine::MakeEmojiSprite(look.Picture(name)), palette::kSky);
         const int drinkType = item == Topping::Tea ? 0 : 1;
         button->onClick.AddPersistentListener([&tap, drinkType] { tap.AddDrinks(drinkType); });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/bot/level_bot.h"
 #include "engine/ui/image.h"
@@ -9,6 +10,7 @@
 #include "game/level/drink_script.h"
 #include "game/level/mirot_script.h"
 #include "tests/scenarios/booted_level_fixture.h"
+#include "tests/scenarios/game_driver.h"
 
 namespace sarvoli {
 namespace {
@@ -223,6 +225,34 @@ TEST_F(LevelPlayTest, PauseFreezesTheTimerPatienceRefillsAndCombo) {
     EXPECT_FALSE(Level()->isPaused);
     EXPECT_EQ(game->world().time().timeScale, 1);
     EXPECT_LT(customer->timer, patience) << "patience runs again";
+}
+
+// A locked button is not a dead one: the tap that finds the stock refilling shakes the button's picture
+// and plays the counter's "not now", where before it did nothing at all.
+TEST_F(LevelPlayTest, ATapOnAnItemWhoseStockRefillsShakesItsButtonAndSaysNo) {
+    Open();
+    testkit::GameDriver driver(*game);
+    Counter()->toppingsAmount["Kerupuk"] = 1;
+    TapNamed("BowlButton");
+    TapNamed("Button_Kerupuk");
+    ASSERT_EQ(Counter()->Stock("Kerupuk"), 0);
+    driver.Run("state");  // takes the effects played so far
+    const GameObject* picture = game->world().Find("Button_Kerupuk")->Find("Picture");
+    ASSERT_EQ(picture->transform().LocalRotation(), 0);
+
+    hands->Tap(*hands->ScreenPointOf(*game->world().Find("Button_Kerupuk")));
+    float turned = 0;
+    for (int frame = 0; frame < 15; ++frame) {
+        hands->Step();
+        game->Frames(1);
+        turned = std::max(turned, std::abs(picture->transform().LocalRotation()));
+    }
+    EXPECT_GT(turned, 3) << "the picture shakes";
+    const nlohmann::json effects = driver.Run("state")["audio"]["effects"];
+    EXPECT_NE(std::find(effects.begin(), effects.end(), "refused knock"), effects.end()) << effects.dump();
+    game->Seconds(1);
+    EXPECT_EQ(picture->transform().LocalRotation(), 0) << "and comes to rest";
+    EXPECT_EQ(Counter()->Stock("Kerupuk"), 0) << "the refused tap takes nothing";
 }
 
 TEST_F(LevelPlayTest, TheLengthOfTheLevelShowsOnTheTimer) {
