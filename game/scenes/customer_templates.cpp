@@ -48,7 +48,7 @@ constexpr float kFaceSize = 1.1f;
 constexpr Vec2 kShirtPosition{0, -0.55f};
 constexpr Vec2 kShirtSize{1.3f, 0.9f};
 constexpr Vec2 kBalloonPosition{0, 1.8f};
-constexpr Vec2 kBalloonSize{2.7f, 1.1f};
+constexpr Vec2 kBalloonSize{3.1f, 1.1f};
 constexpr Vec2 kBarPosition{0, 1.05f};
 constexpr Vec2 kMoneyPosition{0, -1.55f};  // on the counter in front of the customer
 constexpr Vec2 kThiefPosition{0.9f, -1.2f};
@@ -58,10 +58,12 @@ constexpr Vec2 kPersonPosition{0, -0.33f};
 constexpr Vec2 kPersonSize{1.6f, 2.56f};
 constexpr float kDrawnFaceSize = 0.72f;
 
-// Toppings sit in two rows of four beside the bowl in the balloon.
+// Toppings sit in two rows of four beside the bowl in the balloon, each picture 42 px on the 1280 × 720
+// screen, so a full order of eight and a drink reads as well as a short one.
 constexpr int kToppingColumns = 4;
-constexpr float kToppingSize = 0.3f;
-constexpr float kToppingStep = 0.3f;
+constexpr float kToppingSize = 0.42f;
+constexpr float kToppingStep = 0.44f;
+constexpr float kToppingRow = 0.22f;  // above and below the balloon's middle
 
 GameObject* Child(GameObject& parent, std::string name, Vec2 position) {
     GameObject* child = parent.scene()->CreateObject(std::move(name), &parent);
@@ -96,33 +98,33 @@ void AddTick(GameObject& parent, Vec2 position) {
 void BuildBowlPart(GameObject& balloon, const Catalogue& catalogue) {
     GameObject* group = Child(balloon, "MirotSetParent", {-0.45f, 0});
     GameObject* set = Child(*group, "MirotSet", {});
-    GameObject* base = Child(*set, std::string(MirotScript::_mirotString), {-0.6f, 0});
-    Picture(*base, ItemPicture(catalogue, Topping::Mirot), {0.75f, 0.75f}, kOrderItemOrder);
+    GameObject* base = Child(*set, std::string(MirotScript::_mirotString), {-0.74f, 0});
+    Picture(*base, ItemPicture(catalogue, Topping::Mirot), {0.56f, 0.56f}, kOrderItemOrder);
     std::vector<Vec2> cells;
     for (int i = 0; i < 8; ++i) {
         const auto item = static_cast<Topping>(static_cast<int>(Topping::Kerupuk) + i);
-        cells.push_back({-0.05f + kToppingStep * static_cast<float>(i % kToppingColumns),
-                         i < kToppingColumns ? 0.17f : -0.17f});
+        cells.push_back({-0.35f + kToppingStep * static_cast<float>(i % kToppingColumns),
+                         i < kToppingColumns ? kToppingRow : -kToppingRow});
         GameObject* topping = Child(*set, std::string(ToppingName(item)), cells.back());
         Picture(*topping, ItemPicture(catalogue, item), {kToppingSize, kToppingSize}, kOrderItemOrder);
     }
-    AddTick(*set, {-0.3f, -0.3f});
+    AddTick(*set, {-0.55f, -0.3f});
     set->AddComponent<MirotScript>()->orderSet = true;
     set->AddComponent<OrderLayout>()->cells = std::move(cells);
 }
 
 // "DrinkGroup": the Tea and OrangeJuice pictures (tagged like the drinks that match them) and a tick.
 void BuildDrinkPart(GameObject& balloon, const Catalogue& catalogue) {
-    GameObject* group = Child(balloon, "DrinkGroup", {0.95f, 0});
+    GameObject* group = Child(balloon, "DrinkGroup", {1.2f, 0});
     auto* drinks = group->AddComponent<DrinkScript>();
     drinks->orderSet = true;
     for (Topping item : {Topping::Tea, Topping::OrangeJuice}) {
         GameObject* picture = Child(*group, std::string(ToppingName(item)), {});
         picture->SetTag(std::string(ToppingName(item)));
-        Picture(*picture, ItemPicture(catalogue, item), {0.6f, 0.6f}, kOrderItemOrder);
+        Picture(*picture, ItemPicture(catalogue, item), {0.5f, 0.5f}, kOrderItemOrder);
         drinks->drinkObj[item == Topping::Tea ? 0 : 1] = picture;
     }
-    AddTick(*group, {0.22f, -0.3f});
+    AddTick(*group, {0.2f, -0.3f});
 }
 
 void BuildBalloon(GameObject& root, const Catalogue& catalogue) {
@@ -130,7 +132,7 @@ void BuildBalloon(GameObject& root, const Catalogue& catalogue) {
     GameObject* cloud = Child(*balloon, "Cloud", {});
     Picture(*cloud, ui::RoundedBox(palette::kPaper, 0.4f), kBalloonSize, kBalloonOrder)->preserveAspect =
         false;
-    GameObject* divider = Child(*balloon, "Divider", {0.55f, 0});
+    GameObject* divider = Child(*balloon, "Divider", {0.87f, 0});
     Picture(*divider, ui::RoundedBox(palette::kMuted, 0.5f), {0.03f, 0.8f}, kBalloonOrder)->preserveAspect =
         false;
     BuildBowlPart(*balloon, catalogue);
