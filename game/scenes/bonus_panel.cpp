@@ -75,9 +75,10 @@ GameObject* AdWaitPanel(GameObject& card, const ScreenTexts& texts, engine::Text
     return panel;
 }
 
-// The menu's own way into the panel, with a ticket marker while the player holds bonus tokens.
+// The menu's own way into the panel, with a ticket marker while the player holds bonus tokens. It stands
+// in the wallet's row, clear of the games service's buttons on the awning above it.
 GameObject* MenuBonusButton(GameObject& menuCanvas, const ScreenTexts& texts) {
-    GameObject* object = ui::Anchored(menuCanvas, "BonusButton", {1, 1}, {-20, -60}, {180, 64});
+    GameObject* object = ui::Anchored(menuCanvas, "BonusButton", {1, 1}, {-20, -68}, {180, 60});
     localized::AddButton(*object, texts.Get("bonus.open"), palette::kGreen, 28)
         ->onClick.AddPersistentListener([] { BonusMenu::OpenBonusPanel(); });
     GameObject* indicator = ui::Element(*object, "BonusIndicator", {136, -12}, {40, 40});

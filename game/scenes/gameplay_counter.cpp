@@ -268,7 +268,9 @@ engine::Button* ItemButton(GameObject& row, TapManager& tap, const std::string& 
                            Color colour) {
     GameObject* object = ui::Element(row, name, {0, 0}, {kButtonSize, kButtonSize});
     engine::Button* button = ui::AddButton(*object, "", colour);
-    GameObject* shown = ui::Anchored(*object, "Picture", {0.5f, 0.5f}, {-6, 10}, {52, 52});
+    // The picture keeps to the top left, the stock number to the bottom right, so the number never
+    // covers the picture.
+    GameObject* shown = ui::Anchored(*object, "Picture", {0.5f, 0.5f}, {-12, 18}, {46, 46});
     ui::AddPicture(*shown, std::move(picture));
     AddShake(*object, shown->transform());
     button->onRefused.AddPersistentListener([&tap, object] { tap.RefuseItem(*object); });
@@ -314,10 +316,10 @@ CounterButtons BuildButtons(GameplayParts& parts, TapManager& tap) {
     GameObject* bowlRow = ui::Element(*panel, "BowlRow", {places.bowl, 10}, {120, kButtonSize});
     GameObject* bowl = ui::Element(*bowlRow, "BowlButton", {0, 0}, {120, kButtonSize});
     buttons.bowl = ui::AddButton(*bowl, "", palette::kAccent);
-    ui::AddPicture(*ui::Anchored(*bowl, "Picture", {0.5f, 0.5f}, {0, 12}, {56, 56}),
+    ui::AddPicture(*ui::Anchored(*bowl, "Picture", {0.5f, 0.5f}, {0, 18}, {48, 48}),
                    engine::MakeEmojiSprite(look.Picture("bowlButton")));
     const LocalizedText bowlText = parts.assets.screens.Get("counter.bowl");
-    GameObject* caption = ui::Anchored(*bowl, "Caption", {0.5f, 0}, {0, 14}, {116, 24});
+    GameObject* caption = ui::Anchored(*bowl, "Caption", {0.5f, 0}, {0, 10}, {116, 24});
     ui::AddLabel(*caption, Localized(bowlText), 18, Color::White)->SetBold(true);
     caption->AddComponent<LocalizedLabel>(bowlText);
     buttons.bowl->onClick.AddPersistentListener([&tap] { tap.CreateItem(); });

@@ -69,14 +69,15 @@ GameObject* NextLevelMark(GameObject& button) {
     frame.outlineWidth = 0.07f;
     frame.cornerRadius = 0.2f;
     ui::AddPicture(*mark, engine::MakeShapeSprite(std::move(frame)))->preserveAspect = false;
-    GameObject* play = ui::Element(*mark, "Play", {64, 4}, {34, 34});
+    GameObject* play = ui::Element(*mark, "Play", {68, 4}, {30, 30});
     ui::AddPicture(*play, engine::MakeEmojiSprite("▶️"));
     return mark;
 }
 
 // A level button in one look: the number on a coloured tile, the look's picture, and three stars below
 // that show the best result; a lock on a level not open yet. Locked buttons are drawn greyed by the button
-// itself.
+// itself. The number keeps to the band between the pictures in the top corners and the stars, so even at
+// the largest text size it covers neither.
 engine::Template LevelButtonTemplate(const LevelButtonLook& look, const LevelListAssets& levels,
                                      std::shared_ptr<const std::vector<engine::Template>> kinds) {
     return {"LevelButton_" + look.name, false, [look, levels, kinds](GameObject& root) {
@@ -84,10 +85,10 @@ engine::Template LevelButtonTemplate(const LevelButtonLook& look, const LevelLis
                 root.AddComponent<engine::RectTransform>();
                 root.AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.2f), look.colour);
                 auto* button = root.AddComponent<engine::Button>();
-                GameObject* picture = ui::Element(root, "Picture", {6, 4}, {34, 34});
+                GameObject* picture = ui::Element(root, "Picture", {6, 4}, {30, 30});
                 ui::AddPicture(*picture, engine::MakeEmojiSprite(look.picture));
-                GameObject* number = ui::Element(root, "Number", {0, 22}, {kLevelCell.x, 56});
-                engine::Text* numberText = ui::AddLabel(*number, "", 40, Color::White);
+                GameObject* number = ui::Element(root, "Number", {0, 35}, {kLevelCell.x, 44});
+                engine::Text* numberText = ui::AddLabel(*number, "", 32, Color::White);
                 numberText->SetBold(true);
 
                 auto* settings = root.AddComponent<LevelSettings>();
@@ -106,7 +107,7 @@ engine::Template LevelButtonTemplate(const LevelButtonLook& look, const LevelLis
                     ui::AddPicture(*star, engine::MakeEmojiSprite("⭐"));
                     display->stars[static_cast<std::size_t>(k)] = star;
                 }
-                GameObject* lock = ui::Element(root, "Lock", {64, 4}, {34, 34});
+                GameObject* lock = ui::Element(root, "Lock", {68, 4}, {30, 30});
                 ui::AddPicture(*lock, engine::MakeEmojiSprite("🔒"));
                 display->lock = lock;
                 display->nextMark = NextLevelMark(root);

@@ -1,6 +1,7 @@
 #include "game/scenes/option_rows.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "game/presentation/localized_widgets.h"
@@ -12,6 +13,7 @@ namespace {
 
 namespace ui = engine::ui_builder;
 using engine::GameObject;
+using engine::Vec2;
 
 constexpr float kColumnsLeft = 40;
 constexpr float kColumnGap = 40;
@@ -35,9 +37,17 @@ GameObject& OptionRows::AddRow(int column, const std::string& name, std::string_
 }
 
 GameObject* AddSelectedMark(GameObject& button, float buttonWidth) {
-    // Over the button's edge, so it never covers the caption.
-    GameObject* mark = ui::Element(button, "Selected", {buttonWidth - kMarkSize / 2 - 4, -kMarkSize / 3},
-                                   {kMarkSize, kMarkSize});
+    // Half over the button's right end, in the middle of its height: clear of the row's label above. The
+    // caption gives up the room the mark takes, so a long one at a large text size runs under it neither.
+    const float inside = kMarkSize / 2 + 2;
+    if (GameObject* caption = button.Find("Label")) {
+        auto* rect = caption->GetComponent<engine::RectTransform>();
+        rect->SetSizeDelta(rect->SizeDelta() - Vec2{inside, 0});
+        rect->SetAnchoredPosition(rect->AnchoredPosition() - Vec2{inside / 2, 0});
+    }
+    GameObject* mark =
+        ui::Element(button, "Selected", {buttonWidth - inside, (OptionRows::kControlHeight - kMarkSize) / 2},
+                    {kMarkSize, kMarkSize});
     ui::AddPicture(*mark, engine::MakeEmojiSprite("✅"));
     mark->SetActive(false);
     return mark;

@@ -47,14 +47,29 @@ engine::Text* Line(GameObject& parent, std::string name, Vec2 topLeft, Vec2 size
     return text;
 }
 
-// A price button: a coin picture (child `coinName`) and the price as its label.
+// A wait beside a price ("5 min", "2 h 30 min"): one line, never broken in two.
+engine::Text* WaitLine(GameObject& parent, std::string name, Vec2 topLeft, Vec2 size, float fontSize) {
+    engine::Text* text = Line(parent, std::move(name), topLeft, size, fontSize, engine::TextAlign::Center);
+    text->SetWrap(false);
+    return text;
+}
+
+// A price button: a coin picture (child `coinName`) at its left and the price as its label in the room
+// right of the coin, so a long price at a large text size never runs under the coin.
 engine::Button* PriceButton(GameObject& parent, std::string name, Vec2 topLeft, Vec2 size,
                             const char* coinName, engine::Text*& label) {
+    constexpr float kCoin = 36;
+    constexpr float kMargin = 6;
     GameObject* object = ui::Element(parent, std::move(name), topLeft, size);
-    engine::Button* button = ui::AddButton(*object, "", palette::kGreen, Color::White, 24);
-    label = object->GetComponentInChildren<engine::Text>(true);
-    GameObject* coin = ui::Element(*object, coinName, {8, (size.y - 36) / 2}, {36, 36});
+    object->AddComponent<engine::Image>(ui::RoundedBox(Color::White), palette::kGreen);
+    auto* button = object->AddComponent<engine::Button>();
+    GameObject* coin = ui::Element(*object, coinName, {kMargin, (size.y - kCoin) / 2}, {kCoin, kCoin});
     ui::AddPicture(*coin, engine::MakeEmojiSprite("🪙"));
+    const float labelLeft = 2 * kMargin + kCoin;
+    GameObject* text =
+        ui::Element(*object, "Label", {labelLeft, 4}, {size.x - labelLeft - kMargin, size.y - 8});
+    label = ui::AddLabel(*text, "", 24, Color::White);
+    label->SetBold(true);
     return button;
 }
 
@@ -84,7 +99,7 @@ void UpgradeRow(GameObject& section, const std::string& name, float top, const S
                 engine::Button*& accelerate) {
     line = Line(section, name + "Text", {20, top}, {240, 56}, 24);
     upgrade = PriceButton(section, name + "Upgrade", {262, top}, {150, 56}, "coinIcon", price);
-    wait = Line(section, name + "Wait", {416, top}, {100, 56}, 20, engine::TextAlign::Center);
+    wait = WaitLine(section, name + "Wait", {416, top}, {100, 56}, 20);
     accelerate = FinishButton(section, name + "Accelerate", {262, top}, {150, 56}, screens);
 }
 
@@ -99,8 +114,7 @@ UpgradePanel::Wiring BuildToppingPanel(GameObject& layer, const ScreenTexts& scr
     wiring.buyButton =
         PriceButton(*card, "BuyButton", {130, 206}, {200, 64}, "coinIcon", wiring.buyPriceText);
     // Beside the button and gone with it once the item is owned.
-    wiring.buyWaitText =
-        Line(wiring.buyButton->gameObject(), "BuyWait", {210, 0}, {170, 64}, 22, engine::TextAlign::Center);
+    wiring.buyWaitText = WaitLine(wiring.buyButton->gameObject(), "BuyWait", {210, 0}, {170, 64}, 22);
 
     GameObject* section = ui::Element(*card, "ExtendedPanel", {0, 130}, {kCardSize.x, 190});
     auto* slide = section->AddComponent<MoveUI>();
@@ -125,7 +139,7 @@ UpgradeBowlSet::Wiring BuildBowlSetPanel(GameObject& layer, const ScreenTexts& s
     wiring.bowlInfo = Line(*card, "BowlInfo", {130, 130}, {370, 56}, 26);
     engine::Text* label = nullptr;
     wiring.addButton = PriceButton(*card, "AddButton", {130, 206}, {200, 64}, "coin", label);
-    wiring.waitText = Line(*card, "Wait", {340, 206}, {170, 64}, 22, engine::TextAlign::Center);
+    wiring.waitText = WaitLine(*card, "Wait", {340, 206}, {170, 64}, 22);
     wiring.waitPanel = WaitOverlay(*card, screens);
     wiring.maxBowl = limit;
     wiring.texts = ShopWords(screens);

@@ -30,7 +30,8 @@ void BuildTitleScene(engine::Scene& scene, const GameAssets& assets) {
     screen_decor::AddStallBackdrop(*canvas);
     auto* screen = canvas->AddComponent<StartScreen>(&PrivacyDialog::Show);
 
-    GameObject* picture = ui::Anchored(*canvas, "Picture", {0.5f, 0.5f}, {0, 170}, {200, 200});
+    // Above the name's line box, below the awning.
+    GameObject* picture = ui::Anchored(*canvas, "Picture", {0.5f, 0.5f}, {0, 195}, {170, 170});
     ui::AddPicture(*picture, engine::MakeEmojiSprite("🍜"));
     // Tall enough for the name's whole line box, clear of the tagline below at every text size.
     GameObject* name = ui::Anchored(*canvas, "GameName", {0.5f, 0.5f}, {0, 30}, {900, 140});

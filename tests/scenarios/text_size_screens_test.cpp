@@ -1,7 +1,9 @@
-// Every screen of the game at the largest text size, in both languages: each is drawn to a picture (kept
-// in the test's folder, "text-size-screens/") and its layout is checked from the layout's own rectangles:
-// no text may run out of its parent or cover a sibling's text. The player plays at the relaxed pace, so
-// the result screen carries its note too.
+// Every screen of the game's tour in both languages, at the smallest and the largest text size, for a new
+// player and for one who owns everything: each is drawn to a picture (kept in the test's folder,
+// "text-size-screens/") and its layout is checked from the layout's own rectangles: no text may run out of
+// its parent, cover a sibling's text or a picture beside it, and no two controls a finger can reach may
+// overlap. The player plays at the relaxed pace, so the result screen carries its note too.
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/bot/bot_session.h"
 #include "engine/sdl/ttf_text_measurer.h"
+#include "engine/ui/layout_overlap_check.h"
 #include "engine/ui/text_fit_check.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/accessibility.h"
@@ -29,7 +33,16 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kLargest = TextSize::kPercents.back();
+struct Tour {
+    int lang;
+    int percent;  // of the text size
+    bool ownsEverything;
+};
+
+void PrintTo(const Tour& tour, std::ostream* out) {
+    *out << (tour.lang == kEnglish ? "English" : "Indonesian") << ", " << tour.percent << " % text"
+         << (tour.ownsEverything ? ", everything owned" : ", a new player");
+}
 constexpr const char* kConfigUrl = "https://config.example/remote-config.json";
 constexpr const char* kPromoUrl = "https://promo.example/list.json";
 
@@ -54,11 +67,11 @@ std::string PromotedGames(int lang) {
         .dump();
 }
 
-class TextSizeScreensTest : public testkit::GameFixture, public ::testing::WithParamInterface<int> {
+class TextSizeScreensTest : public testkit::GameFixture, public ::testing::WithParamInterface<Tour> {
   protected:
     void SetUp() override {
         engine::SettingsStore settings = StoredSettings();
-        ASSERT_TRUE(TextSize::Store(settings, kLargest));
+        ASSERT_TRUE(TextSize::Store(settings, GetParam().percent));
         Accessibility relaxed;
         relaxed.relaxedPace = true;
         relaxed.Write(settings);
@@ -73,11 +86,14 @@ class TextSizeScreensTest : public testkit::GameFixture, public ::testing::WithP
         options.http = http;
         options.configUrl = kConfigUrl;
         options.promoUrl = kPromoUrl;
+        if (GetParam().ownsEverything) {
+            options.afterLoad = bot::OwnEverything;
+        }
         Launch(std::move(options));
         game->world().Module<engine::UiSystem>().SetTextMeasurer(std::make_shared<engine::TtfTextMeasurer>());
         driver = std::make_unique<testkit::GameDriver>(*game);
         ASSERT_TRUE(game->RunUntil([] { return ProgressManager::progressManager != nullptr; }, 10));
-        ProgressManager::progressManager->lang = GetParam();
+        ProgressManager::progressManager->lang = GetParam().lang;
         // The built-in configuration, as on a run without a network.
         ASSERT_TRUE(game->RunUntil([this] { return http->Waiting() > 0; }, 10));
         http->Fail(kConfigUrl, platform::HttpResult::ConnectionError, "offline");
@@ -90,13 +106,19 @@ class TextSizeScreensTest : public testkit::GameFixture, public ::testing::WithP
         Run("frames 2");
     }
 
-    // Draws the screen to "<language>-<name>.png" and notes every text that does not fit on it.
+    // Draws the screen to "<language>-<percent>[-owned]-<name>.png" and notes every text that does not fit
+    // on it and every overlap.
     void Check(const std::string& name) {
         Run("seconds 1");  // panels finish appearing
+        const Tour tour = GetParam();
         pictures.Save(game->world(),
-                      fmt::format("{}/{}-{}.png", kFolder, GetParam() == kEnglish ? "en" : "id", name));
+                      fmt::format("{}/{}-{}{}-{}.png", kFolder, tour.lang == kEnglish ? "en" : "id",
+                                  tour.percent, tour.ownsEverything ? "-owned" : "", name));
         for (const engine::TextFitProblem& problem : engine::FindTextFitProblems(game->world())) {
             problems.push_back(name + ": " + engine::DescribeTextFitProblem(problem));
+        }
+        for (const engine::LayoutOverlap& overlap : engine::FindLayoutOverlaps(game->world())) {
+            problems.push_back(name + ": " + engine::DescribeLayoutOverlap(overlap));
         }
         ++screens;
     }
@@ -110,7 +132,7 @@ class TextSizeScreensTest : public testkit::GameFixture, public ::testing::WithP
     int screens = 0;
 };
 
-TEST_P(TextSizeScreensTest, NoTextRunsOutOfItsPlaceOnAnyScreen) {
+TEST_P(TextSizeScreensTest, NothingOnAnyScreenOverlapsOrRunsOutOfItsPlace) {
     ForgetPrivacyAnswer();
     Boot();
     Run("wait //AgreeButton 10");
@@ -142,7 +164,7 @@ TEST_P(TextSizeScreensTest, NoTextRunsOutOfItsPlaceOnAnyScreen) {
     Check("message");
     Run("key back");
     Run("frames 2");
-    ASSERT_TRUE(http->Succeed(kPromoUrl, PromotedGames(GetParam())));
+    ASSERT_TRUE(http->Succeed(kPromoUrl, PromotedGames(GetParam().lang)));
     Tap("//CrossPromoButton");
     Check("more-games");
     Run("key back");
@@ -176,11 +198,27 @@ TEST_P(TextSizeScreensTest, NoTextRunsOutOfItsPlaceOnAnyScreen) {
     Check("quit-question");
 
     EXPECT_EQ(screens, 18);
-    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    EXPECT_TRUE(problems.empty()) << fmt::format("{}", fmt::join(problems, "\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, TextSizeScreensTest, ::testing::Values(kIndonesian, kEnglish),
-                         [](const auto& info) { return info.param == kEnglish ? "English" : "Indonesian"; });
+std::vector<Tour> Tours() {
+    std::vector<Tour> tours;
+    for (const int lang : {kIndonesian, kEnglish}) {
+        for (const int percent : {TextSize::kPercents.front(), TextSize::kPercents.back()}) {
+            for (const bool owned : {false, true}) {
+                tours.push_back({lang, percent, owned});
+            }
+        }
+    }
+    return tours;
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesTextSizesAndPurchases, TextSizeScreensTest, ::testing::ValuesIn(Tours()),
+                         [](const auto& info) {
+                             return fmt::format(
+                                 "{}{}{}", info.param.lang == kEnglish ? "English" : "Indonesian",
+                                 info.param.percent, info.param.ownsEverything ? "OwnsAll" : "New");
+                         });
 
 }  // namespace
 }  // namespace sarvoli
