@@ -42,6 +42,17 @@ void AddListener(engine::Button* button, const NoticeManager::Action& action) {
     }
 }
 
+// A pause screen button shown only when it has something to do; it closes the screen before it acts.
+void ShowPauseChoice(engine::Button* button, const NoticeManager::Action& action,
+                     const NoticeManager::Action& close) {
+    ClearListeners(button);
+    SetActive(button, static_cast<bool>(action));
+    if (action) {
+        AddListener(button, close);
+        AddListener(button, action);
+    }
+}
+
 void SetLabel(engine::Button* button, const std::string& label) {
     if (!button) {
         return;
@@ -252,11 +263,14 @@ void NoticeManager::ShowDialog(const std::string& question, Action yesEvent, Act
     Refresh(wiring_.dialogLayout);
 }
 
-void NoticeManager::ShowPauseScreen(Action resumeEvent) {
+void NoticeManager::ShowPauseScreen(Action resumeEvent, Action restartEvent, Action menuEvent) {
     ClearListeners(wiring_.resumeButton);
     SetActive(wiring_.pauseScreen, true);
     AddListener(wiring_.resumeButton, resumeEvent);
     AddListener(wiring_.resumeButton, [this] { ClosePauseScreen(); });
+    const Action close = [this] { ClosePauseScreen(); };
+    ShowPauseChoice(wiring_.restartButton, restartEvent, close);
+    ShowPauseChoice(wiring_.menuButton, menuEvent, close);
 }
 
 void NoticeManager::ClosePanel() {

@@ -38,6 +38,8 @@ class NoticeManager : public engine::Component {
         engine::Button* custom = nullptr;
         engine::GameObject* pauseScreen = nullptr;
         engine::Button* resumeButton = nullptr;
+        engine::Button* restartButton = nullptr;
+        engine::Button* menuButton = nullptr;
         // The dialog's own words for its two buttons, in both languages.
         LocalizedText yesLabel;
         LocalizedText noLabel;
@@ -62,7 +64,9 @@ class NoticeManager : public engine::Component {
     // The dialog's own "Yes" and "No" in the current language, for questions that need no other words.
     const std::string& Yes() const { return Localized(wiring_.yesLabel); }
     const std::string& No() const { return Localized(wiring_.noLabel); }
-    void ShowPauseScreen(Action resumeEvent);
+    // The pause screen: Resume runs `resumeEvent` and closes it; Restart and Menu show only when given their
+    // action, and close it before they run it (a mini-game has neither).
+    void ShowPauseScreen(Action resumeEvent, Action restartEvent = {}, Action menuEvent = {});
     void ClosePanel();
     void ClosePauseScreen();
     // The scene changer's OnChangeScene handler: remembers the scene and, on the title or menu screen,

@@ -305,12 +305,26 @@ void GameStates::PauseLevel() {
     NoticeManager* notices = NoticeManager::instance;
     const bool noticePauseScreen = notices && pauseCanvas && pauseCanvas == notices->Parts().pauseScreen;
     if (isPaused && noticePauseScreen) {
-        // The notice manager's pause screen wires its resume button to this level's resume.
-        notices->ShowPauseScreen([self = engine::WeakRef<GameStates>(this)] {
+        // The notice manager's pause screen wires its buttons to this level: each leaves the pause first, so
+        // time runs again in the level played anew or in the menu.
+        const engine::WeakRef<GameStates> self(this);
+        const auto resume = [self] {
             if (self && self->isPaused) {
                 self->PauseLevel();
             }
-        });
+        };
+        notices->ShowPauseScreen(
+            resume,
+            [self, resume] {
+                resume();
+                if (self) {
+                    self->RestartLevel();
+                }
+            },
+            [resume] {
+                resume();
+                FollowFlow(FlowEvent::BackToMenu);
+            });
     } else {
         Show(pauseCanvas, isPaused);
     }

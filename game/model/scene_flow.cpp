@@ -16,6 +16,8 @@ constexpr Transition kTransitions[] = {
     {Screen::Menu, FlowEvent::BackToTitle, {Screen::Title, true}},
     {Screen::Menu, FlowEvent::ChooseLevel, {Screen::Level, true}},
     {Screen::Level, FlowEvent::LevelOver, {Screen::Result, false}},
+    {Screen::Level, FlowEvent::Restart, {Screen::Level, true}},    // from the pause screen
+    {Screen::Level, FlowEvent::BackToMenu, {Screen::Menu, true}},  // from the pause screen
     {Screen::Result, FlowEvent::Restart, {Screen::Level, true}},
     {Screen::Result, FlowEvent::BackToMenu, {Screen::Menu, true}},
     {Screen::Menu, FlowEvent::PlayBowlCleaning, {Screen::BowlCleaning, true}},

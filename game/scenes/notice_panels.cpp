@@ -1,12 +1,16 @@
 #include "game/scenes/notice_panels.h"
 
+#include "engine/audio/decibels.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "game/presentation/localized_label.h"
+#include "game/presentation/volume_control.h"
 #include "game/scenes/palette.h"
+#include "game/scenes/slider_parts.h"
 
 namespace sarvoli {
 
@@ -48,6 +52,47 @@ engine::Button* PanelButton(GameObject& panel, std::string name, float x, const 
     return button;
 }
 
+engine::Button* PauseButton(GameObject& pause, std::string name, float x, const LocalizedText& label,
+                            engine::Color color) {
+    GameObject* object = ui::Anchored(pause, std::move(name), {0.5f, 0.5f}, {x, -150}, {260, 80});
+    engine::Button* button = ui::AddButton(*object, Localized(label), color);
+    object->Find("Label")->AddComponent<LocalizedLabel>(label);
+    return button;
+}
+
+// One volume of the pause screen: its name, and a slider bound to the mixer's `parameter`.
+void PauseVolume(GameObject& pause, std::string name, float y, const LocalizedText& label,
+                 std::string parameter) {
+    GameObject* row = ui::Anchored(pause, std::move(name), {0.5f, 0.5f}, {0, y}, {800, 56});
+    GameObject* caption = ui::Element(*row, "Label", {0, 0}, {300, 56});
+    ui::AddLabel(*caption, Localized(label), 30, palette::kCream, engine::TextAlign::Left)->SetBold(true);
+    caption->AddComponent<LocalizedLabel>(label);
+    GameObject* control = ui::Element(*row, "Slider", {320, 14}, {480, 28});
+    auto* slider = control->AddComponent<engine::Slider>();
+    AddSliderParts(*slider, palette::kCream, palette::kGreen, palette::kWoodDark);
+    slider->SetMinValue(engine::kSilentDecibels);
+    slider->SetMaxValue(0);
+    auto* volume = control->AddComponent<VolumeControl>(std::move(parameter));
+    slider->onValueChanged.AddPersistentListener([volume](float decibels) { volume->SetVolume(decibels); });
+}
+
+// The level's pause screen: go on, play the level again from its start, or leave for the menu, and the
+// two volumes to set without leaving the level.
+void BuildPauseScreen(GameObject& canvas, const ScreenTexts& texts, NoticeManager::Wiring& wiring) {
+    GameObject* pause = Shade(canvas, "PauseScreen");
+    GameObject* title = ui::Anchored(*pause, "Title", {0.5f, 0.5f}, {0, 190}, {600, 100});
+    ui::AddLabel(*title, Localized(texts.Get("pause.title")), 64, palette::kCream)->SetBold(true);
+    title->AddComponent<LocalizedLabel>(texts.Get("pause.title"));
+    PauseVolume(*pause, "Effects", 80, texts.Get("options.sfx"), "sfxVolume");
+    PauseVolume(*pause, "Music", 0, texts.Get("options.music"), "musicVolume");
+    wiring.restartButton =
+        PauseButton(*pause, "RestartButton", -290, texts.Get("pause.restart"), palette::kWood);
+    wiring.resumeButton = PauseButton(*pause, "ResumeButton", 0, texts.Get("pause.resume"), palette::kGreen);
+    wiring.menuButton = PauseButton(*pause, "MenuButton", 290, texts.Get("pause.menu"), palette::kAccent);
+    wiring.pauseScreen = pause;
+    pause->SetActive(false);
+}
+
 }  // namespace
 
 NoticeManager::Wiring BuildNoticePanels(GameObject& canvas, const ScreenTexts& texts) {
@@ -73,15 +118,7 @@ NoticeManager::Wiring BuildNoticePanels(GameObject& canvas, const ScreenTexts& t
     wiring.yesLabel = texts.Get("dialog.yes");
     wiring.noLabel = texts.Get("dialog.no");
 
-    GameObject* pause = Shade(canvas, "PauseScreen");
-    GameObject* title = ui::Anchored(*pause, "Title", {0.5f, 0.5f}, {0, 80}, {600, 100});
-    ui::AddLabel(*title, Localized(texts.Get("pause.title")), 64, palette::kCream)->SetBold(true);
-    title->AddComponent<LocalizedLabel>(texts.Get("pause.title"));
-    GameObject* resume = ui::Anchored(*pause, "ResumeButton", {0.5f, 0.5f}, {0, -40}, {260, 80});
-    wiring.resumeButton = ui::AddButton(*resume, Localized(texts.Get("pause.resume")), palette::kGreen);
-    resume->Find("Label")->AddComponent<LocalizedLabel>(texts.Get("pause.resume"));
-    wiring.pauseScreen = pause;
-    pause->SetActive(false);
+    BuildPauseScreen(canvas, texts, wiring);
     return wiring;
 }
 

@@ -185,5 +185,27 @@ TEST_F(NoticeManagerTest, PauseScreenRunsResumeThenCloses) {
     EXPECT_FALSE(wiring.pauseScreen->ActiveSelf());
 }
 
+TEST_F(NoticeManagerTest, PauseScreenShowsRestartAndMenuOnlyWithSomethingToDo) {
+    notices->ShowPauseScreen([] {});
+    EXPECT_FALSE(wiring.restartButton->gameObject().ActiveSelf()) << "a mini-game cannot be played again";
+    EXPECT_FALSE(wiring.menuButton->gameObject().ActiveSelf());
+    notices->ClosePauseScreen();
+
+    std::vector<std::string> done;
+    const auto level = [this, &done] {
+        notices->ShowPauseScreen([&done] { done.push_back("resume"); },
+                                 [&done] { done.push_back("restart"); }, [&done] { done.push_back("menu"); });
+    };
+    level();
+    EXPECT_TRUE(wiring.restartButton->gameObject().ActiveSelf());
+    EXPECT_TRUE(wiring.menuButton->gameObject().ActiveSelf());
+    wiring.restartButton->Press();
+    EXPECT_FALSE(wiring.pauseScreen->ActiveSelf()) << "the screen closes before the level starts again";
+    level();
+    wiring.menuButton->Press();
+    EXPECT_FALSE(wiring.pauseScreen->ActiveSelf());
+    EXPECT_EQ(done, (std::vector<std::string>{"restart", "menu"}));
+}
+
 }  // namespace
 }  // namespace sarvoli

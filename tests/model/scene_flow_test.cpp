@@ -30,6 +30,8 @@ const Case kSteps[] = {
     {Screen::Menu, FlowEvent::PlayBowlCleaning, {Screen::BowlCleaning, true}},
     {Screen::Menu, FlowEvent::PlayBonusStage, {Screen::BonusStage, true}},
     {Screen::Level, FlowEvent::LevelOver, {Screen::Result, false}},  // the result shows over the level
+    {Screen::Level, FlowEvent::Restart, {Screen::Level, true}},      // from the pause screen
+    {Screen::Level, FlowEvent::BackToMenu, {Screen::Menu, true}},    // from the pause screen
     {Screen::Result, FlowEvent::Restart, {Screen::Level, true}},     // the level's own scene afresh
     {Screen::Result, FlowEvent::BackToMenu, {Screen::Menu, true}},
     {Screen::BowlCleaning, FlowEvent::BackToMenu, {Screen::Menu, true}},

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -253,6 +254,46 @@ TEST_F(LevelPlayTest, ATapOnAnItemWhoseStockRefillsShakesItsButtonAndSaysNo) {
     game->Seconds(1);
     EXPECT_EQ(picture->transform().LocalRotation(), 0) << "and comes to rest";
     EXPECT_EQ(Counter()->Stock("Kerupuk"), 0) << "the refused tap takes nothing";
+}
+
+// The pause screen is a place to stop and think: go on, play the level again, leave for the menu, or set
+// the two volumes without leaving the level.
+TEST_F(LevelPlayTest, ThePauseScreenOffersResumeRestartMenuAndBothVolumes) {
+    Open();
+    testkit::GameDriver driver(*game);
+    const auto run = [&driver](const std::string& command) { return driver.Run(command); };
+    run("tap //PauseButton");
+    run("frames 2");
+    ASSERT_TRUE(Level()->isPaused);
+    for (const char* control :
+         {"ResumeButton", "RestartButton", "MenuButton", "Effects/Slider", "Music/Slider"}) {
+        EXPECT_EQ(run(std::string("get //PauseScreen/") + control)["active"], true) << control;
+    }
+    const nlohmann::json slider = run("get //PauseScreen/Music/Slider")["rect"];
+    const double y = slider[1].get<double>() + slider[3].get<double>() / 2;
+    const double right = slider[0].get<double>() + slider[2].get<double>() - 2;
+    run(fmt::format("down 0 {} {}", right, y));
+    run("frames 1");
+    run(fmt::format("move 0 {} {}", slider[0].get<double>() - 100, y));
+    run("frames 2");
+    run("up 0");
+    run("frames 2");
+    EXPECT_EQ(run("state")["audio"]["mixer"]["musicVolume"], -80) << "the music slider sets the music volume";
+
+    run("tap //PauseScreen/RestartButton");
+    // The level opens anew with its count to start, then serving begins.
+    ASSERT_TRUE(game->RunUntil([this] { return Level() && Level()->gameState == GameState::START; }, 5));
+    ASSERT_TRUE(game->RunUntil([this] { return Level()->gameState == GameState::GAMEPLAY; }, 10));
+    EXPECT_FALSE(Level()->isPaused);
+    EXPECT_EQ(game->world().time().timeScale, 1) << "the level played again runs";
+
+    run("tap //PauseButton");
+    run("frames 2");
+    ASSERT_TRUE(Level()->isPaused);
+    run("tap //PauseScreen/MenuButton");
+    run("wait //Level01 10");
+    EXPECT_EQ(run("state")["scene"], "MenuScreen");
+    EXPECT_EQ(game->world().time().timeScale, 1);
 }
 
 TEST_F(LevelPlayTest, TheLengthOfTheLevelShowsOnTheTimer) {
