@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/saved_data.h"
 #include "game/core/toppings.h"
+#include "game/model/saved_data.h"
 
 namespace sarvoli {
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/component.h"
 #include "game/core/localized_text.h"
-#include "game/core/saved_data.h"
+#include "game/model/saved_data.h"
 #include "platform/playgames/games_service.h"
 #include "platform/playgames/i_cloud_save.h"
 

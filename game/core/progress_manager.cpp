@@ -22,13 +22,14 @@ ProgressManager* ProgressManager::progressManager = nullptr;
 ProgressManager::ProgressManager(Catalogue catalogue, Wiring wiring)
     : bowlData(std::move(catalogue.bowlData)),
       toppings(std::move(catalogue.toppings)),
-      money(catalogue.wallet.money),
-      token(catalogue.wallet.token),
-      lives(catalogue.wallet.lives),
-      minutesAddLives(catalogue.wallet.minutesAddLives),
-      BonusToken(catalogue.wallet.BonusToken),
       levelManager_(wiring.levelManager),
-      remoteVarLoader_(wiring.remoteVarLoader) {}
+      remoteVarLoader_(wiring.remoteVarLoader) {
+    money = catalogue.wallet.money;
+    token = catalogue.wallet.token;
+    lives = catalogue.wallet.lives;
+    minutesAddLives = catalogue.wallet.minutesAddLives;
+    BonusToken = catalogue.wallet.BonusToken;
+}
 
 ProgressManager::~ProgressManager() {
     Unpublish();
@@ -158,37 +159,7 @@ void ProgressManager::StoreProgress() {
     const double now = world().time().unscaledTime;
     totalTimePlayed += static_cast<float>(now - storedAt_);
     storedAt_ = now;
-    SavedData& record = savedData.emplace();
-    record.totalTimePlayed = totalTimePlayed;
-    record.money = money;
-    record.token = token;
-    record.lives = lives;
-    record.maxBowl = maxBowl;
-    record.currentAmountLevel = currentAmountLevel;
-    record.currentRefillTimeLevel = currentRefillTimeLevel;
-    record.lang = lang;
-    record.nextAdTime = nextAdTime;
-    record.nextLivesAdd = nextLivesAdd;
-    record.nextFBShareTime = nextFBShareTime;
-    record.BonusToken = BonusToken;
-    record.rated = rated;
-    record.menuTutsDone = menuTutsDone;
-    record.gameTutsDone = gameTutsDone;
-    record.comboExplain = comboExplain;
-    record.levelFinished = levelFinished;
-    record.googlePrefLogged = googlePrefLogged;
-    record.allTimeRevenue = allTimeRevenue;
-    record.allTimeCustServe = allTimeCustServe;
-    record.lastBuyTimer = lastBuyTimer;
-    record.nextBuyTimer = nextBuyTimer;
-    record.starsAchieved = starsAchieved;
-    record.installedCP = installedCP;
-    for (const Toppings& item : toppings) {
-        const std::string name(item.Name());
-        record.toppings[name] = item.owned;
-        record.amounts[name] = item.amount;
-        record.refillTime[name] = item.refillTime;
-    }
+    savedData = SaveRecordOf(*this, toppings, totalTimePlayed);
 }
 
 void ProgressManager::MakePlayable(SavedData& record) const {
@@ -209,44 +180,9 @@ void ProgressManager::GrabProgress() {
         return;
     }
     MakePlayable(*savedData);
-    const SavedData& record = *savedData;
-    totalTimePlayed = record.totalTimePlayed;
-    money = record.money;
-    token = record.token;
-    lives = record.lives;
-    maxBowl = record.maxBowl;
-    currentAmountLevel = record.currentAmountLevel;
-    currentRefillTimeLevel = record.currentRefillTimeLevel;
-    lang = record.lang;
-    nextAdTime = record.nextAdTime;
-    nextLivesAdd = record.nextLivesAdd;
-    nextFBShareTime = record.nextFBShareTime;
-    BonusToken = record.BonusToken;
-    rated = record.rated;
-    menuTutsDone = record.menuTutsDone;
-    gameTutsDone = record.gameTutsDone;
-    comboExplain = record.comboExplain;
-    levelFinished = record.levelFinished;
-    googlePrefLogged = record.googlePrefLogged;
-    allTimeRevenue = record.allTimeRevenue;
-    allTimeCustServe = record.allTimeCustServe;
-    lastBuyTimer = record.lastBuyTimer;
-    nextBuyTimer = record.nextBuyTimer;
-    starsAchieved = record.starsAchieved;
-    installedCP = record.installedCP;
+    totalTimePlayed = savedData->totalTimePlayed;
     // An item the record does not know (a damaged record) keeps its catalogue values.
-    for (Toppings& item : toppings) {
-        const std::string name(item.Name());
-        if (const auto owned = record.toppings.find(name); owned != record.toppings.end()) {
-            item.owned = owned->second;
-        }
-        if (const auto amount = record.amounts.find(name); amount != record.amounts.end()) {
-            item.amount = amount->second;
-        }
-        if (const auto refill = record.refillTime.find(name); refill != record.refillTime.end()) {
-            item.refillTime = refill->second;
-        }
-    }
+    ReadSaveRecord(*savedData, *this, toppings);
     if (debugMode) {
         engine::log::Debug("Invoking OnLoad Event, number subs: {}", OnLoad.ListenerCount());
     }

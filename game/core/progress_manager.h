@@ -20,23 +20,22 @@
 #include "game/core/level_difficulty.h"
 #include "game/core/message_texts.h"
 #include "game/core/remote_config_source.h"
-#include "game/core/saved_data.h"
+#include "game/model/player_progress.h"
 #include "game/model/remote_config.h"
+#include "game/model/saved_data.h"
 #include "platform/playgames/i_cloud_save.h"
 
 namespace sarvoli {
 
 class LevelManager;
 
-// Everything the player owns and has achieved: the item catalogue, the wallet, purchase and upgrade
-// timers, star results, tutorial and prompt flags, the language and the level about to be played. One
+// Everything the player owns and has achieved (the player's progress, the model's PlayerProgress, beside
+// the item catalogue whose records carry each item's own progress) and the level about to be played. One
 // instance lives in the persistent scene for the whole run; every other part of the game reaches it
 // through `progressManager` and changes its fields directly. It refills lives as local time passes, hands
 // the remote configuration on to the ads manager, asks for the privacy dialog on the title screen until it
 // has been answered, and copies itself into and out of the save record.
-//
-// Units: money in thousands, `token` = gems, date-times are local device times (minimum = never set).
-class ProgressManager : public engine::Component {
+class ProgressManager : public engine::Component, public PlayerProgress {
   public:
     // Scene references. An empty one is looked up when the component is created.
     struct Wiring {
@@ -54,33 +53,6 @@ class ProgressManager : public engine::Component {
 
     BowlData bowlData;
     std::vector<Toppings> toppings;  // in item order
-    int money = 0;
-    int token = 0;
-    int lives = 0;                // clean bowls; refilled up to 5, bonuses may raise it further
-    double minutesAddLives = 15;  // minutes per refilled life
-    int allTimeRevenue = 400;
-    int allTimeCustServe = 0;
-    int maxBowl = 1;                                    // bowls the counter holds
-    std::map<std::string, int> currentAmountLevel;      // AMOUNT track level 0..5 by item name; missing = 0
-    std::map<std::string, int> currentRefillTimeLevel;  // REFILL track level 0..5 by item name; missing = 0
-    std::array<int, 6> amountUpgrade = {6, 8, 10, 12, 14, 16};       // stock amount at each AMOUNT level
-    std::array<float, 6> refillTimeUpgrade = {12, 11, 10, 9, 8, 7};  // refill seconds at each REFILL level
-    int lang = 1;                                                    // 0 Indonesian, 1 English
-    std::map<std::string, engine::DateTime> lastBuyTimer;  // start of each running purchase, by timer key
-    std::map<std::string, engine::DateTime>
-        nextBuyTimer;                          // completion of each running purchase, by timer key
-    std::map<std::string, int> starsAchieved;  // best stars 0..3 by level name ("Level3")
-    engine::DateTime nextAdTime;               // earliest next rewarded video
-    engine::DateTime nextFBShareTime;          // earliest next share bonus
-    engine::DateTime nextLivesAdd;             // when the next life is added
-    int BonusToken = 0;
-    int levelFinished = 1;  // highest playable level number
-    bool rated = false;
-    bool gameTutsDone = false;
-    bool menuTutsDone = false;
-    bool comboExplain = false;
-    bool googlePrefLogged = false;
-    std::vector<std::string> installedCP;  // package ids of promoted games already opened
     // The cloud-save component of the same object, taken when this component is created; null while the
     // game has none, which counts as "not signed in". It lives on the same object, so it dies with us.
     platform::ICloudSave* cloudSave = nullptr;

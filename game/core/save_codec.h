@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/saved_data.h"
+#include "game/model/saved_data.h"
 
 namespace sarvoli {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/core/date_time.h"
-#include "game/core/saved_data.h"
+#include "game/model/saved_data.h"
 
 namespace sarvoli {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/time_span.h"
-#include "game/core/saved_data.h"
+#include "game/model/saved_data.h"
 
 namespace sarvoli {
 

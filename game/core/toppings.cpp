@@ -5,9 +5,7 @@
 namespace sarvoli {
 
 Toppings::Toppings(Definition definition)
-    : owned(definition.owned),
-      amount(definition.amount),
-      refillTime(definition.refillTime),
+    : ItemProgress{definition.owned, definition.amount, definition.refillTime},
       name(definition.name),
       image(engine::MakeEmojiSprite(std::move(definition.picture))),
       unlockPrice(definition.unlockPrice),

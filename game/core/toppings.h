@@ -7,17 +7,18 @@
 #include "engine/render/sprite.h"
 #include "game/core/localized_text.h"
 #include "game/core/topping.h"
+#include "game/model/item_progress.h"
 
 namespace sarvoli {
 
-// The catalogue record of one item: whether the player owns it, its stock, and its price and timer
-// tables. The progress store holds the live records; a level keeps its own copies.
+// The catalogue record of one item: the player's progress with it (owned, stock, refill: ItemProgress),
+// and its price and timer tables. The progress store holds the live records; a level keeps its own copies.
 //
 // Upgrade tables: each owned item has two tracks, AMOUNT and REFILL, each at a level 0..5. The upgrade of a
 // track from level L costs RefillAmountPrices()[L] money, waits WaitTimer()[L] minutes and can be finished
 // at once for InstantCost()[L] gems; both tracks share the tables. The first purchase costs UnlockPrice()
 // and uses index 5 of WaitTimer() and InstantCost(). The tables therefore hold six entries each.
-class Toppings {
+class Toppings : public ItemProgress {
   public:
     // The values a scene sets up for one record.
     struct Definition {
@@ -38,10 +39,6 @@ class Toppings {
 
     Toppings() = default;
     explicit Toppings(Definition definition);
-
-    bool owned = false;
-    int amount = 6;         // portions the counter gives out before it must refill
-    float refillTime = 12;  // seconds until the stock is full again
 
     // The enumerator name of the item ("Kerupuk").
     std::string_view Name() const { return ToppingName(name); }

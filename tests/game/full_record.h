@@ -4,9 +4,9 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/time_span.h"
-#include "game/core/saved_data.h"
 #include "game/core/topping.h"
 #include "game/core/upgrade_mode.h"
+#include "game/model/saved_data.h"
 
 namespace sarvoli::testkit {
 
