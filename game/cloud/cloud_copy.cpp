@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "game/core/save_codec.h"
 
@@ -25,7 +24,7 @@ bool BoughtAnItem(const SavedData& record, const std::vector<Toppings>& catalogu
 }  // namespace
 
 std::optional<std::string> PlayedTimeProblem(double seconds) {
-    if (std::isfinite(seconds) && seconds >= 0 && seconds <= kMaxPlayedSeconds) {
+    if (PlausiblePlayedTime(seconds)) {
         return std::nullopt;
     }
     return fmt::format("its played time {} s is not a real one", seconds);

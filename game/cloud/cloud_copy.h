@@ -7,15 +7,12 @@
 #include <vector>
 
 #include "game/core/toppings.h"
+#include "game/model/cloud_write.h"
 #include "game/model/saved_data.h"
 
 namespace sarvoli {
 
-// No one plays a game for a hundred years: a played time beyond it, below zero or not a number at all
-// was not written by a game that counts real play.
-inline constexpr double kMaxPlayedSeconds = 100.0 * 365.25 * 24 * 60 * 60;
-
-// Why a played time is not a real one, or nothing when it is.
+// Why a played time is not a real one (PlausiblePlayedTime), or nothing when it is.
 std::optional<std::string> PlayedTimeProblem(double seconds);
 
 // Whether a record holds anything a player made: a level finished, a star, an item bought (one whose

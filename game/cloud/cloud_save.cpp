@@ -14,6 +14,7 @@
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
 #include "game/core/save_codec.h"
+#include "game/model/cloud_write.h"
 
 namespace sarvoli {
 
@@ -183,19 +184,18 @@ void CloudSave::Write(const platform::SavedGameMetadata& game) {
     if (!store) {
         return;
     }
-    if (game.version.empty()) {
-        Commit(game);
-        return;
-    }
-    if (const std::optional<std::string> problem = PlayedTimeProblem(game.playedSeconds)) {
-        TellDamaged(game, *problem, false);
-        Commit(game);
-        return;
-    }
-    // A copy played less than this device's progress is replaced whatever it holds.
-    if (game.playedSeconds <= store->TotalTimePlayed()) {
-        Commit(game);
-        return;
+    switch (ChooseCloudWrite({!game.version.empty(), game.playedSeconds}, store->TotalTimePlayed())) {
+        case CloudWrite::Write:
+            Commit(game);
+            return;
+        case CloudWrite::WriteOverDamaged:
+            TellDamaged(game, PlayedTimeProblem(game.playedSeconds).value_or(""), false);
+            Commit(game);
+            return;
+        case CloudWrite::Keep:
+            return;
+        case CloudWrite::ReadFirst:
+            break;
     }
     service_->ReadSavedGame(
         game, [self = engine::WeakRef<CloudSave>(this), game](platform::SavedGameStatus status,
@@ -213,19 +213,24 @@ void CloudSave::WriteUnlessPlayedLonger(const platform::SavedGameMetadata& game,
     if (!store) {
         return;
     }
-    if (status != platform::SavedGameStatus::Success) {
-        engine::log::Warning("Cloud copy not written: the one in the cloud could not be read ({})",
-                             platform::StatusName(status));
-        return;
-    }
-    // A usable copy played longer was made on another device after this one last loaded: writing over it
-    // would lose that progress. It stays, as a conflict between the two would keep it; this device's
-    // progress stays in its own file, and loading the cloud copy brings the two together.
-    const CloudCopy copy = JudgeCloudCopy(game.playedSeconds, bytes, store->toppings);
-    if (copy.record) {
-        engine::log::Warning(
-            "Cloud copy not written: the one in the cloud was played longer ({} s, here {} s)",
-            game.playedSeconds, store->TotalTimePlayed());
+    const bool read = status == platform::SavedGameStatus::Success;
+    const CloudCopy copy = read ? JudgeCloudCopy(game.playedSeconds, bytes, store->toppings) : CloudCopy{};
+    const CloudCopyRead judged = !read         ? CloudCopyRead::Failed
+                                 : copy.record ? CloudCopyRead::Usable
+                                               : CloudCopyRead::Damaged;
+    if (CloudWriteAfterReading(judged) == CloudWrite::Keep) {
+        if (!read) {
+            engine::log::Warning("Cloud copy not written: the one in the cloud could not be read ({})",
+                                 platform::StatusName(status));
+        } else {
+            // A usable copy played longer was made on another device after this one last loaded: writing
+            // over it would lose that progress. It stays, as a conflict between the two would keep it;
+            // this device's progress stays in its own file, and loading the cloud copy brings the two
+            // together.
+            engine::log::Warning(
+                "Cloud copy not written: the one in the cloud was played longer ({} s, here {} s)",
+                game.playedSeconds, store->TotalTimePlayed());
+        }
         return;
     }
     TellDamaged(game, copy.problem, false);
