@@ -8,7 +8,7 @@
 namespace engine {
 
 // Sizes its own element to the element's layout size on each axis it fits: the min or the preferred size
-// reported by the element's texts, layout group or LayoutElement (a label that grows with its text, a list
+// reported by the element's texts or layout group (a label that grows with its text, a list
 // that grows with its rows).
 class ContentSizeFitter : public LayoutComponent, public ILayoutController {
   public:

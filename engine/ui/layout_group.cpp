@@ -2,7 +2,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_math.h"
 #include "engine/ui/ui_parts.h"
@@ -17,10 +16,7 @@ std::vector<RectTransform*> LayoutGroup::CurrentRectChildren() const {
         if (!child->ActiveInHierarchy()) {
             continue;
         }
-        const UiParts& parts = UiParts::Of(*child);
-        RectTransform* rect = parts.rectTransform;
-        const LayoutElement* element = parts.layoutElement;
-        if (rect && !(element && element->IsActiveAndEnabled() && element->ignoreLayout)) {
+        if (RectTransform* rect = UiParts::Of(*child).rectTransform) {
             children.push_back(rect);
         }
     }
@@ -86,7 +82,7 @@ void LayoutGroup::HashSettings(LayoutHash& hash) const {
     }
     hash.Add(static_cast<int>(childAlignment));
     // Children coming, going, moving or showing are watched here by address and activity alone; a child's
-    // RectTransform or LayoutElement that comes or goes asks for a layout pass itself.
+    // RectTransform that comes or goes asks for a layout pass itself.
     for (const auto& child : gameObject().Children()) {
         hash.Add(child.get());
         hash.Add(child->ActiveInHierarchy());

@@ -20,8 +20,8 @@ struct Padding {
     float bottom = 0;
 };
 
-// Base of the layout groups: places the active children that have a RectTransform (and no LayoutElement
-// with `ignoreLayout`) inside its rectangle less the padding, and reports the size that needs as its own
+// Base of the layout groups: places the active children that have a RectTransform inside its rectangle
+// less the padding, and reports the size that needs as its own
 // layout input. Groups work from the top-left corner like reading order; `childAlignment` (one of the nine
 // TextAlign anchors) places the children's block when it is smaller than the space. A placed child gets
 // its anchors moved to the group's top-left on the placed axis, so groups own their children's placement.

@@ -2,9 +2,9 @@
 
 namespace engine {
 
-// Something that tells layout how big its element wants to be: texts, layout groups and LayoutElement
-// overrides. Sizes are canvas units; a negative value means "no opinion". Layout asks for widths (children
-// before parents) before heights, so a wrapped text knows its width when it is asked for its height.
+// Something that tells layout how big its element wants to be: texts and layout groups. Sizes are canvas
+// units; a negative value means "no opinion". Layout asks for widths (children before parents) before
+// heights, so a wrapped text knows its width when it is asked for its height.
 class ILayoutInput {
   public:
     virtual ~ILayoutInput() = default;

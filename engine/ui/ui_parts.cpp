@@ -11,7 +11,6 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_controller.h"
-#include "engine/ui/layout_element.h"
 #include "engine/ui/layout_input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -61,7 +60,6 @@ UiParts FindParts(const GameObject& object) {
         Keep(parts.canvasGroup, component);
         Keep(parts.scrollRect, component);
         Keep(parts.image, component);
-        Keep(parts.layoutElement, component);
         if (auto* graphic = dynamic_cast<Graphic*>(&component)) {
             parts.graphics.push_back(graphic);
         }

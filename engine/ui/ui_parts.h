@@ -13,7 +13,6 @@ class IDragHandler;
 class Image;
 class ILayoutController;
 class ILayoutInput;
-class LayoutElement;
 class RectTransform;
 class ScrollRect;
 class Selectable;
@@ -33,7 +32,6 @@ struct UiParts {
     CanvasGroup* canvasGroup = nullptr;
     ScrollRect* scrollRect = nullptr;
     Image* image = nullptr;
-    LayoutElement* layoutElement = nullptr;
     std::vector<Graphic*> graphics;
     std::vector<Selectable*> selectables;
     std::vector<Implementer<ILayoutInput>> layoutInputs;

@@ -8,11 +8,9 @@
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/horizontal_layout_group.h"
-#include "engine/ui/layout_element.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/vertical_layout_group.h"
 #include "tests/engine/ui_test_canvas.h"
 
 namespace engine {
@@ -62,38 +60,46 @@ TEST_F(LayoutTest, HorizontalGroupPlacesChildrenWithPaddingAndSpacing) {
     ExpectRect(c->ScreenRectangle(), {253, 37.5f, 40, 30});
 }
 
-TEST_F(LayoutTest, VerticalGroupControllingSizesStretchesWidthAndUsesPreferredHeights) {
-    RectTransform* column = MakePanel({300, 400});
-    auto* group = column->gameObject().AddComponent<VerticalLayoutGroup>();
+TEST_F(LayoutTest, HorizontalGroupControllingSizesUsesPreferredWidthsAndStretchesHeight) {
+    RectTransform* row = MakePanel({400, 100});
+    auto* group = row->gameObject().AddComponent<HorizontalLayoutGroup>();
     group->padding = {10, 10, 10, 10};
     group->spacing = 5;
     group->childControlWidth = true;
     group->childControlHeight = true;
-    group->childForceExpandWidth = true;
-    RectTransform* first = MakeChild(column, {1, 1});
-    first->gameObject().AddComponent<LayoutElement>()->preferredHeight = 40;
-    RectTransform* second = MakeChild(column, {1, 1});
-    second->gameObject().AddComponent<LayoutElement>()->preferredHeight = 60;
+    group->childForceExpandHeight = true;
+    RectTransform* first = MakeChild(row, {1, 1});
+    first->gameObject().AddComponent<Text>("Hello", kFont);  // 5 × 11 units wide
+    RectTransform* second = MakeChild(row, {1, 1});
+    second->gameObject().AddComponent<Text>("Hello there", kFont);  // 10 × 11 + 6
     harness.Frames(1);
-    ExpectRect(first->ScreenRectangle(), {10, 10, 280, 40});
-    ExpectRect(second->ScreenRectangle(), {10, 55, 280, 60});
+    ExpectRect(first->ScreenRectangle(), {10, 10, 55, 80});
+    ExpectRect(second->ScreenRectangle(), {70, 10, 116, 80});
 }
 
+// A nested row whose children are forced to expand is as flexible as it has children: here one share
+// against three of the 245 units the text leaves.
 TEST_F(LayoutTest, FlexibleChildrenShareTheSpaceLeft) {
     RectTransform* row = MakePanel({300, 50});
     auto* group = row->gameObject().AddComponent<HorizontalLayoutGroup>();
     group->childControlWidth = true;
     RectTransform* fixed = MakeChild(row, {0, 50});
-    fixed->gameObject().AddComponent<LayoutElement>()->preferredWidth = 100;
-    RectTransform* one = MakeChild(row, {0, 50});
-    one->gameObject().AddComponent<LayoutElement>()->flexibleWidth = 1;
-    RectTransform* three = MakeChild(row, {0, 50});
-    three->gameObject().AddComponent<LayoutElement>()->flexibleWidth = 3;
+    fixed->gameObject().AddComponent<Text>("Hello", kFont);
+    const auto flexibleRow = [&](int shares) {
+        RectTransform* nested = MakeChild(row, {0, 50});
+        nested->gameObject().AddComponent<HorizontalLayoutGroup>()->childForceExpandWidth = true;
+        for (int k = 0; k < shares; ++k) {
+            MakeChild(nested, {0, 50});
+        }
+        return nested;
+    };
+    RectTransform* one = flexibleRow(1);
+    RectTransform* three = flexibleRow(3);
     harness.Frames(1);
-    EXPECT_NEAR(fixed->Size().x, 100, 0.01f);
-    EXPECT_NEAR(one->Size().x, 50, 0.01f);
-    EXPECT_NEAR(three->Size().x, 150, 0.01f);
-    EXPECT_NEAR(three->ScreenRectangle().x, 150, 0.01f);
+    EXPECT_NEAR(fixed->Size().x, 55, 0.01f);
+    EXPECT_NEAR(one->Size().x, 61.25f, 0.01f);
+    EXPECT_NEAR(three->Size().x, 183.75f, 0.01f);
+    EXPECT_NEAR(three->ScreenRectangle().x, 116.25f, 0.01f);
 }
 
 TEST_F(LayoutTest, GridFillsRowsOfCellsAndFitsItsContent) {
@@ -160,57 +166,53 @@ TEST_F(LayoutTest, WrappedTextGrowsDownAtAFixedWidth) {
 }
 
 TEST_F(LayoutTest, ForcedRebuildShowsNewSizesInTheSameFrame) {
-    RectTransform* panel = MakePanel({200, 10});
-    auto* group = panel->gameObject().AddComponent<VerticalLayoutGroup>();
-    group->childControlHeight = true;
-    panel->gameObject().AddComponent<ContentSizeFitter>()->verticalFit =
+    RectTransform* panel = MakePanel({10, 30});
+    auto* group = panel->gameObject().AddComponent<HorizontalLayoutGroup>();
+    group->childControlWidth = true;
+    panel->gameObject().AddComponent<ContentSizeFitter>()->horizontalFit =
         ContentSizeFitter::FitMode::PreferredSize;
-    RectTransform* line = MakeChild(panel, {200, 0});
+    RectTransform* line = MakeChild(panel, {0, 30});
     auto* text = line->gameObject().AddComponent<Text>("One", kFont);
     harness.Frames(1);
-    EXPECT_NEAR(panel->Size().y, 24, 0.01f);
+    EXPECT_NEAR(panel->Size().x, 33, 0.01f);
 
-    text->SetText("One\nTwo\nThree");
+    text->SetText("One Two Three");
     // As a notice panel refreshes: each child, then the panel itself.
     LayoutRebuilder::ForceRebuildLayoutImmediate(*line);
     LayoutRebuilder::ForceRebuildLayoutImmediate(*panel);
-    EXPECT_NEAR(panel->Size().y, 72, 0.01f);
+    EXPECT_NEAR(panel->Size().x, 133, 0.01f);  // 11 letters and 2 spaces
 }
 
-TEST_F(LayoutTest, GroupsNoticeChildrenShownHiddenAddedAndIgnored) {
-    RectTransform* column = MakePanel({100, 10});
-    auto* group = column->gameObject().AddComponent<VerticalLayoutGroup>();
+TEST_F(LayoutTest, GroupsNoticeChildrenShownHiddenAndAdded) {
+    RectTransform* row = MakePanel({10, 100});
+    auto* group = row->gameObject().AddComponent<HorizontalLayoutGroup>();
     group->spacing = 10;
-    column->gameObject().AddComponent<ContentSizeFitter>()->verticalFit =
+    row->gameObject().AddComponent<ContentSizeFitter>()->horizontalFit =
         ContentSizeFitter::FitMode::PreferredSize;
-    MakeChild(column, {100, 30});
-    RectTransform* middle = MakeChild(column, {100, 30});
+    MakeChild(row, {30, 100});
+    RectTransform* middle = MakeChild(row, {30, 100});
     harness.Frames(1);
-    EXPECT_NEAR(column->Size().y, 70, 0.01f);
+    EXPECT_NEAR(row->Size().x, 70, 0.01f);
 
     middle->gameObject().SetActive(false);
     harness.Frames(1);
-    EXPECT_NEAR(column->Size().y, 30, 0.01f);
+    EXPECT_NEAR(row->Size().x, 30, 0.01f);
 
     middle->gameObject().SetActive(true);
-    RectTransform* added = MakeChild(column, {100, 50});
+    RectTransform* added = MakeChild(row, {50, 100});
     harness.Frames(1);
-    EXPECT_NEAR(column->Size().y, 130, 0.01f);
-    EXPECT_NEAR(added->ScreenRectangle().y, 80, 0.01f);
-
-    added->gameObject().AddComponent<LayoutElement>()->ignoreLayout = true;
-    harness.Frames(1);
-    EXPECT_NEAR(column->Size().y, 70, 0.01f);
+    EXPECT_NEAR(row->Size().x, 130, 0.01f);
+    EXPECT_NEAR(added->ScreenRectangle().x, 80, 0.01f);
 }
 
 TEST_F(LayoutTest, NestedGroupsSettleInOnePass) {
-    RectTransform* column = MakePanel({10, 10});
-    column->gameObject().AddComponent<VerticalLayoutGroup>()->spacing = 4;
-    auto* fitter = column->gameObject().AddComponent<ContentSizeFitter>();
+    RectTransform* outer = MakePanel({10, 10});
+    outer->gameObject().AddComponent<HorizontalLayoutGroup>()->spacing = 4;
+    auto* fitter = outer->gameObject().AddComponent<ContentSizeFitter>();
     fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
     fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     for (int row = 0; row < 2; ++row) {
-        RectTransform* line = MakeChild(column, {0, 0});
+        RectTransform* line = MakeChild(outer, {0, 0});
         auto* rowGroup = line->gameObject().AddComponent<HorizontalLayoutGroup>();
         rowGroup->spacing = 2;
         auto* rowFitter = line->gameObject().AddComponent<ContentSizeFitter>();
@@ -221,7 +223,7 @@ TEST_F(LayoutTest, NestedGroupsSettleInOnePass) {
         }
     }
     harness.Frames(1);
-    ExpectSize(column->Size(), {42, 24});
+    ExpectSize(outer->Size(), {66, 10});  // rows of 20 and 42 with 4 between, each 10 high
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/ui/horizontal_or_vertical_layout_group.h"
+#include "engine/ui/horizontal_layout_group.h"
 
 #include <algorithm>
 
@@ -9,8 +9,7 @@
 
 namespace engine {
 
-HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOf(
-    const RectTransform& child, int axis) const {
+HorizontalLayoutGroup::ChildSizes HorizontalLayoutGroup::SizesOf(const RectTransform& child, int axis) const {
     ChildSizes sizes;
     if (ControlsSize(axis)) {
         sizes.min = LayoutUtility::MinSize(child.gameObject(), axis);
@@ -27,12 +26,12 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::Siz
     return sizes;
 }
 
-void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
+void HorizontalLayoutGroup::CalcAlongAxis(int axis) {
     const float padding = PaddingAlong(axis);
     float totalMin = padding;
     float totalPreferred = padding;
     float totalFlexible = 0;
-    const bool across = isVertical != (axis == 1);
+    const bool across = axis == 1;
     for (const RectTransform* child : RectChildren()) {
         const ChildSizes sizes = SizesOf(*child, axis);
         if (across) {
@@ -52,15 +51,15 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     SetLayoutInputForAxis(totalMin, std::max(totalMin, totalPreferred), totalFlexible, axis);
 }
 
-void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
-    if (isVertical != (axis == 1)) {
+void HorizontalLayoutGroup::SetChildrenAlongAxis(int axis) {
+    if (axis == 1) {
         SetChildrenAcross(axis);
     } else {
         SetChildrenAlong(axis);
     }
 }
 
-void HorizontalOrVerticalLayoutGroup::SetChildrenAcross(int axis) {
+void HorizontalLayoutGroup::SetChildrenAcross(int axis) {
     const float size = AxisOf(OwnSize(), axis);
     const float innerSize = size - PaddingAlong(axis);
     for (RectTransform* child : RectChildren()) {
@@ -74,7 +73,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAcross(int axis) {
     }
 }
 
-void HorizontalOrVerticalLayoutGroup::SetChildrenAlong(int axis) {
+void HorizontalLayoutGroup::SetChildrenAlong(int axis) {
     const float size = AxisOf(OwnSize(), axis);
     float position = LeadingPadding(axis);
     float flexibleMultiplier = 0;
@@ -101,7 +100,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlong(int axis) {
     }
 }
 
-void HorizontalOrVerticalLayoutGroup::HashGroupSettings(LayoutHash& hash) const {
+void HorizontalLayoutGroup::HashGroupSettings(LayoutHash& hash) const {
     hash.Add(spacing);
     for (const bool flag :
          {childControlWidth, childControlHeight, childForceExpandWidth, childForceExpandHeight}) {
