@@ -5,6 +5,7 @@
 
 #include "game/core/progress_manager.h"
 #include "game/core/topping.h"
+#include "game/model/purchase_waits.h"
 
 namespace sarvoli::bot {
 namespace {
@@ -110,8 +111,7 @@ std::vector<ShopOffer> Shop(ProgressManager& store, engine::DateTime now, const 
             return bought;
         }
         const ShopOffer& cheapest = *std::ranges::min_element(offers, {}, &ShopOffer::price);
-        store.lastBuyTimer[cheapest.key] = now;
-        store.nextBuyTimer[cheapest.key] = now.AddMinutes(cheapest.waitMinutes);
+        StartWait(store.lastBuyTimer, store.nextBuyTimer, cheapest.key, now, cheapest.waitMinutes);
         store.money -= cheapest.price;
         bought.push_back(cheapest);
     }

@@ -40,28 +40,39 @@ bool CanPay(const ProgressManager& store, Price price) {
     return Wallet{store.money, store.token}.CanPay(price);
 }
 
-void Pay(ProgressManager& store, Price price) {
+namespace {
+
+// Runs a purchase rule of the model on the store's money, gems and waits, and keeps what it changed.
+template <class Rule>
+auto WithStoreAccount(ProgressManager& store, Rule rule) {
     Wallet wallet{store.money, store.token};
-    if (wallet.Pay(price)) {
-        store.money = wallet.money;
-        store.token = wallet.gems;
-    }
+    const auto outcome = rule(PurchaseAccount{wallet, store.lastBuyTimer, store.nextBuyTimer});
+    store.money = wallet.money;
+    store.token = wallet.gems;
+    return outcome;
 }
 
-bool PayAndStartWait(const std::string& key, int price, int minutes, engine::DateTime now,
+}  // namespace
+
+bool PayAndStartWait(const std::string& key, const Offer& offer, engine::DateTime now,
                      const ShopTexts& texts) {
     ProgressManager& store = *ProgressManager::progressManager;
-    if (!CanPay(store, Price::InMoney(price))) {
+    const bool paid = WithStoreAccount(
+        store, [&](PurchaseAccount account) { return StartPurchase(account, key, offer, now); });
+    if (!paid) {
         ShowNotEnough(Message(&MessageTexts::notEnoughMoney), texts);
         return false;
     }
-    store.lastBuyTimer[key] = now;
-    store.nextBuyTimer[key] = now.AddMinutes(minutes);
-    Pay(store, Price::InMoney(price));
     if (UpgradeManager* scheduler = UpgradeManager::Instance) {
         scheduler->StartUpgrade();
     }
     return true;
+}
+
+FinishNow FinishWithGems(const std::string& key, int gems, engine::DateTime now) {
+    return WithStoreAccount(*ProgressManager::progressManager, [&](PurchaseAccount account) {
+        return FinishWaitWithGems(account, key, gems, now);
+    });
 }
 
 engine::GameObject* ChildNamed(const engine::GameObject& object, std::string_view name) {

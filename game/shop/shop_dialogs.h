@@ -7,6 +7,8 @@
 #include "engine/core/date_time.h"
 #include "game/core/localized_text.h"
 #include "game/core/message_texts.h"
+#include "game/model/shop_offer.h"
+#include "game/model/shop_purchase.h"
 #include "game/model/wallet.h"
 
 namespace engine {
@@ -37,14 +39,14 @@ std::string Message(LocalizedText MessageTexts::*field);
 
 // Whether the store's money or gems can pay `price`.
 bool CanPay(const ProgressManager& store, Price price);
-// Takes `price` from the store's money or gems when they can pay it; otherwise changes nothing.
-void Pay(ProgressManager& store, Price price);
 
-// Pays `price` and starts the wait of `minutes` under `key`, the purchase time being `now`, then has the
-// scheduler poll. Money equal to the price is not enough: the not-enough dialog is shown instead and false
-// returned.
-bool PayAndStartWait(const std::string& key, int price, int minutes, engine::DateTime now,
+// Pays the offer and starts its wait under `key`, the purchase time being `now` (the model's
+// StartPurchase), then has the scheduler poll. A wallet that cannot pay gets the not-enough dialog instead
+// and false is returned.
+bool PayAndStartWait(const std::string& key, const Offer& offer, engine::DateTime now,
                      const ShopTexts& texts);
+// Finishes the wait under `key` at once for `gems` from the store (the model's FinishWaitWithGems).
+FinishNow FinishWithGems(const std::string& key, int gems, engine::DateTime now);
 
 // The child of `object` named `name`, or null.
 engine::GameObject* ChildNamed(const engine::GameObject& object, std::string_view name);

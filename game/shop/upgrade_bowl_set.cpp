@@ -1,6 +1,7 @@
 #include "game/shop/upgrade_bowl_set.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -12,6 +13,7 @@
 #include "game/core/progress_manager.h"
 #include "game/core/shown.h"
 #include "game/model/purchase_waits.h"
+#include "game/model/shop_offer.h"
 #include "game/shop/shop_listener.h"
 #include "game/shop/upgrade_manager.h"
 
@@ -119,17 +121,17 @@ void UpgradeBowlSet::AddBowl() {
     }
     currentBowlIndex = store->maxBowl - 1;
     const BowlData& table = store->bowlData;
-    if (!Indexes(table.UnlockPrice(), currentBowlIndex) || !Indexes(table.WaitTimer(), currentBowlIndex)) {
+    const std::optional<Offer> offer =
+        BowlOffer(store->maxBowl, maxBowl, table.UnlockPrice(), table.WaitTimer());
+    if (!offer) {
         return;
     }
-    const int price = table.UnlockPrice()[static_cast<std::size_t>(currentBowlIndex)];
-    const int wait = table.WaitTimer()[static_cast<std::size_t>(currentBowlIndex)];
-    if (!CanPay(*store, Price::InMoney(price))) {
+    if (!CanPay(*store, Price::InMoney(offer->price))) {
         ShowNotEnough(Message(&MessageTexts::notEnoughMoney), wiring_.texts);
         return;
     }
-    const auto buy = [this, price, wait] {
-        if (!StepPending() && PayAndStartWait(itemName, price, wait, world().clock().Now(), wiring_.texts) &&
+    const auto buy = [this, offer = *offer] {
+        if (!StepPending() && PayAndStartWait(itemName, offer, world().clock().Now(), wiring_.texts) &&
             wiring_.addButton) {
             wiring_.addButton->SetInteractable(false);
         }
@@ -140,32 +142,30 @@ void UpgradeBowlSet::AddBowl() {
 void UpgradeBowlSet::OfferGems() {
     const ProgressManager* store = ProgressManager::progressManager;
     // The pending step's own gem price: the count rises only when the step is delivered.
-    const int index = store ? store->maxBowl - 1 : -1;
-    if (!store || !Indexes(store->bowlData.InstantCost(), index)) {
+    const std::optional<int> price =
+        store ? InstantPrice(store->bowlData.InstantCost(), store->maxBowl - 1) : std::nullopt;
+    if (!price) {
         return;
     }
-    const int price = store->bowlData.InstantCost()[static_cast<std::size_t>(index)];
     AskYesNo(
-        ReplaceAll(Message(&MessageTexts::tokenConfirmLang), "N", std::to_string(price)),
-        [this, price] { UseToken(price); }, wiring_.texts);
+        ReplaceAll(Message(&MessageTexts::tokenConfirmLang), "N", std::to_string(*price)),
+        [this, price = *price] { UseToken(price); }, wiring_.texts);
 }
 
 void UpgradeBowlSet::UseToken(int price) {
-    ProgressManager& store = *ProgressManager::progressManager;
-    if (!CanPay(store, Price::InGems(price))) {
-        if (NoticeManager* notices = NoticeManager::instance) {
-            notices->ShowMessage(Message(&MessageTexts::notEnoughToken));
-        }
-        return;
-    }
     // A bowl delivered while the question was open is not paid for, nor started again.
-    const auto due = store.nextBuyTimer.find(itemName);
-    if (due == store.nextBuyTimer.end()) {
-        return;
+    switch (FinishWithGems(itemName, price, world().clock().Now())) {
+        case FinishNow::CannotPay:
+            if (NoticeManager* notices = NoticeManager::instance) {
+                notices->ShowMessage(Message(&MessageTexts::notEnoughToken));
+            }
+            return;
+        case FinishNow::AlreadyEnded:
+            return;
+        case FinishNow::Finished:
+            FinishStep();
+            return;
     }
-    due->second = world().clock().Now();
-    Pay(store, Price::InGems(price));
-    FinishStep();
 }
 
 void UpgradeBowlSet::FinishStep() {

@@ -11,9 +11,10 @@
 #include "game/core/level_manager.h"
 #include "game/core/progress_manager.h"
 #include "game/core/topping.h"
+#include "game/model/purchase_waits.h"
+#include "game/model/upgrade_ladder.h"
 #include "game/presentation/audio_static.h"
 #include "game/shop/upgrade_bowl_set.h"
-#include "game/shop/upgrade_ladder.h"
 #include "game/shop/upgrade_panel.h"
 
 namespace sarvoli {
@@ -217,7 +218,7 @@ void UpgradeManager::Poll() {
             const engine::TimeSpan remaining = found->second - now;
             OnUpgradeProgress.Invoke(item.name, remaining, polled.mode);
             _upgradeTimeInProgress[polled.key] = engine::FormatCountdown(remaining);
-            lastExaminedDone = remaining <= engine::TimeSpan::Zero;
+            lastExaminedDone = FallsDue(found->second, now);
             if (lastExaminedDone) {
                 CompleteKey(item.name, polled.key, polled.mode);
             }
@@ -249,14 +250,14 @@ void UpgradeManager::CompleteKey(const std::string& item, const std::string& key
                 record->owned = true;
                 break;
             case UpgradeMode::AMOUNT:
-                if (RaiseAmount(*record, store.currentAmountLevel, store.amountUpgrade) ==
+                if (RaiseAmount(*record, record->Name(), store.currentAmountLevel, store.amountUpgrade) ==
                     LadderStep::AtTop) {
                     WarnLadderTop(key);
                 }
                 break;
             case UpgradeMode::REFILL:
-                if (RaiseRefillTime(*record, store.currentRefillTimeLevel, store.refillTimeUpgrade) ==
-                    LadderStep::AtTop) {
+                if (RaiseRefillTime(*record, record->Name(), store.currentRefillTimeLevel,
+                                    store.refillTimeUpgrade) == LadderStep::AtTop) {
                     WarnLadderTop(key);
                 }
                 break;
@@ -268,8 +269,7 @@ void UpgradeManager::CompleteKey(const std::string& item, const std::string& key
 
 void UpgradeManager::ClearKey(const std::string& key) {
     ProgressManager& store = *ProgressManager::progressManager;
-    store.nextBuyTimer.erase(key);
-    store.lastBuyTimer.erase(key);
+    EndWait(store.lastBuyTimer, store.nextBuyTimer, key);
     _upgradeTimeInProgress.erase(key);
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -14,6 +16,8 @@
 #include "game/core/progress_manager.h"
 #include "game/core/shown.h"
 #include "game/model/purchase_waits.h"
+#include "game/model/shop_offer.h"
+#include "game/model/upgrade_ladder.h"
 #include "game/presentation/move_ui.h"
 #include "game/shop/shop_listener.h"
 #include "game/shop/upgrade_manager.h"
@@ -141,9 +145,7 @@ void UpgradePanel::ShowUpgrade(const std::string& name) {
     lastAmount = record->amount;
     lastRefill = record->refillTime;
 
-    const engine::DateTime now = world().clock().Now();
-    const auto buyDue = store->nextBuyTimer.find(buyKey);
-    if (buyDue == store->nextBuyTimer.end() || buyDue->second <= now) {
+    if (!StillWaiting(store->nextBuyTimer, buyKey, world().clock().Now())) {
         wiring_.waitPanel.HidePanel();
     } else if (const std::string* countdown = scheduler ? scheduler->GetUpgradeText(buyKey) : nullptr) {
         wiring_.waitPanel.UpdateText(Message(&MessageTexts::upgradeWait) + "\n" + *countdown);
@@ -172,9 +174,8 @@ void UpgradePanel::ShowPriceAndWait(engine::Text* price, engine::Text* wait, int
 
 void UpgradePanel::ShowRunningUpgrade(engine::Button* upgrade, engine::Button* accelerate,
                                       const std::string& key) const {
-    const ProgressManager& store = *ProgressManager::progressManager;
-    const auto due = store.nextBuyTimer.find(key);
-    const bool running = due != store.nextBuyTimer.end() && world().clock().Now() < due->second;
+    const bool running =
+        StillWaiting(ProgressManager::progressManager->nextBuyTimer, key, world().clock().Now());
     ShowButton(accelerate, running);
     ShowButton(upgrade, !running);
 }
@@ -194,8 +195,8 @@ void UpgradePanel::UpdatePanel() {
         RevertButton(wiring_.amountUpgrade);
         RevertButton(wiring_.refillUpgrade);
     }
-    const bool amountAtTop = lastAmount == store->amountUpgrade.back();
-    const bool refillAtTop = lastRefill == store->refillTimeUpgrade.back();
+    const bool amountAtTop = TrackAtTop(UpgradeMode::AMOUNT);
+    const bool refillAtTop = TrackAtTop(UpgradeMode::REFILL);
     if (amountAtTop) {
         MaxOutButton(wiring_.amountUpgrade);
     }
@@ -243,6 +244,12 @@ int UpgradePanel::TrackLevel(UpgradeMode mode) const {
     return mode == UpgradeMode::AMOUNT ? amountPriceIndex : refillPriceIndex;
 }
 
+bool UpgradePanel::TrackAtTop(UpgradeMode mode) const {
+    const ProgressManager& store = *ProgressManager::progressManager;
+    return mode == UpgradeMode::AMOUNT ? AtLadderTop(lastAmount, store.amountUpgrade)
+                                       : AtLadderTop(lastRefill, store.refillTimeUpgrade);
+}
+
 void UpgradePanel::Purchase(UpgradeMode mode) {
     const Toppings* record = CurrentTopping();
     ProgressManager* store = ProgressManager::progressManager;
@@ -252,7 +259,6 @@ void UpgradePanel::Purchase(UpgradeMode mode) {
         }
         return;
     }
-    Offer offer{currentName_, TimerKey(currentName_, mode), 0, 0};
     const std::string question =
         [&] {
             if (mode == UpgradeMode::BUY) {
@@ -261,55 +267,47 @@ void UpgradePanel::Purchase(UpgradeMode mode) {
             return Message(&MessageTexts::upgradeLang);
         }() +
         " " + record->GetLang() + "?";
+    std::optional<Offer> offer;
     if (mode == UpgradeMode::BUY) {
-        // An item owned already has nothing to buy.
-        if (record->owned) {
-            return;
-        }
-        offer.price = record->UnlockPrice();
-        offer.wait = record->WaitTimer().at(Toppings::kFirstPurchaseIndex);
+        offer = FirstPurchaseOffer(record->owned, record->UnlockPrice(), record->WaitTimer());
     } else {
         const int level = TrackLevel(mode);
         (mode == UpgradeMode::AMOUNT ? amountPriceIndex : refillPriceIndex) = level;
-        // A track at the top of its ladder has nothing more to sell.
-        const bool atTop = mode == UpgradeMode::AMOUNT ? lastAmount == store->amountUpgrade.back()
-                                                       : lastRefill == store->refillTimeUpgrade.back();
-        if (atTop || !Indexes(record->RefillAmountPrices(), level) || !Indexes(record->WaitTimer(), level)) {
-            return;
-        }
-        offer.price = record->RefillAmountPrices()[static_cast<std::size_t>(level)];
-        offer.wait = record->WaitTimer()[static_cast<std::size_t>(level)];
+        offer = TrackOffer(level, TrackAtTop(mode), record->RefillAmountPrices(), record->WaitTimer());
     }
-    if (!CanPay(*store, Price::InMoney(offer.price))) {
+    if (!offer) {
+        return;
+    }
+    if (!CanPay(*store, Price::InMoney(offer->price))) {
         ShowNotEnough(Message(&MessageTexts::notEnoughMoney), wiring_.texts);
         return;
     }
     AskYesNo(
         question,
-        [this, offer, mode] {
+        [this, asked = AskedOffer{currentName_, TimerKey(currentName_, mode), *offer}, mode] {
             if (mode == UpgradeMode::BUY) {
-                Buy(offer);
+                Buy(asked);
             } else {
-                Upgrade(offer, mode);
+                Upgrade(asked, mode);
             }
         },
         wiring_.texts);
 }
 
-void UpgradePanel::Buy(const Offer& offer) {
+void UpgradePanel::Buy(const AskedOffer& asked) {
     ProgressManager& store = *ProgressManager::progressManager;
     // A buy already running is not paid twice.
-    if (!PurchaseRunning(store.lastBuyTimer, offer.key)) {
-        PayAndStartWait(offer.key, offer.price, offer.wait, world().clock().Now(), wiring_.texts);
+    if (!PurchaseRunning(store.lastBuyTimer, asked.key)) {
+        PayAndStartWait(asked.key, asked.offer, world().clock().Now(), wiring_.texts);
     }
     store.SaveData();
 }
 
-void UpgradePanel::Upgrade(const Offer& offer, UpgradeMode mode) {
-    if (!PayAndStartWait(offer.key, offer.price, offer.wait, world().clock().Now(), wiring_.texts)) {
+void UpgradePanel::Upgrade(const AskedOffer& asked, UpgradeMode mode) {
+    if (!PayAndStartWait(asked.key, asked.offer, world().clock().Now(), wiring_.texts)) {
         return;
     }
-    if (ShowsItem(offer.item)) {
+    if (ShowsItem(asked.item)) {
         const bool amount = mode == UpgradeMode::AMOUNT;
         ShowButton(amount ? wiring_.amountUpgrade : wiring_.refillUpgrade, false);
         ShowButton(amount ? wiring_.amountAccelerate : wiring_.refillAccelerate, true);
@@ -322,32 +320,23 @@ void UpgradePanel::SetTokenOption(UpgradeMode mode) {
     if (!record) {
         return;
     }
-    const int index = mode == UpgradeMode::BUY      ? static_cast<int>(Toppings::kFirstPurchaseIndex)
+    const int place = mode == UpgradeMode::BUY      ? kFirstPurchasePlace
                       : mode == UpgradeMode::AMOUNT ? amountPriceIndex
                                                     : refillPriceIndex;
-    if (!Indexes(record->InstantCost(), index)) {
+    const std::optional<int> gems = InstantPrice(record->InstantCost(), place);
+    if (!gems) {
         return;
     }
-    const Offer offer{currentName_, TimerKey(currentName_, mode),
-                      record->InstantCost()[static_cast<std::size_t>(index)], 0};
     AskYesNo(
-        ReplaceAll(Message(&MessageTexts::tokenConfirmLang), "N", std::to_string(offer.price)),
-        [this, offer] { UseToken(offer); }, wiring_.texts);
+        ReplaceAll(Message(&MessageTexts::tokenConfirmLang), "N", std::to_string(*gems)),
+        [this, key = TimerKey(currentName_, mode), gems = *gems] { UseToken(key, gems); }, wiring_.texts);
 }
 
-void UpgradePanel::UseToken(const Offer& offer) {
-    ProgressManager& store = *ProgressManager::progressManager;
-    if (!CanPay(store, Price::InGems(offer.price))) {
-        ShowNotEnough(Message(&MessageTexts::notEnoughToken), wiring_.texts);
-        return;
-    }
+void UpgradePanel::UseToken(const std::string& key, int gems) {
     // A wait that ended while the question was open is not paid for, nor started again.
-    const auto due = store.nextBuyTimer.find(offer.key);
-    if (due == store.nextBuyTimer.end()) {
-        return;
+    if (FinishWithGems(key, gems, world().clock().Now()) == FinishNow::CannotPay) {
+        ShowNotEnough(Message(&MessageTexts::notEnoughToken), wiring_.texts);
     }
-    due->second = world().clock().Now();
-    Pay(store, Price::InGems(offer.price));
 }
 
 void UpgradePanel::OnUpgradeProgress(const std::string& topping, engine::TimeSpan time, UpgradeMode mode) {

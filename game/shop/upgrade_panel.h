@@ -7,6 +7,7 @@
 #include "engine/core/life_token.h"
 #include "engine/core/time_span.h"
 #include "game/core/upgrade_mode.h"
+#include "game/model/shop_offer.h"
 #include "game/shop/shop_dialogs.h"
 #include "game/shop/upgrade_wait.h"
 
@@ -91,20 +92,21 @@ class UpgradePanel : public engine::Component {
   private:
     // The prices, waits and gem prices a question was asked with: "Yes" keeps to them even when the
     // panel shows another item by then.
-    struct Offer {
+    struct AskedOffer {
         std::string item;
         std::string key;
-        int price = 0;
-        int wait = 0;
+        Offer offer;
     };
 
     void UpdatePanel();
     void ShowPriceAndWait(engine::Text* price, engine::Text* wait, int index) const;
     void ShowRunningUpgrade(engine::Button* upgrade, engine::Button* accelerate,
                             const std::string& key) const;
-    void Buy(const Offer& offer);
-    void Upgrade(const Offer& offer, UpgradeMode mode);
-    void UseToken(const Offer& offer);
+    void Buy(const AskedOffer& asked);
+    void Upgrade(const AskedOffer& asked, UpgradeMode mode);
+    void UseToken(const std::string& key, int gems);
+    // Whether the track's value stands on the top of its ladder, as last shown.
+    bool TrackAtTop(UpgradeMode mode) const;
     bool ShowsItem(const std::string& name) const;
     int TrackLevel(UpgradeMode mode) const;
 

@@ -1,10 +1,8 @@
-#include "game/shop/upgrade_ladder.h"
+#include "game/model/upgrade_ladder.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-
-#include "game/core/toppings.h"
 
 namespace sarvoli {
 namespace {
@@ -27,28 +25,37 @@ LadderStep StepUp(const Ladder& ladder, Value& value, int& level, Matches matche
 
 }  // namespace
 
-LadderStep RaiseAmount(Toppings& item, std::map<std::string, int>& amountLevels,
+LadderStep RaiseAmount(ItemProgress& item, std::string_view name, std::map<std::string, int>& amountLevels,
                        const std::array<int, 6>& amountLadder) {
     const int amount = item.amount;
     int level = 0;
     const LadderStep step =
         StepUp(amountLadder, item.amount, level, [amount](int stepValue) { return stepValue == amount; });
     if (step == LadderStep::Raised) {
-        amountLevels[std::string(item.Name())] = level;
+        amountLevels[std::string(name)] = level;
     }
     return step;
 }
 
-LadderStep RaiseRefillTime(Toppings& item, std::map<std::string, int>& refillLevels,
+LadderStep RaiseRefillTime(ItemProgress& item, std::string_view name,
+                           std::map<std::string, int>& refillLevels,
                            const std::array<float, 6>& refillLadder) {
     const float seconds = std::trunc(item.refillTime);
     int level = 0;
     const LadderStep step = StepUp(refillLadder, item.refillTime, level,
                                    [seconds](float stepValue) { return std::trunc(stepValue) == seconds; });
     if (step == LadderStep::Raised) {
-        refillLevels[std::string(item.Name())] = level;
+        refillLevels[std::string(name)] = level;
     }
     return step;
+}
+
+bool AtLadderTop(int amount, const std::array<int, 6>& amountLadder) {
+    return amount == amountLadder.back();
+}
+
+bool AtLadderTop(float refillTime, const std::array<float, 6>& refillLadder) {
+    return refillTime == refillLadder.back();
 }
 
 }  // namespace sarvoli
