@@ -28,6 +28,16 @@ void CheckLevelKinds(const LevelListAssets& levels, const CustomerAssets& custom
     }
 }
 
+// Every item art.json draws shows its picture wherever the catalogue's picture is shown: the counter's
+// buttons, the order balloons, the bowl and the shop.
+void DrawItems(const ArtAssets& art, Catalogue& catalogue) {
+    for (Toppings& record : catalogue.toppings) {
+        if (engine::Sprite drawn = ArtAssets::Find(art.items, record.Name())) {
+            record.SetImage(std::move(drawn));
+        }
+    }
+}
+
 }  // namespace
 
 AssetResult<GameAssets> LoadGameAssets(const std::filesystem::path& folder) {
@@ -42,6 +52,7 @@ AssetResult<GameAssets> LoadGameAssets(const std::filesystem::path& folder) {
     AssetResult<RemoteAssets> remote = LoadRemoteAssets(folder);
     AssetResult<BowlCleanAssets> bowl = LoadBowlCleanAssets(folder);
     AssetResult<WheelAssets> wheel = LoadWheelAssets(folder);
+    AssetResult<ArtAssets> art = LoadArtAssets(folder);
     AssetResult<GameAssets> result;
     Collect(catalogue, result.errors);
     Collect(texts, result.errors);
@@ -53,6 +64,7 @@ AssetResult<GameAssets> LoadGameAssets(const std::filesystem::path& folder) {
     Collect(remote, result.errors);
     Collect(bowl, result.errors);
     Collect(wheel, result.errors);
+    Collect(art, result.errors);
     if (customers.Ok() && levels.Ok()) {
         CheckLevelKinds(*levels.value, *customers.value, result.errors);
     }
@@ -90,6 +102,12 @@ AssetResult<GameAssets> LoadGameAssets(const std::filesystem::path& folder) {
     }
     if (result.value && wheel.Ok()) {
         result.value->wheel = std::move(*wheel.value);
+    } else {
+        result.value.reset();
+    }
+    if (result.value && art.Ok()) {
+        result.value->art = std::move(*art.value);
+        DrawItems(result.value->art, result.value->catalogue);
     } else {
         result.value.reset();
     }

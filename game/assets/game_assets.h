@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "game/assets/art_assets.h"
 #include "game/assets/asset_loader.h"
 #include "game/assets/bowl_clean_assets.h"
 #include "game/assets/counter_assets.h"
@@ -28,6 +29,7 @@ struct GameAssets {
     RemoteAssets remote;     // addresses of the remote documents (remote.json)
     BowlCleanAssets bowl;    // the bowl-cleaning mini-game (bowl.json)
     WheelAssets wheel;       // the bonus wheel (wheel.json, wheel_odds.json)
+    ArtAssets art;           // the drawn pictures each part of the scenes shows (art.json)
 };
 
 // Reads every asset file of `folder`; the errors name the file, the field and the value.

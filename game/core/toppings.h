@@ -48,6 +48,8 @@ class Toppings : public ItemProgress {
     const std::vector<int>& WaitTimer() const { return waitTimer; }
     const std::vector<int>& InstantCost() const { return instantCost; }
     const engine::Sprite& Image() const { return image; }
+    // A drawn picture in place of the catalogue's emoji.
+    void SetImage(engine::Sprite picture) { image = std::move(picture); }
     // The display name at the progress store's current language index.
     const std::string& GetLang() const { return Localized(itemLang); }
     // The display name in both languages.
