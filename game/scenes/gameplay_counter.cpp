@@ -26,6 +26,8 @@
 #include "game/level/owned_item_only.h"
 #include "game/level/tap_manager.h"
 #include "game/level/tatakan_script.h"
+#include "game/presentation/burst.h"
+#include "game/presentation/fresh_steam.h"
 #include "game/presentation/localized_label.h"
 #include "game/scenes/gameplay_parts.h"
 #include "game/scenes/palette.h"
@@ -47,6 +49,17 @@ constexpr int kTrashOrder = 7;
 constexpr int kBowlOrder = 40;  // shadow; base, toppings and arrow above it
 constexpr int kCupOrder = 40;
 constexpr int kCoinOrder = 70;
+// The cart: its awning, posts and name board behind the customers, its pot just behind the counter.
+constexpr int kStallOrder = -80;
+constexpr int kPotOrder = 4;
+constexpr float kStallWidth = 14;  // the view's 12.8 m and a margin
+constexpr Vec2 kAwningSize{kStallWidth, 0.84f};
+constexpr Vec2 kPostSize{0.28f, 4.0f};
+constexpr float kPostX = 6.25f;
+constexpr Vec2 kSignAt{0, 1.55f};  // between the two customer places, below their balloons' tops
+constexpr Vec2 kSignSize{2.2f, 0.96f};
+constexpr Vec2 kPotAt{0, -0.55f};
+constexpr Vec2 kPotSize{1.5f, 1.2f};
 constexpr float kBoardWidth = 20;  // wider than the widest phone at the camera's 7.2 m view height
 constexpr float kScreenBottom = -3.6f;
 constexpr float kPanelHeight = 116;  // canvas units: the row of buttons at the bottom
@@ -59,10 +72,12 @@ constexpr std::array<Topping, 8> kToppings = {Topping::Kerupuk, Topping::Cakwe, 
                                               Topping::Cabe,    Topping::Kecap};
 
 engine::SpriteRenderer* AddSprite(GameObject& object, engine::Sprite sprite, Vec2 size, int order) {
-    const bool emoji = sprite && sprite->kind == engine::SpriteRecipe::Kind::Emoji;
+    // Pictures keep their own proportions; shapes fill their box.
+    const bool picture = sprite && (sprite->kind == engine::SpriteRecipe::Kind::Emoji ||
+                                    sprite->kind == engine::SpriteRecipe::Kind::Art);
     auto* renderer = object.AddComponent<engine::SpriteRenderer>(std::move(sprite), size);
     renderer->sortingOrder = order;
-    renderer->preserveAspect = emoji;
+    renderer->preserveAspect = picture;
     return renderer;
 }
 
@@ -140,6 +155,22 @@ engine::Sprite ItemPicture(const Catalogue& catalogue, Topping item) {
     return record ? record->Image() : nullptr;
 }
 
+// The drawn picture of a part of the stall, else the emoji counter.json gives it.
+engine::Sprite StallPicture(const GameAssets& assets, std::string_view key) {
+    if (engine::Sprite drawn = ArtAssets::Find(assets.art.stall, key)) {
+        return drawn;
+    }
+    return engine::MakeEmojiSprite(assets.counter.Picture(key));
+}
+
+// The drawn picture of an item, else its emoji.
+engine::Sprite DrinkPicture(const GameAssets& assets, std::string_view drink) {
+    if (engine::Sprite drawn = ArtAssets::Find(assets.art.items, drink)) {
+        return drawn;
+    }
+    return engine::MakeEmojiSprite(assets.counter.Picture(drink));
+}
+
 // Templates are built when the counter fills its pools, after the scene builders have returned, so they
 // keep copies of what they need.
 engine::Template BowlTemplate(const GameAssets& assets) {
@@ -147,7 +178,9 @@ engine::Template BowlTemplate(const GameAssets& assets) {
     for (std::size_t i = 0; i < kToppings.size(); ++i) {
         pictures[i] = ItemPicture(assets.catalogue, kToppings[i]);
     }
-    return {"Bowl", true, [look = assets.counter, pictures](GameObject& bowl) {
+    const engine::Sprite base = ItemPicture(assets.catalogue, Topping::Mirot);
+    const engine::Sprite steam = StallPicture(assets, "steam");
+    return {"Bowl", true, [look = assets.counter, pictures, base, steam](GameObject& bowl) {
                 const float size = look.bowlSize;
                 bowl.AddComponent<MirotScript>();
                 auto* drag = bowl.AddComponent<MirotDrag>();
@@ -160,9 +193,13 @@ engine::Template BowlTemplate(const GameAssets& assets) {
                 SpriteChild(bowl, std::string(MirotScript::_shadowString),
                             engine::MakeShapeSprite(engine::ShapeKind::Ellipse, palette::kShade),
                             {0, -size * 0.4f}, {size, size * 0.22f}, kBowlOrder);
-                SpriteChild(bowl, std::string(MirotScript::_mirotString),
-                            engine::MakeEmojiSprite(look.Picture("base")), {0, 0}, {size, size},
-                            kBowlOrder + 1);
+                // The steam belongs to the dish, which every bowl shows, so it comes with each new bowl.
+                GameObject* dish = SpriteChild(bowl, std::string(MirotScript::_mirotString), base, {0, 0},
+                                               {size, size}, kBowlOrder + 1);
+                GameObject* vapour = SpriteChild(*dish, "Steam", steam, {0, size * 0.62f},
+                                                 {size * 0.6f, size * 0.45f}, kBowlOrder + 11);
+                vapour->AddComponent<FreshSteam>()->still =
+                    Accessibility::Read(bowl.world().application().Settings()).reducedMotion;
                 for (std::size_t i = 0; i < kToppings.size(); ++i) {
                     GameObject* topping =
                         bowl.world().CreateObject(std::string(ToppingName(kToppings[i])), &bowl);
@@ -177,26 +214,38 @@ engine::Template BowlTemplate(const GameAssets& assets) {
             }};
 }
 
+// The liquid's outline in its unit box: the glass narrows towards its foot.
+engine::Sprite LiquidShape(Color colour) {
+    engine::SpriteRecipe recipe;
+    recipe.shape = engine::ShapeKind::Polygon;
+    recipe.fill = colour;
+    recipe.points = {{0.1f, 0}, {0.9f, 0}, {1, 1}, {0, 1}};
+    return engine::MakeShapeSprite(std::move(recipe));
+}
+
 engine::Template DrinkTemplate(const GameAssets& assets, std::string drink) {
-    return {drink + "Cup", true, [look = assets.counter, drink](GameObject& cup) {
+    const engine::Sprite glass = StallPicture(assets, "cup");
+    const engine::Sprite front = StallPicture(assets, "cupFront");
+    const engine::Sprite badge = DrinkPicture(assets, drink);
+    return {drink + "Cup", true, [look = assets.counter, drink, glass, front, badge](GameObject& cup) {
                 cup.SetTag(drink);
                 auto* drag = cup.AddComponent<DrinkDrag>();
                 drag->customerLayer = engine::LayerMask(CustomerScript::kLayer);
                 drag->fillDuration = look.fillDuration;
                 cup.AddComponent<engine::BoxCollider2D>(Vec2{kCupWidth, kCupHeight});
                 AddSprite(cup, nullptr, {kCupWidth, kCupHeight}, kCupOrder);
-                SpriteChild(cup, "Cup", Box(palette::kPaper, 0.2f, palette::kMuted, 0.06f), {0, 0},
-                            {kCupWidth, kCupHeight}, kCupOrder);
+                SpriteChild(cup, "Cup", glass, {0, 0}, {kCupWidth, kCupHeight}, kCupOrder);
                 // The liquid grows from the cup's bottom: its pivot sits there.
                 GameObject* liquid = cup.world().CreateObject("Liquid", &cup);
                 liquid->transform().SetLocalPosition({0, -kCupHeight * 0.42f});
                 const auto colour = look.liquid.find(drink);
                 SpriteChild(*liquid, "Fill",
-                            Box(colour == look.liquid.end() ? palette::kAccent : colour->second, 0.15f),
-                            {0, kCupHeight * 0.36f}, {kCupWidth * 0.8f, kCupHeight * 0.72f}, kCupOrder + 1);
+                            LiquidShape(colour == look.liquid.end() ? palette::kAccent : colour->second),
+                            {0, kCupHeight * 0.4f}, {kCupWidth * 0.8f, kCupHeight * 0.8f}, kCupOrder + 1);
                 drag->liquid = &liquid->transform();
-                SpriteChild(cup, "Badge", engine::MakeEmojiSprite(look.Picture(drink)),
-                            {kCupWidth * 0.45f, kCupHeight * 0.45f}, {0.38f, 0.38f}, kCupOrder + 2);
+                SpriteChild(cup, "Front", front, {0, 0}, {kCupWidth, kCupHeight}, kCupOrder + 2);
+                SpriteChild(cup, "Badge", badge, {kCupWidth * 0.45f, kCupHeight * 0.45f}, {0.38f, 0.38f},
+                            kCupOrder + 3);
             }};
 }
 
@@ -205,43 +254,67 @@ engine::Template CoinTemplate(const GameAssets& assets) {
             [picture = assets.counter.Picture("coin"), speed = assets.counter.coinSpeed](GameObject& coin) {
                 AddSprite(coin, engine::MakeEmojiSprite(picture), {0.45f, 0.45f}, kCoinOrder);
                 coin.AddComponent<CoinEffect>(speed);
+                // Small coins spring out around it as it leaves the counter.
+                constexpr int kBurstPieces = 6;
+                auto* burst = coin.AddComponent<Burst>();
+                burst->still = Accessibility::Read(coin.world().application().Settings()).reducedMotion;
+                for (int i = 0; i < kBurstPieces; ++i) {
+                    GameObject* piece =
+                        SpriteChild(coin, "Spark" + std::to_string(i), engine::MakeEmojiSprite(picture), {},
+                                    {0.2f, 0.2f}, kCoinOrder);
+                    burst->pieces.push_back(piece->GetComponent<engine::SpriteRenderer>());
+                }
             }};
 }
 
-void BuildBoard(engine::Scene& scene, const CounterAssets& look) {
+// The Mirot cart around the counter: the striped awning along the top, its two posts, the name board
+// between the customer places and the steaming pot.
+void BuildStall(engine::Scene& scene, const GameAssets& assets) {
+    GameObject* stall = scene.CreateObject("Stall");
+    SceneSprite(scene, *stall, "Awning", StallPicture(assets, "awning"), {0, 3.6f - kAwningSize.y / 2},
+                kAwningSize, kStallOrder + 1);
+    const float postMiddle = (assets.counter.counterTop + 3.6f - kAwningSize.y) / 2 + 0.1f;
+    for (const float side : {-1.0f, 1.0f}) {
+        SceneSprite(scene, *stall, side < 0 ? "PostLeft" : "PostRight", StallPicture(assets, "post"),
+                    {side * kPostX, postMiddle}, kPostSize, kStallOrder);
+    }
+    SceneSprite(scene, *stall, "Sign", StallPicture(assets, "sign"), kSignAt, kSignSize, kStallOrder + 1);
+    SceneSprite(scene, *stall, "Pot", StallPicture(assets, "pot"), kPotAt, kPotSize, kPotOrder);
+}
+
+void BuildBoard(engine::Scene& scene, const GameAssets& assets) {
+    const CounterAssets& look = assets.counter;
     GameObject* counter = scene.CreateObject("Counter");
     const float front = kScreenBottom + kPanelHeight / 100;
     const float top = look.counterTop;
-    SceneSprite(scene, *counter, "Top", Box(palette::kWood), {0, (top + front) / 2},
-                {kBoardWidth, top - front}, kBoardOrder);
-    SceneSprite(scene, *counter, "Edge", Box(palette::kWoodDark), {0, top}, {kBoardWidth, 0.08f},
-                kBoardOrder);
+    GameObject* board = SceneSprite(scene, *counter, "Top", StallPicture(assets, "board"),
+                                    {0, (top + front) / 2}, {kStallWidth, top - front}, kBoardOrder);
+    board->GetComponent<engine::SpriteRenderer>()->preserveAspect = false;
     SceneSprite(scene, *counter, "Front", Box(palette::kWoodDark), {0, (front + kScreenBottom) / 2},
                 {kBoardWidth, front - kScreenBottom}, kBoardOrder);
     for (std::size_t i = 0; i < look.slots.size(); ++i) {
-        GameObject* stand = SceneSprite(scene, *counter, "Stand" + std::to_string(i + 1),
-                                        Box(palette::kCream, 0.5f, palette::kWoodDark, 0.08f),
-                                        look.slots[i] + Vec2{0, -look.bowlSize * 0.42f},
-                                        {look.bowlSize * 1.25f, look.bowlSize * 0.3f}, kStandOrder);
+        GameObject* stand =
+            SceneSprite(scene, *counter, "Stand" + std::to_string(i + 1), StallPicture(assets, "stand"),
+                        look.slots[i] + Vec2{0, -look.bowlSize * 0.42f},
+                        {look.bowlSize * 1.25f, look.bowlSize * 0.32f}, kStandOrder);
         stand->AddComponent<TatakanScript>(static_cast<int>(i) + 1);
     }
     for (Topping drink : {Topping::Tea, Topping::OrangeJuice}) {
         const std::string name(ToppingName(drink));
         const Vec2 at = drink == Topping::Tea ? look.teaPos : look.orangePos;
-        GameObject* machine = SceneSprite(scene, *counter, name + "Dispenser",
-                                          Box(palette::kCream, 0.2f, palette::kMuted, 0.05f),
-                                          at + Vec2{0, 0.35f}, {1.0f, 1.5f}, kStandOrder);
+        GameObject* machine =
+            SceneSprite(scene, *counter, name + "Dispenser", StallPicture(assets, name + "Dispenser"),
+                        at + Vec2{0, 0.35f}, {1.0f, 1.5f}, kStandOrder);
         machine->AddComponent<OwnedItemOnly>(drink);
-        SceneSprite(scene, *machine, "Picture", engine::MakeEmojiSprite(look.Picture(name)), {0, 0.5f},
-                    {0.45f, 0.45f}, kStandOrder + 1);
     }
 }
 
-void BuildTrash(engine::Scene& scene, const CounterAssets& look) {
+void BuildTrash(engine::Scene& scene, const GameAssets& assets) {
+    const CounterAssets& look = assets.counter;
     GameObject* trash = scene.CreateObject("Trash");
     trash->SetTag(std::string(FingerDrag::kTrashTag));
     trash->transform().SetPosition(look.trashPos);
-    AddSprite(*trash, engine::MakeEmojiSprite(look.Picture("trash")), {0.9f, 0.9f}, kTrashOrder);
+    AddSprite(*trash, StallPicture(assets, "trash"), {0.9f, 0.9f}, kTrashOrder);
     auto* sound = trash->AddComponent<engine::AudioSource>();
     sound->SetPlayOnAwake(false);
     sound->SetClip(engine::MakeNoise("trash", {.seconds = look.trashSoundSeconds,
@@ -307,7 +380,6 @@ struct CounterButtons {
 };
 
 CounterButtons BuildButtons(GameplayParts& parts, TapManager& tap) {
-    const CounterAssets& look = parts.assets.counter;
     GameObject* panel = ui::Anchored(parts.canvas, "CounterPanel", {0.5f, 0}, {0, 0}, {1280, kPanelHeight});
     CounterButtons buttons;
     const bool leftHanded = Accessibility::Read(parts.scene.world().application().Settings()).leftHanded;
@@ -317,7 +389,7 @@ CounterButtons BuildButtons(GameplayParts& parts, TapManager& tap) {
     GameObject* bowl = ui::Element(*bowlRow, "BowlButton", {0, 0}, {120, kButtonSize});
     buttons.bowl = ui::AddButton(*bowl, "", palette::kAccent);
     ui::AddPicture(*ui::Anchored(*bowl, "Picture", {0.5f, 0.5f}, {0, 18}, {48, 48}),
-                   engine::MakeEmojiSprite(look.Picture("bowlButton")));
+                   StallPicture(parts.assets, "bowlButton"));
     const LocalizedText bowlText = parts.assets.screens.Get("counter.bowl");
     GameObject* caption = ui::Anchored(*bowl, "Caption", {0.5f, 0}, {0, 10}, {116, 24});
     ui::AddLabel(*caption, Localized(bowlText), 18, Color::White)->SetBold(true);
@@ -342,7 +414,7 @@ CounterButtons BuildButtons(GameplayParts& parts, TapManager& tap) {
     for (Topping item : {Topping::Tea, Topping::OrangeJuice}) {
         const std::string name(ToppingName(item));
         engine::Button* button = ItemButton(*drinks, tap, std::string(TapManager::kButtonPrefix) + name,
-                                            engine::MakeEmojiSprite(look.Picture(name)), palette::kSky);
+                                            DrinkPicture(parts.assets, name), palette::kSky);
         const int drinkType = item == Topping::Tea ? 0 : 1;
         button->onClick.AddPersistentListener([&tap, drinkType] { tap.AddDrinks(drinkType); });
         button->gameObject().AddComponent<OwnedItemOnly>(item);
@@ -356,8 +428,9 @@ CounterButtons BuildButtons(GameplayParts& parts, TapManager& tap) {
 
 void BuildGameplayCounter(GameplayParts& parts) {
     const CounterAssets& look = parts.assets.counter;
-    BuildBoard(parts.scene, look);
-    BuildTrash(parts.scene, look);
+    BuildStall(parts.scene, parts.assets);
+    BuildBoard(parts.scene, parts.assets);
+    BuildTrash(parts.scene, parts.assets);
 
     GameObject* root = parts.scene.CreateObject("TapManager");
     root->SetTag(std::string(TapManager::kTag));
