@@ -31,8 +31,9 @@ constexpr int kBowlOrder = 10;
 constexpr int kDirtOrder = 11;
 constexpr int kBubbleOrder = 20;
 constexpr Vec2 kBowlSize{3.2f, 3.2f};
-constexpr Vec2 kDirtPosition{0, 0.05f};
-constexpr Vec2 kDirtSize{2.5f, 1.5f};
+// The dirt covers the inside of the drawn bowl, which is seen from a little above.
+constexpr Vec2 kDirtPosition{0, 0.15f};
+constexpr Vec2 kDirtSize{2.5f, 0.82f};
 constexpr Vec2 kBarPosition{0, -1.9f};
 constexpr Vec2 kBubblesPosition{0, 0.2f};
 constexpr Color kDirt = Color::FromRgba8(120, 82, 40);
@@ -108,9 +109,9 @@ void AddBubbles(GameObject& root, float rate) {
     bubbles->sprites = {engine::MakeEmojiSprite("🫧")};
 }
 
-void BuildDirtyBowl(GameObject& root, float bubbleRate) {
+void BuildDirtyBowl(GameObject& root, float bubbleRate, const engine::Sprite& picture) {
     root.SetName("DirtyBowl");
-    auto* bowl = root.AddComponent<engine::SpriteRenderer>(engine::MakeEmojiSprite("🥣"), kBowlSize);
+    auto* bowl = root.AddComponent<engine::SpriteRenderer>(picture, kBowlSize);
     bowl->preserveAspect = true;
     bowl->sortingOrder = kBowlOrder;
     auto* sound = root.AddComponent<engine::AudioSource>();
@@ -124,8 +125,9 @@ void BuildDirtyBowl(GameObject& root, float bubbleRate) {
 
 }  // namespace
 
-engine::Template MakeDirtyBowlTemplate(const BowlCleanAssets& assets) {
-    return {"DirtyBowl", false, [rate = assets.bubbleRate](GameObject& root) { BuildDirtyBowl(root, rate); }};
+engine::Template MakeDirtyBowlTemplate(const BowlCleanAssets& assets, engine::Sprite bowl) {
+    return {"DirtyBowl", false,
+            [rate = assets.bubbleRate, bowl](GameObject& root) { BuildDirtyBowl(root, rate, bowl); }};
 }
 
 }  // namespace sarvoli

@@ -74,19 +74,22 @@ GameObject* NextLevelMark(GameObject& button) {
     return mark;
 }
 
-// A level button in one look: the number on a coloured tile, the look's picture, and three stars below
+// A level button in one look: the number on a coloured tile, the look's picture (drawn when art.json draws
+// it, else its emoji), and three stars below
 // that show the best result; a lock on a level not open yet. Locked buttons are drawn greyed by the button
 // itself. The number keeps to the band between the pictures in the top corners and the stars, so even at
 // the largest text size it covers neither.
 engine::Template LevelButtonTemplate(const LevelButtonLook& look, const LevelListAssets& levels,
-                                     std::shared_ptr<const std::vector<engine::Template>> kinds) {
-    return {"LevelButton_" + look.name, false, [look, levels, kinds](GameObject& root) {
+                                     std::shared_ptr<const std::vector<engine::Template>> kinds,
+                                     engine::Sprite drawn) {
+    const engine::Sprite picture = drawn ? drawn : engine::MakeEmojiSprite(look.picture);
+    return {"LevelButton_" + look.name, false, [look, levels, kinds, picture](GameObject& root) {
                 root.SetName("LevelButton");
                 root.AddComponent<engine::RectTransform>();
                 root.AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.2f), look.colour);
                 auto* button = root.AddComponent<engine::Button>();
-                GameObject* picture = ui::Element(root, "Picture", {6, 4}, {30, 30});
-                ui::AddPicture(*picture, engine::MakeEmojiSprite(look.picture));
+                GameObject* pictureBox = ui::Element(root, "Picture", {6, 4}, {30, 30});
+                ui::AddPicture(*pictureBox, picture);
                 GameObject* number = ui::Element(root, "Number", {0, 35}, {kLevelCell.x, 44});
                 engine::Text* numberText = ui::AddLabel(*number, "", 32, Color::White);
                 numberText->SetBold(true);
@@ -143,7 +146,8 @@ void BuildLevelList(GameObject& canvas, const GameAssets& assets) {
     list->totalLevel = assets.levels.totalLevel;
     const auto kinds = LevelCustomerKinds(assets);
     for (const LevelButtonLook& look : assets.levels.looks) {
-        list->buttonPrefabs.push_back(LevelButtonTemplate(look, assets.levels, kinds));
+        list->buttonPrefabs.push_back(
+            LevelButtonTemplate(look, assets.levels, kinds, ArtAssets::Find(assets.art.title, look.name)));
     }
 }
 
@@ -256,7 +260,7 @@ void BuildMenuScene(engine::Scene& scene, const GameAssets& assets, const SceneO
     music->playMusicOnStart = true;
 
     GameObject* canvas = ui::MakeCanvas(scene, "Canvas");
-    screen_decor::AddStallBackdrop(*canvas);
+    screen_decor::AddStallBackdrop(*canvas, assets.art);
     auto* buttons = canvas->AddComponent<ButtonHelper>();
 
     BuildWallet(*canvas, texts);

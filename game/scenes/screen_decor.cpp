@@ -1,7 +1,5 @@
 #include "game/scenes/screen_decor.h"
 
-#include <fmt/format.h>
-
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -17,24 +15,28 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kAwningStripes = 10;
-constexpr float kStripeWidth = 1280.0f / kAwningStripes;
+// The street's picture keeps its proportions and covers the whole screen, a little wider than it.
+constexpr Vec2 kStreetSize{1362, 720};
+constexpr float kAwningHeight = 77;
+constexpr float kCounterHeight = 168;
+
+// A picture stretched over its element; a plain colour when the assets name none.
+void AddBackdropPicture(GameObject& element, const engine::Sprite& picture, engine::Color colour) {
+    auto* image = element.AddComponent<engine::Image>(picture, picture ? engine::Color::White : colour);
+    image->preserveAspect = false;
+}
 
 }  // namespace
 
-void AddStallBackdrop(GameObject& canvas) {
-    ui::Filling(canvas, "Sky")->AddComponent<engine::Image>(nullptr, palette::kSky);
-    for (int i = 0; i < kAwningStripes; ++i) {
-        GameObject* stripe =
-            ui::Element(canvas, fmt::format("Awning{}", i), {i * kStripeWidth, 0}, {kStripeWidth, 70});
-        stripe->AddComponent<engine::Image>(nullptr, i % 2 == 0 ? palette::kAccent : palette::kCream);
-    }
-    GameObject* counter = ui::Anchored(canvas, "Counter", {0.5f, 0}, {0, 0}, {1280, 150});
+void AddStallBackdrop(GameObject& canvas, const ArtAssets& art) {
+    AddBackdropPicture(*ui::Anchored(canvas, "Sky", {0.5f, 0.5f}, {}, kStreetSize),
+                       ArtAssets::Find(art.streets, "Day"), palette::kSky);
+    GameObject* counter = ui::Anchored(canvas, "Counter", {0.5f, 0}, {0, 0}, {1280, kCounterHeight});
     counter->GetComponent<engine::RectTransform>()->SetPivot({0.5f, 0});
-    counter->AddComponent<engine::Image>(nullptr, palette::kWood);
-    GameObject* edge = ui::Anchored(canvas, "CounterEdge", {0.5f, 0}, {0, 150}, {1280, 18});
-    edge->GetComponent<engine::RectTransform>()->SetPivot({0.5f, 0});
-    edge->AddComponent<engine::Image>(nullptr, palette::kWoodDark);
+    AddBackdropPicture(*counter, ArtAssets::Find(art.stall, "board"), palette::kWood);
+    GameObject* awning = ui::Anchored(canvas, "Awning", {0.5f, 1}, {}, {1280, kAwningHeight});
+    awning->GetComponent<engine::RectTransform>()->SetPivot({0.5f, 1});
+    AddBackdropPicture(*awning, ArtAssets::Find(art.stall, "awning"), palette::kAccent);
 }
 
 engine::Text* AddLocalizedLabel(GameObject& parent, std::string name, Vec2 anchor, Vec2 offset, Vec2 size,

@@ -27,12 +27,12 @@ void BuildTitleScene(engine::Scene& scene, const GameAssets& assets) {
     AddFirstStartCheck(scene, &PrivacyDialog::Shown);
 
     GameObject* canvas = ui::MakeCanvas(scene, "Canvas");
-    screen_decor::AddStallBackdrop(*canvas);
+    screen_decor::AddStallBackdrop(*canvas, assets.art);
     auto* screen = canvas->AddComponent<StartScreen>(&PrivacyDialog::Show);
 
-    // Above the name's line box, below the awning.
-    GameObject* picture = ui::Anchored(*canvas, "Picture", {0.5f, 0.5f}, {0, 195}, {170, 170});
-    ui::AddPicture(*picture, engine::MakeEmojiSprite("🍜"));
+    // The stall itself, the Mirot cart: above the name's line box, below the awning.
+    GameObject* picture = ui::Anchored(*canvas, "Picture", {0.5f, 0.5f}, {0, 195}, {204, 170});
+    ui::AddPicture(*picture, ArtAssets::Find(assets.art.title, "cart"));
     // Tall enough for the name's whole line box, clear of the tagline below at every text size.
     GameObject* name = ui::Anchored(*canvas, "GameName", {0.5f, 0.5f}, {0, 30}, {900, 140});
     ui::AddLabel(*name, "Sarvoli", 110, palette::kInk)->SetBold(true);
