@@ -150,6 +150,7 @@ void ReadScene(const json& root, CustomerAssets& assets, JsonFieldReader& reader
 
 void ReadFaces(const json& root, CustomerAssets& assets, JsonFieldReader& reader) {
     assets.thiefArt = OptionalText(root, "", "thiefArt", reader);
+    assets.thanksArt = OptionalText(root, "", "thanksArt", reader);
     if (!root.contains("faces")) {
         return;
     }

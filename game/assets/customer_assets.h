@@ -50,7 +50,8 @@ struct CustomerAssets {
     std::string angryFace = "😠";
     std::string eatingFace = "😋";
     CustomerFaces faces;
-    std::string thiefArt;  // the thief's drawn picture; empty: the emoji
+    std::string thiefArt;   // the thief's drawn picture; empty: the emoji
+    std::string thanksArt;  // what pops over a served customer's head; empty: nothing
 };
 
 // customers.json of `folder`; the errors name the file, the field and the value.

@@ -23,6 +23,7 @@
 #include "game/level/mirot_script.h"
 #include "game/level/order_layout.h"
 #include "game/level/patience_alarm.h"
+#include "game/presentation/pop_in.h"
 #include "game/presentation/walk_in.h"
 #include "game/scenes/palette.h"
 
@@ -57,6 +58,8 @@ constexpr float kThiefSize = 1.1f;
 constexpr Vec2 kPersonPosition{0, -0.33f};
 constexpr Vec2 kPersonSize{1.6f, 2.56f};
 constexpr float kDrawnFaceSize = 0.72f;
+constexpr Vec2 kThanksAbove{0.42f, 0.42f};  // from the face's centre
+constexpr float kThanksSize = 0.42f;
 
 // Toppings sit in two rows of four beside the bowl in the balloon, each picture 42 px on the 1280 × 720
 // screen, so a full order of eight and a drink reads as well as a short one.
@@ -226,6 +229,7 @@ Moods MoodsOf(const CustomerKind& kind, const CustomerAssets& customers) {
 
 struct BodyParts {
     GameObject* body = nullptr;
+    GameObject* thanks = nullptr;  // pops over the head when the order is served
     engine::SpriteRenderer* face = nullptr;
     engine::SpriteRenderer* figure = nullptr;  // the drawn person, or the emoji customer's shirt
     WalkIn* walk = nullptr;
@@ -250,6 +254,13 @@ BodyParts BuildBody(GameObject& root, const CustomerKind& kind, const CustomerAs
     parts.figure = Picture(*person, engine::MakeArtSprite(kind.art), kPersonSize, kBodyOrder);
     GameObject* face = Child(*parts.body, "Face", kPersonPosition + kind.faceAt);
     parts.face = Picture(*face, parts.moods.waiting, {kDrawnFaceSize, kDrawnFaceSize}, kBodyOrder + 1);
+    if (!customers.thanksArt.empty()) {
+        parts.thanks = Child(*parts.body, "Thanks", kPersonPosition + kind.faceAt + kThanksAbove);
+        Picture(*parts.thanks, engine::MakeArtSprite(customers.thanksArt), {kThanksSize, kThanksSize},
+                kBalloonOrder);
+        parts.thanks->AddComponent<PopIn>()->still = parts.walk->still;
+        parts.thanks->SetActive(false);
+    }
     return parts;
 }
 
@@ -272,6 +283,9 @@ void BuildAnimator(GameObject& root, const BodyParts& parts, const CustomerAsset
     };
     const auto pose = [parts, move, faceRest, sway](const engine::Sprite& face, Vec2 offset, float glance) {
         parts.face->sprite = face;
+        if (parts.thanks) {
+            parts.thanks->SetActive(face == parts.moods.eating);
+        }
         parts.face->gameObject().transform().SetLocalPosition(faceRest + Vec2{glance * sway, 0});
         move(offset, 1);
     };
@@ -293,6 +307,9 @@ void BuildAnimator(GameObject& root, const BodyParts& parts, const CustomerAsset
     animator->AddState({"Disappear", customers.leaveSeconds, false, "", [parts, moods, move](float t) {
                             if (parts.face->sprite == moods.eating) {
                                 parts.face->sprite = moods.happy;
+                            }
+                            if (parts.thanks) {
+                                parts.thanks->SetActive(parts.face->sprite == moods.happy && t < 0.5f);
                             }
                             const float side = parts.walk->Side();
                             move({side * 1.6f * t * t, 0.04f * std::abs(std::sin(3 * kTau * t))}, 1 - t);
