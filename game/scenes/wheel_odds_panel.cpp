@@ -27,6 +27,7 @@ using engine::Vec2;
 // Over the wheel's notice.
 constexpr int kOddsCanvasOrder = 25;
 constexpr float kRowHeight = 44;
+constexpr float kFootnoteHeight = 76;
 constexpr float kPanelWidth = 820;
 constexpr float kPrizeColumn = 30;
 constexpr float kWheelColumn = 250;
@@ -85,15 +86,14 @@ void AddSegmentRow(GameObject& card, const WheelAssets& wheel, std::size_t index
             24, palette::kInk);
 }
 
-// "Measured over 100000 spins of this very wheel:" and the command.
+// What the two columns of figures mean, in the player's words, with the number of test spins; the
+// command that measured them is for designers and lives in the docs.
 void AddFootnote(GameObject& card, const ScreenTexts& texts, const WheelOdds& odds, float top) {
     const LocalizedText format = texts.Get("wheel.oddsFootnote");
-    GameObject* note = ui::Element(card, "Footnote", {30, top}, {kPanelWidth - 60, 60});
+    GameObject* note = ui::Element(card, "Footnote", {30, top}, {kPanelWidth - 60, kFootnoteHeight});
     localized::AddLabel(*note, InBothLanguages([&](int language) {
         // Filled in by hand: a translator's stray brace must not stop the scene from being built.
-        return ReplaceAll(
-            ReplaceAll(format[static_cast<std::size_t>(language)], "{0}", std::to_string(odds.spins)), "{1}",
-            odds.command);
+        return ReplaceAll(format[static_cast<std::size_t>(language)], "{0}", std::to_string(odds.spins));
     }),
                         18, palette::kMuted, engine::TextAlign::Left)
         ->SetWrap(true);
@@ -107,7 +107,9 @@ GameObject* BuildWheelOddsPanel(engine::Scene& scene, const GameAssets& assets) 
     GameObject* shade = ui::Filling(*canvas, "OddsPanel");
     shade->AddComponent<engine::Image>(nullptr, palette::kShade);
     const float rowsTop = 84;
-    const float height = rowsTop + kRowHeight * static_cast<float>(wheel.segments.size() + 1) + 170;
+    // Room below the rows for the footnote and, under it, the close button.
+    const float height =
+        rowsTop + kRowHeight * static_cast<float>(wheel.segments.size() + 1) + kFootnoteHeight + 120;
     GameObject* card = ui::Anchored(*shade, "Panel", {0.5f, 0.5f}, {}, {kPanelWidth, height});
     card->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.05f), palette::kPaper);
     GameObject* title = ui::Element(*card, "Title", {20, 20}, {kPanelWidth - 40, 50});
@@ -118,7 +120,7 @@ GameObject* BuildWheelOddsPanel(engine::Scene& scene, const GameAssets& assets) 
     }
     const float below = rowsTop + kRowHeight * static_cast<float>(wheel.segments.size() + 1) + 10;
     AddFootnote(*card, assets.screens, wheel.odds, below);
-    GameObject* close = ui::Anchored(*card, "CloseButton", {0.5f, 0}, {0, 50}, {220, 64});
+    GameObject* close = ui::Anchored(*card, "CloseButton", {0.5f, 0}, {0, 40}, {220, 64});
     localized::AddButton(*close, assets.screens.Get("menu.close"), palette::kAccent)
         ->onClick.AddPersistentListener([shade] { shade->SetActive(false); });
     CloseOnBackKey(*shade);

@@ -176,7 +176,14 @@ TEST_F(BonusStageTest, TheOddsPanelPublishesTheMeasuredFiguresAndTheBackKeyClose
         fmt::format("{:.1f} %  ({:.1f} % – {:.1f} %)", 100 * first.share, 100 * first.low, 100 * first.high));
     const std::string footnote = Run("get /BonusStage/OddsCanvas/OddsPanel/Panel/Footnote")["text"];
     EXPECT_NE(footnote.find(std::to_string(odds.spins)), std::string::npos) << footnote;
-    EXPECT_NE(footnote.find(odds.command), std::string::npos) << footnote;
+    EXPECT_EQ(footnote.find("--wheel-odds"), std::string::npos)
+        << "the command line is for the docs: " << footnote;
+    // Each column's heading is named and explained in the note.
+    for (const char* column : {"WheelShare", "Measured"}) {
+        const std::string heading =
+            Run(std::string("get /BonusStage/OddsCanvas/OddsPanel/Panel/Header/") + column)["text"];
+        EXPECT_NE(footnote.find(heading), std::string::npos) << heading << " in " << footnote;
+    }
     Run("key back");
     Run("frames 2");
     EXPECT_EQ(Run("get /BonusStage/OddsCanvas/OddsPanel")["active"], false);
