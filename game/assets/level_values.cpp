@@ -72,8 +72,11 @@ void ReadTutorial(const json& root, JsonFieldReader& reader, LevelValues& settin
         }
         auto pictures = reader.Text(page, path, "pictures");
         auto text = reader.Text(page, path, "text");
-        if (pictures && text) {
-            settings.tutorial.push_back({std::move(*pictures), std::move(*text)});
+        auto points = reader.Text(page, path, "points");
+        if (pictures && text && points) {
+            const json* standIn = page.contains("standIn") ? &page["standIn"] : nullptr;
+            settings.tutorial.push_back({std::move(*pictures), std::move(*text), std::move(*points),
+                                         standIn ? reader.Text(page, path, "standIn").value_or("") : ""});
         }
     }
 }

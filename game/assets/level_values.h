@@ -16,6 +16,9 @@ namespace sarvoli {
 struct LevelTutorialPage {
     std::string pictures;
     std::string textKey;
+    // What the page names, for its arrow: a path from a root object of the level's scene.
+    std::string points;
+    std::string standIn;  // an emoji shown there while the thing is not on the screen yet, or empty
 };
 
 // The level scene's own values (level.json): what a level plays with when none was chosen from the list,

@@ -24,6 +24,7 @@
 #include "game/level/result_targets.h"
 #include "game/level/star_indicator.h"
 #include "game/level/start_count.h"
+#include "game/level/tutorial_pointer.h"
 #include "game/presentation/accessibility_mark.h"
 #include "game/presentation/animate_ui.h"
 #include "game/presentation/audio_trigger.h"
@@ -359,6 +360,22 @@ class HudBuilder {
         states_.tutPanel = tutorial;
     }
 
+    // The page's arrow goes and comes with its page; it stands outside the page's card, over the screen.
+    static void AddPointer(GameObject& page, const std::string& target, const std::string& standIn) {
+        GameObject* arrow = ui::Anchored(page, "Pointer", {0.5f, 0.5f}, {}, {64, 64});
+        ui::AddPicture(*arrow, engine::MakeEmojiSprite("👇"));
+        auto* pointer = page.AddComponent<TutorialPointer>();
+        pointer->target = target;
+        pointer->arrow = arrow->GetComponent<engine::RectTransform>();
+        pointer->pointsDown = engine::MakeEmojiSprite("👇");
+        pointer->pointsUp = engine::MakeEmojiSprite("👆");
+        if (!standIn.empty()) {
+            GameObject* figure = ui::Anchored(page, "StandIn", {0.5f, 0.5f}, {}, {140, 140});
+            ui::AddPicture(*figure, engine::MakeEmojiSprite(standIn), Color{1, 1, 1, 0.6f});
+            pointer->standIn = figure->GetComponent<engine::RectTransform>();
+        }
+    }
+
     GameObject* TutorialPage(GameObject& tutorial, std::size_t number, const LevelTutorialPage& page,
                              bool last) {
         GameObject* panel =
@@ -375,6 +392,7 @@ class HudBuilder {
             AddLabel(*hint, Text("tutorial.oneBowl"), 20, palette::kMuted)->SetWrap(true);
             hint->AddComponent<MirotTextDisable>();
         }
+        AddPointer(*panel, page.points, page.standIn);
         GameObject* next = ui::Anchored(*panel, "NextButton", {0.5f, 0}, {0, 52}, {220, 70});
         auto* forward = next->AddComponent<TutorialNextOverride>();
         AddButton(*next, Text(last ? "hud.go" : "tutorial.next"), palette::kGreen)

@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* kGood = R"({"minutes": 2, "turnover": [150, 200, 250], "comboThreshold": 5,
     "comboSeconds": 7.5, "comboRatio": 1.5, "gainColour": [40, 150, 60],
-    "tutorial": [{"pictures": "🥣", "text": "tutorial.bowl"}]})";
+    "tutorial": [{"pictures": "🥣", "text": "tutorial.bowl", "points": "Canvas/BowlButton"}]})";
 
 TEST(LevelValuesTest, TheShippedFileLoads) {
     const AssetResult<LevelValues> result = LoadLevelValues(SARVOLI_ASSET_DIR);
@@ -29,6 +29,7 @@ TEST(LevelValuesTest, AGoodDocumentGivesItsValues) {
     EXPECT_EQ(result.value->gainColor, engine::Color::FromRgba8(40, 150, 60));
     ASSERT_EQ(result.value->tutorial.size(), 1u);
     EXPECT_EQ(result.value->tutorial[0].textKey, "tutorial.bowl");
+    EXPECT_EQ(result.value->tutorial[0].points, "Canvas/BowlButton");
 }
 
 struct BadCase {
@@ -53,15 +54,18 @@ TEST_P(LevelValuesBadTest, ABadValueIsNamedWithTheFileAndTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, LevelValuesBadTest,
-    ::testing::Values(BadCase{"\"minutes\": 2", "\"minutes\": 0", "minutes"},
-                      BadCase{"[150, 200, 250]", "[150, 120, 250]", "turnover[1]"},
-                      BadCase{"[150, 200, 250]", "[150, 200]", "turnover"},
-                      BadCase{"[150, 200, 250]", "[0, 200, 250]", "turnover[0]"},
-                      BadCase{"\"comboThreshold\": 5", "\"comboThreshold\": 0", "comboThreshold"},
-                      BadCase{"\"comboRatio\": 1.5", "\"comboRatio\": -1", "comboRatio"},
-                      BadCase{"[40, 150, 60]", "[40, 300, 60]", "gainColour[1]"},
-                      BadCase{"[{\"pictures\": \"🥣\", \"text\": \"tutorial.bowl\"}]", "[]", "tutorial"},
-                      BadCase{"\"text\": \"tutorial.bowl\"", "\"text\": \"\"", "tutorial[0].text"}));
+    ::testing::Values(
+        BadCase{"\"minutes\": 2", "\"minutes\": 0", "minutes"},
+        BadCase{"[150, 200, 250]", "[150, 120, 250]", "turnover[1]"},
+        BadCase{"[150, 200, 250]", "[150, 200]", "turnover"},
+        BadCase{"[150, 200, 250]", "[0, 200, 250]", "turnover[0]"},
+        BadCase{"\"comboThreshold\": 5", "\"comboThreshold\": 0", "comboThreshold"},
+        BadCase{"\"comboRatio\": 1.5", "\"comboRatio\": -1", "comboRatio"},
+        BadCase{"[40, 150, 60]", "[40, 300, 60]", "gainColour[1]"},
+        BadCase{"[{\"pictures\": \"🥣\", \"text\": \"tutorial.bowl\", \"points\": \"Canvas/BowlButton\"}]",
+                "[]", "tutorial"},
+        BadCase{"\"text\": \"tutorial.bowl\"", "\"text\": \"\"", "tutorial[0].text"},
+        BadCase{"\"points\": \"Canvas/BowlButton\"", "\"points\": \"\"", "tutorial[0].points"}));
 
 }  // namespace
 }  // namespace sarvoli
