@@ -8,6 +8,7 @@
 #include "game/core/localized_text.h"
 #include "game/core/topping.h"
 #include "game/model/item_progress.h"
+#include "game/model/shop_offer.h"
 
 namespace sarvoli {
 
@@ -35,7 +36,7 @@ class Toppings : public ItemProgress {
     };
 
     static constexpr std::size_t kTableSize = 6;
-    static constexpr std::size_t kFirstPurchaseIndex = 5;
+    static constexpr std::size_t kFirstPurchaseIndex = kFirstPurchasePlace;
 
     Toppings() = default;
     explicit Toppings(Definition definition);
