@@ -2,23 +2,21 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "game/core/save_codec.h"
 
 namespace sarvoli {
 
 namespace {
 
-bool AnyAboveZero(const std::map<std::string, int>& values) {
-    return std::ranges::any_of(values, [](const auto& entry) { return entry.second > 0; });
-}
-
-bool BoughtAnItem(const SavedData& record, const std::vector<Toppings>& catalogue) {
-    return std::ranges::any_of(catalogue, [&record](const Toppings& item) {
-        const auto owned = record.toppings.find(std::string(item.Name()));
-        return item.UnlockPrice() > 0 && owned != record.toppings.end() && owned->second;
-    });
+// The items a player pays money for: owning one of them is progress, owning a free one is not.
+std::vector<std::string> SoldForMoney(const std::vector<Toppings>& catalogue) {
+    std::vector<std::string> names;
+    for (const Toppings& item : catalogue) {
+        if (item.UnlockPrice() > 0) {
+            names.emplace_back(item.Name());
+        }
+    }
+    return names;
 }
 
 }  // namespace
@@ -28,12 +26,6 @@ std::optional<std::string> PlayedTimeProblem(double seconds) {
         return std::nullopt;
     }
     return fmt::format("its played time {} s is not a real one", seconds);
-}
-
-bool HoldsProgress(const SavedData& record, const std::vector<Toppings>& catalogue) {
-    return record.levelFinished > 1 || AnyAboveZero(record.starsAchieved) ||
-           BoughtAnItem(record, catalogue) || AnyAboveZero(record.currentAmountLevel) ||
-           AnyAboveZero(record.currentRefillTimeLevel) || record.maxBowl > 1 || !record.nextBuyTimer.empty();
 }
 
 CloudCopy JudgeCloudCopy(double playedSeconds, std::span<const std::uint8_t> bytes,
@@ -51,7 +43,7 @@ CloudCopy JudgeCloudCopy(double playedSeconds, std::span<const std::uint8_t> byt
     if (std::optional<std::string> problem = PlayedTimeProblem(decoded.record->totalTimePlayed)) {
         return {std::nullopt, "in its record, " + *problem};
     }
-    if (!HoldsProgress(*decoded.record, catalogue)) {
+    if (!HoldsProgress(*decoded.record, SoldForMoney(catalogue))) {
         return {std::nullopt, "the record holds no progress"};
     }
     return {std::move(decoded.record), {}, decoded.skipped.size()};

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <span>
+#include <string>
+
+#include "game/model/saved_data.h"
+
 namespace sarvoli {
 
 // No one plays a game for a hundred years: a played time beyond it, below zero or not a number at all
@@ -8,6 +13,11 @@ inline constexpr double kMaxPlayedSeconds = 100.0 * 365.25 * 24 * 60 * 60;
 
 // Whether `seconds` can be the played time of a real game.
 bool PlausiblePlayedTime(double seconds);
+
+// Whether a record holds anything a player made: a level finished, a star, an item bought with money (one
+// named in `soldForMoney`), an upgrade or a bowl set, or a purchase still running. A record without any of
+// it (an empty map decodes to one) would only take the player's own progress away.
+bool HoldsProgress(const SavedData& record, std::span<const std::string> soldForMoney);
 
 // The cloud's version of the saved game as a save point finds it, before its bytes are read.
 struct CloudVersion {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace sarvoli {
 namespace {
@@ -60,6 +62,68 @@ TEST(CloudWriteTest, AVersionPlayedLongerStaysUnlessItIsDamaged) {
     EXPECT_EQ(CloudWriteAfterReading(CloudCopyRead::Failed), CloudWrite::Keep)
         << "unread is not known damaged";
     EXPECT_EQ(CloudWriteAfterReading(CloudCopyRead::Damaged), CloudWrite::WriteOverDamaged);
+}
+
+TEST(CloudWriteTest, ARecordHoldsProgressWhenThePlayerMadeAnythingAtAll) {
+    const std::vector<std::string> soldForMoney = {"Kerupuk", "Emping"};
+    const auto with = [](auto change) {
+        SavedData record;
+        record.levelFinished = 1;
+        record.maxBowl = 1;
+        change(record);
+        return record;
+    };
+    struct Case {
+        const char* name;
+        SavedData record;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"nothing", with([](SavedData&) {}), false},
+        {"an empty map's record", SavedData{}, false},
+        {"a level finished", with([](SavedData& r) { r.levelFinished = 2; }), true},
+        {"a star", with([](SavedData& r) {
+             r.starsAchieved = {{"Level1", 0}, {"Level2", 1}};
+         }),
+         true},
+        {"no star yet", with([](SavedData& r) {
+             r.starsAchieved = {{"Level1", 0}};
+         }),
+         false},
+        {"an item bought", with([](SavedData& r) {
+             r.toppings = {{"Emping", true}};
+         }),
+         true},
+        {"an item not bought", with([](SavedData& r) {
+             r.toppings = {{"Emping", false}};
+         }),
+         false},
+        {"a free item", with([](SavedData& r) {
+             r.toppings = {{"Mirot", true}};
+         }),
+         false},
+        {"a stock upgrade", with([](SavedData& r) {
+             r.currentAmountLevel = {{"Mirot", 1}};
+         }),
+         true},
+        {"a refill upgrade", with([](SavedData& r) {
+             r.currentRefillTimeLevel = {{"Mirot", 1}};
+         }),
+         true},
+        {"levels at zero", with([](SavedData& r) {
+             r.currentAmountLevel = {{"Mirot", 0}};
+         }),
+         false},
+        {"a second bowl", with([](SavedData& r) { r.maxBowl = 2; }), true},
+        {"a purchase running", with([](SavedData& r) {
+             r.nextBuyTimer = {{"Mangkok", {}}};
+         }),
+         true},
+        {"money alone", with([](SavedData& r) { r.money = 5000; }), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HoldsProgress(c.record, soldForMoney), c.holds) << c.name;
+    }
 }
 
 }  // namespace
