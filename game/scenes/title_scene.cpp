@@ -1,4 +1,5 @@
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "game/core/start_screen.h"
@@ -18,6 +19,12 @@ namespace sarvoli {
 namespace ui = engine::ui_builder;
 using engine::GameObject;
 
+namespace {
+
+constexpr engine::Color kPlate = engine::Color::FromRgba8(255, 246, 229, 215);
+
+}  // namespace
+
 void BuildTitleScene(engine::Scene& scene, const GameAssets& assets) {
     const ScreenTexts& texts = assets.screens;
     auto* music = scene.CreateObject("MenuMusic")->AddComponent<AudioTrigger>();
@@ -33,6 +40,9 @@ void BuildTitleScene(engine::Scene& scene, const GameAssets& assets) {
     // The stall itself, the Mirot cart: above the name's line box, below the awning.
     GameObject* picture = ui::Anchored(*canvas, "Picture", {0.5f, 0.5f}, {0, 195}, {204, 170});
     ui::AddPicture(*picture, ArtAssets::Find(assets.art.title, "cart"));
+    // A light plate under the name and the tagline keeps them readable over the street.
+    GameObject* plate = ui::Anchored(*canvas, "NamePlate", {0.5f, 0.5f}, {0, -5}, {980, 230});
+    ui::AddPicture(*plate, ui::RoundedBox(engine::Color::White, 0.25f), kPlate)->preserveAspect = false;
     // Tall enough for the name's whole line box, clear of the tagline below at every text size.
     GameObject* name = ui::Anchored(*canvas, "GameName", {0.5f, 0.5f}, {0, 30}, {900, 140});
     ui::AddLabel(*name, "Sarvoli", 110, palette::kInk)->SetBold(true);
