@@ -131,7 +131,7 @@ void BuildBowlCleaningScene(engine::Scene& scene, const GameAssets& assets) {
     game->inDur = values.inDur;
     game->outDur = values.outDur;
     game->resultMsg = values.resultMsg;
-    game->bowlTemplate = MakeDirtyBowlTemplate(values, ArtAssets::Find(assets.art.stall, "bowlButton"));
+    game->bowlTemplate = MakeDirtyBowlTemplate(values, ArtAssets::Find(assets.art.stall, "washBowl"));
 
     GameObject* canvas = ui::MakeCanvas(scene, "Canvas");
     BuildTopBar(*canvas, values, *game);
