@@ -1,8 +1,8 @@
 // The combo banner through a played level: the bot plays level 1 with its combos, and on every frame the
 // banner shows, its rectangle on the 1280 × 720 screen must leave every order balloon, customer and bowl
-// uncovered, in both languages and at the smallest and largest text size; its texts fit their places.
-// The screen with the banner standing beside the most order balloons is drawn to a picture in the test's
-// folder, "combo-banner/".
+// uncovered; on every frame no panel of the level covers an order balloon, nor one balloon the other, in both
+// languages and at the smallest and largest text size; its texts fit their places. The screen with the banner
+// standing beside the most order balloons is drawn to a picture in the test's folder, "combo-banner/".
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -97,6 +97,47 @@ class ComboBannerTest : public testkit::BootedLevelFixture,
         return covered;
     }
 
+    // What covers an order balloon on this frame besides the banner: the level's panels (the top bar's
+    // plaques, the pause button, the counter's row of buttons) and the other customer's balloon.
+    std::vector<std::string> BalloonsCovered() {
+        std::vector<std::pair<std::string, ScreenRect>> clouds;
+        for (CustomerScript* customer : game->world().FindObjectsOfType<CustomerScript>()) {
+            const GameObject* cloud =
+                customer->gameObject().Find(std::string(CustomerScript::kBalloonName) + "/Cloud");
+            if (cloud && cloud->ActiveInHierarchy()) {
+                if (const std::optional<ScreenRect> rect = rectOf(*cloud)) {
+                    clouds.emplace_back(customer->gameObject().Name(), *rect);
+                }
+            }
+        }
+        std::vector<std::string> covered;
+        for (const char* path : kPanelPaths) {
+            const GameObject* panel = Find(path);
+            const std::optional<ScreenRect> rect =
+                panel && panel->ActiveInHierarchy() ? rectOf(*panel) : std::nullopt;
+            for (const auto& [customer, cloud] : clouds) {
+                if (rect && Overlap(*rect, cloud)) {
+                    covered.push_back(fmt::format("frame {}: {} {} covers the order balloon of {} {}",
+                                                  game->Frame(), path, Describe(*rect), customer,
+                                                  Describe(cloud)));
+                }
+            }
+        }
+        for (std::size_t i = 0; i < clouds.size(); ++i) {
+            for (std::size_t j = i + 1; j < clouds.size(); ++j) {
+                if (Overlap(clouds[i].second, clouds[j].second)) {
+                    covered.push_back(fmt::format("frame {}: the order balloons of {} and {} overlap",
+                                                  game->Frame(), clouds[i].first, clouds[j].first));
+                }
+            }
+        }
+        return covered;
+    }
+
+    static constexpr const char* kPanelPaths[] = {
+        "/Gameplay/Canvas/TopBar/Money", "/Gameplay/Canvas/TopBar/Timer", "/Gameplay/Canvas/TopBar/StarBar",
+        "/Gameplay/Canvas/TopBar/Combo", "/Gameplay/Canvas/PauseButton",  "/Gameplay/Canvas/CounterPanel"};
+
     int BalloonsShown() const {
         int shown = 0;
         for (CustomerScript* customer : game->world().FindObjectsOfType<CustomerScript>()) {
@@ -110,7 +151,7 @@ class ComboBannerTest : public testkit::BootedLevelFixture,
     std::function<std::optional<ScreenRect>(const GameObject&)> rectOf;
 };
 
-TEST_P(ComboBannerTest, TheBannerNeverCoversAnOrderBalloonACustomerOrABowl) {
+TEST_P(ComboBannerTest, NeitherTheBannerNorAPanelEverCoversAnOrderBalloon) {
     Play();
     bot::LevelBot player(game->world());
     int bannerFrames = 0;
@@ -120,6 +161,9 @@ TEST_P(ComboBannerTest, TheBannerNeverCoversAnOrderBalloonACustomerOrABowl) {
     for (int frame = 0; frame < 30 * 200 && Level()->gameState != GameState::END; ++frame) {
         player.Step();
         game->Frames(1);
+        for (std::string& line : BalloonsCovered()) {
+            covered.push_back(std::move(line));
+        }
         const GameObject* banner = Find(kBannerPath);
         ASSERT_NE(banner, nullptr);
         if (!banner->ActiveInHierarchy()) {
