@@ -362,15 +362,16 @@ engine::Text* AddStock(GameObject& button) {
     return text;
 }
 
-// Where the three groups of the bottom row start, canvas units from the left. The left-handed layout
-// mirrors the row: the drinks at the left end, the bowl button at the right; the items keep their order.
+// Where the three groups of the bottom row start, canvas units from the left. The left-handed layout puts
+// the bowl button at the right end and the items at the left; the drinks stay under their machines, so
+// each drink button is beside the machine it pours from in either layout.
 struct RowPlaces {
     float bowl;
     float items;
     float drinks;
 };
 constexpr RowPlaces kRightHandedRow{16, 150, 1010};
-constexpr RowPlaces kLeftHandedRow{1144, 280, 16};
+constexpr RowPlaces kLeftHandedRow{1152, 92, 938};
 
 struct CounterButtons {
     engine::Button* bowl = nullptr;

@@ -183,11 +183,12 @@ TEST_F(CounterLayoutTest, TheUsualCounterHasTheBowlButtonLeftAndTheDrinksRight) 
     EXPECT_LT(Right(Rect("Button_Tea")), Rect("Button_OrangeJuice").x);
 }
 
-TEST_F(CounterLayoutTest, TheLeftHandedCounterHasTheDrinksLeftAndTheBowlButtonRight) {
+TEST_F(CounterLayoutTest, TheLeftHandedCounterHasTheItemsLeftAndTheBowlButtonRight) {
     Build(true);
     EXPECT_LT(Right(Rect("Button_Tea")), Rect("Button_OrangeJuice").x);
-    EXPECT_LT(Right(Rect("Button_OrangeJuice")), Rect("Items").x);
-    EXPECT_LT(Right(Rect("Items")), Rect("BowlButton").x);
+    EXPECT_LT(Rect("Items").x + 8 * 96 + 7 * 10, Rect("Button_Tea").x)
+        << "the item buttons end before the drinks";
+    EXPECT_LT(Right(Rect("Button_OrangeJuice")), Rect("BowlButton").x);
     EXPECT_LE(Right(Rect("BowlButton")), 1280) << "still on the screen";
     EXPECT_GE(Rect("Button_Tea").x, 0);
 }

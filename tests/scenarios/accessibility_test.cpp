@@ -133,12 +133,17 @@ TEST_F(AccessibilityScenarioTest, TheResultOfALevelAtTheUsualPaceSaysNothingOfTh
     EXPECT_EQ(driver->Run("get /Gameplay/HudOverlay/ResultCanvas/Panel/RelaxedNote")["active"], false);
 }
 
-TEST_F(AccessibilityScenarioTest, InTheLeftHandedLayoutTheDrinkButtonsLieLeftOfTheBowlButton) {
+// A left-handed player still finds each drink's button under the machine that pours it.
+TEST_F(AccessibilityScenarioTest, InTheLeftHandedLayoutEachDrinkButtonStaysBesideItsMachine) {
     Launch({.leftHanded = true});
     const auto bowl = Rect("//BowlButton");
-    for (std::string_view drink : {"//Button_Tea", "//Button_OrangeJuice"}) {
-        const auto cup = Rect(drink);
-        EXPECT_LT(cup[0] + cup[2], bowl[0]) << drink;
+    for (std::string_view drink : {"Tea", "OrangeJuice"}) {
+        const auto button = Rect("//Button_" + std::string(drink));
+        const auto machine = Rect("//" + std::string(drink) + "Dispenser");
+        const double middle = button[0] + button[2] / 2;
+        EXPECT_GT(middle, machine[0]) << drink;
+        EXPECT_LT(middle, machine[0] + machine[2]) << drink;
+        EXPECT_LT(button[0] + button[2], bowl[0]) << drink;
     }
 }
 
