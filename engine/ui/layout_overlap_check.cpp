@@ -88,8 +88,9 @@ const GameObject* ControlAt(UiSystem& ui, Vec2 point) {
 }
 
 bool IsPicture(const Image& image) {
-    return image.sprite && (image.sprite->kind == SpriteRecipe::Kind::Emoji ||
-                            image.sprite->kind == SpriteRecipe::Kind::Image);
+    return image.sprite &&
+           (image.sprite->kind == SpriteRecipe::Kind::Emoji ||
+            image.sprite->kind == SpriteRecipe::Kind::Image || image.sprite->kind == SpriteRecipe::Kind::Art);
 }
 
 std::string PathOf(const GameObject* object) {

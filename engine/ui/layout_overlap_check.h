@@ -12,7 +12,7 @@ class World;
 
 enum class LayoutOverlapKind {
     Controls,       // two controls a finger can reach share screen space: a tap may land on the wrong one
-    TextOnPicture,  // a text's lines cover a picture (an emoji or an image) beside it
+    TextOnPicture,  // a text's lines cover a picture (an emoji, an image or drawn art) beside it
 };
 
 // Two things on the screen that should stand apart and do not.

@@ -40,13 +40,13 @@ void BuildTitleScene(engine::Scene& scene, const GameAssets& assets) {
     // The stall itself, the Mirot cart: above the name's line box, below the awning.
     GameObject* picture = ui::Anchored(*canvas, "Picture", {0.5f, 0.5f}, {0, 195}, {204, 170});
     ui::AddPicture(*picture, ArtAssets::Find(assets.art.title, "cart"));
-    // A light plate under the name and the tagline keeps them readable over the street.
+    // The name and the tagline stand on a light plate, which keeps them readable over the street.
     GameObject* plate = ui::Anchored(*canvas, "NamePlate", {0.5f, 0.5f}, {0, -5}, {980, 230});
     ui::AddPicture(*plate, ui::RoundedBox(engine::Color::White, 0.25f), kPlate)->preserveAspect = false;
     // Tall enough for the name's whole line box, clear of the tagline below at every text size.
-    GameObject* name = ui::Anchored(*canvas, "GameName", {0.5f, 0.5f}, {0, 30}, {900, 140});
+    GameObject* name = ui::Anchored(*plate, "GameName", {0.5f, 0.5f}, {0, 35}, {900, 140});
     ui::AddLabel(*name, "Sarvoli", 110, palette::kInk)->SetBold(true);
-    screen_decor::AddLocalizedLabel(*canvas, "Tagline", {0.5f, 0.5f}, {0, -72}, {900, 54},
+    screen_decor::AddLocalizedLabel(*plate, "Tagline", {0.5f, 0.5f}, {0, -67}, {900, 54},
                                     texts.Get("title.tagline"), 34, palette::kWoodDark);
 
     GameObject* start = ui::Anchored(*canvas, "StartButton", {0.5f, 0}, {0, 75}, {320, 96});

@@ -67,5 +67,19 @@ TEST_F(LayoutOverlapTest, ATextOverAPictureBesideItIsFoundButNotOverItsOwnBackgr
     EXPECT_EQ(found[0].second, &picture);
 }
 
+// A drawn item is a picture as much as its emoji was: a stock number may not cover it either.
+TEST_F(LayoutOverlapTest, ATextOverADrawnPictureBesideItIsFound) {
+    GameObject& button = MakeButton(canvas, {100, 100}, {120, 120}, "Item");
+    GameObject& picture = ui_test::MakeTopLeft(&button, {10, 10}, {60, 60}, "Picture")->gameObject();
+    picture.AddComponent<Image>(MakeArtSprite("item-kerupuk"));
+    GameObject& stock = ui_test::MakeTopLeft(&button, {30, 30}, {40, 40}, "Stock")->gameObject();
+    stock.AddComponent<Text>("6", 20.0f);
+    harness.Frames(1);
+    const std::vector<LayoutOverlap> found = FindLayoutOverlaps(harness.world());
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].kind, LayoutOverlapKind::TextOnPicture);
+    EXPECT_EQ(found[0].second, &picture);
+}
+
 }  // namespace
 }  // namespace engine

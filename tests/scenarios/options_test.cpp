@@ -100,7 +100,7 @@ TEST_F(OptionsScenario, TheMenuSpeaksIndonesianAfterTheLanguageIsChanged) {
     Run(std::string("tap ") + kOptionPanel + "/CloseButton");
     Run("tap /MenuScreen/Canvas/NavigationBar/BackButton");
     Run("wait //StartButton 2");
-    EXPECT_EQ(TextAt("/TitleScreen/Canvas/Tagline"), "Warung Mirot yang selalu ramai");
+    EXPECT_EQ(TextAt("/TitleScreen/Canvas/NamePlate/Tagline"), "Warung Mirot yang selalu ramai");
     Run("tap //StartButton");
     Run("wait /MenuScreen/Canvas/NavigationBar/BackButton 2");
     EXPECT_EQ(TextAt("/MenuScreen/Canvas/NavigationBar/BackButton/Label"), "Kembali");
