@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -20,10 +21,11 @@ bool IsNumberFrom(const json& value, double min) {
     return value.is_number() && std::isfinite(value.get<double>()) && value.get<double>() >= min;
 }
 
-// `size` numbers, none below `min`.
-std::optional<std::vector<float>> ReadNumbers(const json& root, std::string_view key, std::size_t size,
-                                              double min, JsonFieldReader& reader) {
-    const json* list = reader.Array(root, "", key);
+// `size` numbers, none below `min`, in the member `key` of the object at `path`.
+std::optional<std::vector<float>> ReadNumbersAt(const json& object, std::string_view path,
+                                                std::string_view key, std::size_t size, double min,
+                                                JsonFieldReader& reader) {
+    const json* list = reader.Array(object, path, key);
     if (!list) {
         return std::nullopt;
     }
@@ -32,8 +34,8 @@ std::optional<std::vector<float>> ReadNumbers(const json& root, std::string_view
         good = good && IsNumberFrom(value, min);
     }
     if (!good) {
-        reader.Fail(
-            key, fmt::format("is {}, needs {} numbers of at least {}", engine::JsonStart(*list), size, min));
+        reader.Fail(JsonFieldReader::Join(path, key), fmt::format("is {}, needs {} numbers of at least {}",
+                                                                  engine::JsonStart(*list), size, min));
         return std::nullopt;
     }
     std::vector<float> numbers;
@@ -41,6 +43,11 @@ std::optional<std::vector<float>> ReadNumbers(const json& root, std::string_view
         numbers.push_back(value.get<float>());
     }
     return numbers;
+}
+
+std::optional<std::vector<float>> ReadNumbers(const json& root, std::string_view key, std::size_t size,
+                                              double min, JsonFieldReader& reader) {
+    return ReadNumbersAt(root, "", key, size, min, reader);
 }
 
 // Key points [time, value] in rising time, values from 0 to 1.
@@ -123,6 +130,57 @@ std::vector<LevelButtonLook> ReadLooks(const json& root, JsonFieldReader& reader
     return looks;
 }
 
+std::optional<ListedLevel> ReadListedLevel(const json& record, const std::string& path,
+                                           JsonFieldReader& reader) {
+    if (!record.is_object()) {
+        reader.Fail(path, fmt::format("is {}, needs an object", engine::JsonStart(record)));
+        return std::nullopt;
+    }
+    const auto minutes = reader.NumberAbove(record, path, "minutes", 0);
+    const auto turnover = ReadNumbersAt(record, path, "turnover", 3, 1, reader);
+    const auto delay = ReadNumbersAt(record, path, "delayTimer", 2, 0, reader);
+    const auto patience = reader.NumberAbove(record, path, "waitingFactor", 0);
+    if (!minutes || !turnover || !delay || !patience) {
+        return std::nullopt;
+    }
+    if (!std::ranges::is_sorted(*turnover)) {
+        reader.Fail(JsonFieldReader::Join(path, "turnover"),
+                    fmt::format("is {}, needs the three thresholds in rising order",
+                                engine::JsonStart(record.at("turnover"))));
+        return std::nullopt;
+    }
+    ListedLevel level;
+    level.minutes = static_cast<float>(*minutes);
+    std::ranges::copy(*turnover, level.turnover.begin());
+    level.delayTimer = *delay;
+    level.waitingFactor = static_cast<float>(*patience);
+    return level;
+}
+
+// The optional "levels": each level's own values, at most one entry a level.
+std::vector<ListedLevel> ReadListedLevels(const json& root, std::int64_t totalLevel,
+                                          JsonFieldReader& reader) {
+    std::vector<ListedLevel> listed;
+    if (!root.contains("levels")) {
+        return listed;
+    }
+    const json* list = reader.Array(root, "", "levels");
+    if (!list) {
+        return listed;
+    }
+    if (static_cast<std::int64_t>(list->size()) > totalLevel) {
+        reader.Fail("levels",
+                    fmt::format("has {} entries, needs at most totalLevel ({})", list->size(), totalLevel));
+        return listed;
+    }
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        if (auto level = ReadListedLevel((*list)[i], JsonFieldReader::Index("levels", i), reader)) {
+            listed.push_back(std::move(*level));
+        }
+    }
+    return listed;
+}
+
 std::optional<LevelListAssets> ReadLevelListAssets(const json& root, JsonFieldReader& reader) {
     LevelListAssets assets;
     const auto total = reader.Int(root, "", "totalLevel", 1, kMaxLevels);
@@ -134,6 +192,7 @@ std::optional<LevelListAssets> ReadLevelListAssets(const json& root, JsonFieldRe
     const auto curve = ReadCurve(root, reader);
     assets.customerKinds = ReadKindNames(root, reader);
     assets.looks = ReadLooks(root, reader);
+    assets.listed = ReadListedLevels(root, total.value_or(kMaxLevels), reader);
     if (!total || !maxLevel || !maxMinutes || !turnover || !delay || !emit || !curve) {
         return std::nullopt;
     }
@@ -148,6 +207,21 @@ std::optional<LevelListAssets> ReadLevelListAssets(const json& root, JsonFieldRe
 }
 
 }  // namespace
+
+AutoLevelValues LevelValuesOf(const LevelListAssets& levels, int level, float templateMinutes) {
+    const DifficultyScales scales{levels.difficulty, levels.maxLevel, levels.maxMinutes, levels.maxTurnover,
+                                  levels.maxDelay};
+    AutoLevelValues values = AutoLevelValuesFor(level, scales, templateMinutes);
+    if (level < 1 || static_cast<std::size_t>(level) > levels.listed.size()) {
+        return values;
+    }
+    const ListedLevel& listed = levels.listed[static_cast<std::size_t>(level - 1)];
+    values.minutes = listed.minutes;
+    values.turnover = listed.turnover;
+    values.delayTimer = listed.delayTimer;
+    values.waitingFactor = listed.waitingFactor;
+    return values;
+}
 
 AssetResult<LevelListAssets> ParseLevelListAssets(std::string_view document, const std::string& file) {
     return ParseAssetDocument<LevelListAssets>(document, file, &ReadLevelListAssets);

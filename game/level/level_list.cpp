@@ -18,8 +18,14 @@ void LevelList::Start() {
             return;  // the list's scene is going away
         }
         button->transform().SetLocalScale({1, 1});
-        if (auto* settings = button->GetComponent<LevelSettings>()) {
-            settings->difficultyLevel = level;
+        auto* settings = button->GetComponent<LevelSettings>();
+        if (!settings) {
+            continue;
+        }
+        settings->difficultyLevel = level;
+        if (static_cast<std::size_t>(level) <= levelValues.size()) {
+            settings->useAutoSettings = false;
+            settings->TakeValues(levelValues[static_cast<std::size_t>(level - 1)]);
         }
     }
 }

@@ -36,7 +36,10 @@ void LevelSettings::ShowPlayable() {
 
 void LevelSettings::ApplyAutoSettings() {
     const DifficultyScales scales{difficulyGraph, maxLevel, maxMinutes, maxTurnover, maxDelay};
-    AutoLevelValues values = AutoLevelValuesFor(difficultyLevel, scales, minutes);
+    TakeValues(AutoLevelValuesFor(difficultyLevel, scales, minutes));
+}
+
+void LevelSettings::TakeValues(AutoLevelValues values) {
     difficultyFloat = values.difficultyFloat;
     levelName = std::move(values.levelName);
     gameObject().SetName(levelName);

@@ -43,6 +43,8 @@ class LevelSettings : public engine::Component {
 
     // The button's action: hands the level over and opens it. Starting a level costs nothing.
     void SetLevelDiff();
+    // Names the button after its level and takes the level's values, automatic or the list's own.
+    void TakeValues(AutoLevelValues values);
 
   protected:
     void Start() override;

@@ -31,9 +31,7 @@ void ApplyLevelListValues(LevelSettings& settings, const LevelListAssets& levels
 
 LevelDifficulty LevelHandOver(const GameAssets& assets, int level) {
     const LevelListAssets& levels = assets.levels;
-    const DifficultyScales scales{levels.difficulty, levels.maxLevel, levels.maxMinutes, levels.maxTurnover,
-                                  levels.maxDelay};
-    AutoLevelValues values = AutoLevelValuesFor(level, scales, LevelSettings().minutes);
+    AutoLevelValues values = LevelValuesOf(levels, level, LevelSettings().minutes);
     LevelDifficulty record;
     record.levelName = std::move(values.levelName);
     record.currentLevel = level;

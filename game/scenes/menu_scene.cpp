@@ -144,6 +144,9 @@ void BuildLevelList(GameObject& canvas, const GameAssets& assets) {
     auto* list = frame->AddComponent<LevelList>();
     list->parentGroup = content;
     list->totalLevel = assets.levels.totalLevel;
+    for (int level = 1; static_cast<std::size_t>(level) <= assets.levels.listed.size(); ++level) {
+        list->levelValues.push_back(LevelValuesOf(assets.levels, level, LevelSettings().minutes));
+    }
     const auto kinds = LevelCustomerKinds(assets);
     for (const LevelButtonLook& look : assets.levels.looks) {
         list->buttonPrefabs.push_back(

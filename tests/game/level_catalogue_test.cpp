@@ -146,5 +146,35 @@ TEST_F(LevelButtonTest, TheListMakesOneNumberedButtonPerLevel) {
     }
 }
 
+TEST_F(LevelButtonTest, TheListGivesALevelItsOwnValuesWithAutomaticSettingsOff) {
+    GameObject* grid = world().CreateObject("Grid");
+    auto* list = world().CreateObject("LevelList")->AddComponent<LevelList>();
+    list->parentGroup = grid;
+    list->totalLevel = 2;
+    list->buttonPrefabs.push_back({"Plain", false, [](GameObject& root) {
+                                       root.AddComponent<LevelSettings>()->difficulyGraph = StraightCurve();
+                                   }});
+    AutoLevelValues own;
+    own.levelName = LevelNameOf(1);
+    own.minutes = 2.05f;
+    own.turnover = {80, 120, 160};
+    own.delayTimer = {3, 4.5f};
+    own.waitingFactor = 1.4f;
+    list->levelValues.push_back(own);
+    harness().Frames(2);
+    ASSERT_EQ(grid->ChildCount(), 2u);
+    const auto* listed = grid->Child(0)->GetComponent<LevelSettings>();
+    EXPECT_FALSE(listed->useAutoSettings);
+    EXPECT_EQ(grid->Child(0)->Name(), "Level01");
+    EXPECT_FLOAT_EQ(listed->minutes, 2.05f);
+    EXPECT_EQ(listed->turnover, own.turnover);
+    EXPECT_EQ(listed->delayTimer, own.delayTimer);
+    EXPECT_FLOAT_EQ(listed->waitingFactor, 1.4f);
+    const auto* automatic = grid->Child(1)->GetComponent<LevelSettings>();
+    EXPECT_TRUE(automatic->useAutoSettings) << "a level the list has no values for follows the curve";
+    EXPECT_EQ(grid->Child(1)->Name(), "Level02");
+    EXPECT_FLOAT_EQ(automatic->minutes, 2);
+}
+
 }  // namespace
 }  // namespace sarvoli

@@ -21,11 +21,29 @@ TEST(LevelListAssetsTest, TheShippedListHasAHundredLevelsOfKnownKinds) {
     }
 }
 
+TEST(LevelListAssetsTest, ListedLevelsTakeTheirOwnValuesAndTheRestFollowTheCurve) {
+    LevelListAssets levels;
+    levels.difficulty = DifficultyCurve({{0, 0}, {1, 1}});
+    levels.listed.push_back(
+        {.minutes = 2.1f, .turnover = {90, 130, 170}, .delayTimer = {3, 4}, .waitingFactor = 1.4f});
+    const AutoLevelValues first = LevelValuesOf(levels, 1, 9);
+    EXPECT_EQ(first.levelName, "Level01");
+    EXPECT_FLOAT_EQ(first.minutes, 2.1f);
+    EXPECT_EQ(first.turnover, (std::array<float, 3>{90, 130, 170}));
+    EXPECT_EQ(first.delayTimer, (std::vector<float>{3, 4}));
+    EXPECT_FLOAT_EQ(first.waitingFactor, 1.4f);
+    const AutoLevelValues fiftieth = LevelValuesOf(levels, 50, 9);
+    EXPECT_EQ(fiftieth.levelName, "Level50");
+    EXPECT_FLOAT_EQ(fiftieth.minutes, 2.66f) << "beyond the listed levels the length table holds";
+    EXPECT_FLOAT_EQ(fiftieth.turnover[2], 250);
+}
+
 TEST(LevelListAssetsTest, BadValuesAreNamed) {
     const std::string good = R"({"totalLevel": 100, "maxLevel": 100, "maxMinutes": 4,
         "maxTurnover": [300, 400, 500], "maxDelay": [2, 3], "difficulty": [[0, 0.1], [1, 1]],
         "customerKinds": ["Bapak"], "emitTimer": [2, 4],
-        "looks": [{"name": "A", "colour": "#E26E3C", "picture": "🍜"}]})";
+        "looks": [{"name": "A", "colour": "#E26E3C", "picture": "🍜"}],
+        "levels": [{"minutes": 2, "turnover": [100, 140, 180], "delayTimer": [3, 4], "waitingFactor": 1.5}]})";
     ASSERT_TRUE(ParseLevelListAssets(good, "levels.json").Ok());
     struct Case {
         std::string from, to, error;
@@ -38,6 +56,11 @@ TEST(LevelListAssetsTest, BadValuesAreNamed) {
         {R"(["Bapak"])", R"([])", "customerKinds is empty"},
         {R"("#E26E3C")", R"("orange")", "looks[0].colour is \"orange\""},
         {R"("emitTimer": [2, 4])", R"("emitTimer": [-2, 4])", "emitTimer"},
+        {R"("minutes": 2)", R"("minutes": 0)", "levels[0].minutes"},
+        {R"([100, 140, 180])", R"([100, 180, 140])", "levels[0].turnover is [100,180,140], needs the three"},
+        {R"([3, 4])", R"([3])", "levels[0].delayTimer is [3], needs 2 numbers"},
+        {R"("waitingFactor": 1.5)", R"("waitingFactor": -1)", "levels[0].waitingFactor"},
+        {R"("levels": [{)", R"("levels": [7, {)", "levels[0] is 7, needs an object"},
     };
     for (const Case& c : cases) {
         std::string document = good;
@@ -48,6 +71,14 @@ TEST(LevelListAssetsTest, BadValuesAreNamed) {
         EXPECT_NE(result.errors.front().find("levels.json: " + c.error), std::string::npos)
             << result.errors.front();
     }
+    std::string twoForOne = good;
+    twoForOne.replace(twoForOne.find(R"("totalLevel": 100)"), 17, R"("totalLevel": 1)");
+    twoForOne.replace(twoForOne.find(R"("levels": [)"), 11, R"("levels": [{"minutes": 1}, )");
+    const AssetResult<LevelListAssets> tooMany = ParseLevelListAssets(twoForOne, "levels.json");
+    ASSERT_FALSE(tooMany.errors.empty());
+    EXPECT_NE(tooMany.errors.front().find("levels has 2 entries, needs at most totalLevel (1)"),
+              std::string::npos)
+        << tooMany.errors.front();
     EXPECT_FALSE(ParseLevelListAssets("[1, 2]", "levels.json").Ok());
     EXPECT_FALSE(ParseLevelListAssets("{not json", "levels.json").Ok());
 }
