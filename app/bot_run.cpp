@@ -169,13 +169,15 @@ int RunCampaign(const RunSetup& setup) {
             campaigns.push_back(std::move(*campaign));
         }
     }
-    const bool written =
-        WriteReportFile(*options.out / "campaign.json", bot::CampaignJson(campaigns, NamedSkill(options))) &&
-        WriteReportFile(*options.out / "campaign.svg", bot::CampaignSvg(campaigns));
+    const bot::CampaignFigures figures = bot::FiguresOf(campaigns, assets->wheel);
+    const bool written = WriteReportFile(*options.out / "campaign.json",
+                                         bot::CampaignJson(campaigns, figures, NamedSkill(options))) &&
+                         WriteReportFile(*options.out / "campaign.svg", bot::CampaignSvg(campaigns));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    fmt::print("{}{} campaign(s) of levels {}-{} in {:.1f} s; wrote {}\n",
-               bot::CampaignSummary(campaigns, NamedSkill(options)), campaigns.size(), options.levels->first,
-               options.levels->second, seconds, (*options.out / "campaign.json").string());
+    fmt::print("{}{}{} campaign(s) of levels {}-{} in {:.1f} s; wrote {}\n",
+               bot::CampaignSummary(campaigns, NamedSkill(options)), bot::FiguresSummary(figures),
+               campaigns.size(), options.levels->first, options.levels->second, seconds,
+               (*options.out / "campaign.json").string());
     return WorkersEndedCleanly(answered) && written && campaigns.size() == static_cast<std::size_t>(runs) ? 0
                                                                                                           : 1;
 }

@@ -49,9 +49,26 @@ struct StarCounts {
     }
 };
 
+nlohmann::json FiguresJson(const CampaignFigures& figures) {
+    return {{"played", figures.played},
+            {"threeStarShare", figures.ThreeStarShare()},
+            {"zeroStars", figures.byStars[0]},
+            {"campaigns", figures.campaigns},
+            {"levelOneThreeStars", figures.levelOneThreeStars},
+            {"fewestLevelsWithAStar", figures.fewestLevelsWithAStar},
+            {"largestMarginJump", figures.largestMarginJump},
+            {"largestMarginJumpLevel", figures.largestMarginJumpLevel},
+            {"firstSpanWithoutDelivery", figures.firstSpanWithoutDelivery},
+            {"fewestGemsWon", figures.fewestGemsWon},
+            {"medianLevelMoney", figures.medianLevelMoney},
+            {"meanWheelPrize", figures.meanWheelPrize},
+            {"livesShareOfWheel", figures.livesShareOfWheel}};
+}
+
 }  // namespace
 
-std::string CampaignJson(const std::vector<Campaign>& campaigns, std::string_view skill) {
+std::string CampaignJson(const std::vector<Campaign>& campaigns, const CampaignFigures& figures,
+                         std::string_view skill) {
     nlohmann::json document = nlohmann::json::array();
     std::array<int, 4> byStars{};
     for (const Campaign& campaign : campaigns) {
@@ -60,7 +77,7 @@ std::string CampaignJson(const std::vector<Campaign>& campaigns, std::string_vie
             ++byStars[static_cast<std::size_t>(std::clamp(level.stars, 0, 3))];
         }
     }
-    nlohmann::json report{{"campaigns", std::move(document)}};
+    nlohmann::json report{{"campaigns", std::move(document)}, {"figures", FiguresJson(figures)}};
     if (!skill.empty()) {
         report["skill"] = skill;
         report["stars"] = {{"0", byStars[0]}, {"1", byStars[1]}, {"2", byStars[2]}, {"3", byStars[3]}};

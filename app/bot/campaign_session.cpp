@@ -117,7 +117,9 @@ class CampaignPlayer {
         played.level = level;
         ProgressManager& store = Store();
         const engine::DateTime now = game_.clock().Now();
+        played.arrived = Delivered(store);
         played.gemmed = FinishWithGems(store, now, earnedGems_);
+        played.arrived.insert(played.arrived.end(), played.gemmed.begin(), played.gemmed.end());
         ShopPolicy policy = settings_.policy;
         policy.prerequisites = assets_->catalogue.prerequisites;
         played.bought = Keys(Shop(store, now, policy));
@@ -126,15 +128,18 @@ class CampaignPlayer {
         }
         game_.Frames(1);
         played.pending = PendingKeys(store);
+        waiting_ = played.pending;
         played.owned = OwnedItems(store);
         played.maxBowl = store.maxBowl;
 
         ReadNotices();
         const int tokenBefore = store.token;
         store.levelDiff = LevelHandOver(*assets_, level);
+        played.threeStar = static_cast<int>(store.levelDiff.turnover[2]);
         store.LevelManager()->ChangeLevel(std::string(Constants::GamePlay));
         PlayLevelToItsEnd(played);
-        earnedGems_ += std::max(0, Store().token - tokenBefore);
+        played.gemsWon = std::max(0, Store().token - tokenBefore);
+        earnedGems_ += played.gemsWon;
         played.wallet = Store().money;
         played.token = Store().token;
 
@@ -144,6 +149,17 @@ class CampaignPlayer {
         game_.Frames(1);
         played.elapsedHours = (game_.clock().Now() - begun_).TotalHours();
         return played;
+    }
+
+    // What was waiting when the level before started and is no longer.
+    std::vector<std::string> Delivered(const ProgressManager& store) const {
+        std::vector<std::string> delivered;
+        for (const std::string& key : waiting_) {
+            if (!store.nextBuyTimer.contains(key)) {
+                delivered.push_back(key);
+            }
+        }
+        return delivered;
     }
 
     // The deliveries announce themselves on the menu, one notice at a time; a player reads them before
@@ -177,7 +193,8 @@ class CampaignPlayer {
     CampaignSettings settings_;
     engine::Harness game_;
     engine::DateTime begun_;
-    int earnedGems_ = 0;  // gems the levels gave and the policy has not spent yet
+    int earnedGems_ = 0;                // gems the levels gave and the policy has not spent yet
+    std::vector<std::string> waiting_;  // timer keys waiting when the level before started
 };
 
 }  // namespace
@@ -189,10 +206,13 @@ std::string Campaign::ToJson() const {
                               {"bought", level.bought},
                               {"gemmed", level.gemmed},
                               {"pending", level.pending},
+                              {"arrived", level.arrived},
                               {"stars", level.stars},
                               {"money", level.money},
+                              {"threeStar", level.threeStar},
                               {"wallet", level.wallet},
                               {"token", level.token},
+                              {"gemsWon", level.gemsWon},
                               {"maxBowl", level.maxBowl},
                               {"owned", level.owned},
                               {"elapsedHours", level.elapsedHours}});
@@ -214,10 +234,13 @@ std::optional<Campaign> Campaign::FromJson(std::string_view line) {
             level.bought = entry.at("bought").get<std::vector<std::string>>();
             level.gemmed = entry.at("gemmed").get<std::vector<std::string>>();
             level.pending = entry.at("pending").get<std::vector<std::string>>();
+            level.arrived = entry.at("arrived").get<std::vector<std::string>>();
             level.stars = entry.at("stars").get<int>();
             level.money = entry.at("money").get<int>();
+            level.threeStar = entry.at("threeStar").get<int>();
             level.wallet = entry.at("wallet").get<int>();
             level.token = entry.at("token").get<int>();
+            level.gemsWon = entry.at("gemsWon").get<int>();
             level.maxBowl = entry.at("maxBowl").get<int>();
             level.owned = entry.at("owned").get<int>();
             level.elapsedHours = entry.at("elapsedHours").get<double>();

@@ -20,10 +20,13 @@ struct CampaignLevel {
     std::vector<std::string> bought;   // timer keys, in the order bought
     std::vector<std::string> gemmed;   // waits finished with gems before the level
     std::vector<std::string> pending;  // timer keys waiting when the level started
+    std::vector<std::string> arrived;  // timer keys delivered since the level before started
     int stars = 0;
-    int money = 0;   // earned in the level
-    int wallet = 0;  // money after the level
-    int token = 0;   // gems after the level
+    int money = 0;      // earned in the level
+    int threeStar = 0;  // the level's threshold of three stars
+    int wallet = 0;     // money after the level
+    int token = 0;      // gems after the level
+    int gemsWon = 0;    // gems the level gave
     int maxBowl = 1;
     int owned = 0;            // items the level could sell
     double elapsedHours = 0;  // local time since the campaign began, at the level's end

@@ -177,5 +177,47 @@ TEST(CampaignTest, TheSummaryNamesTheFirstLevelsBelowThreeAndWithNoStars) {
     EXPECT_NE(summary.find("level 4 finished after 2.0 h"), std::string::npos) << summary;
 }
 
+bot::CampaignLevel Played(int level, int stars, int money, std::vector<std::string> arrived = {}) {
+    bot::CampaignLevel played;
+    played.level = level;
+    played.stars = stars;
+    played.money = money;
+    played.threeStar = 100;
+    played.gemsWon = stars == 3 ? 1 : 0;
+    played.arrived = std::move(arrived);
+    return played;
+}
+
+TEST(CampaignTest, FiguresReadTheStarsMarginsDeliveriesGemsAndTheWheel) {
+    // Two campaigns of twelve levels: the first has a delivery before level 1 only, the second every level.
+    bot::Campaign sparse{1, {}};
+    bot::Campaign steady{2, {}};
+    for (int level = 1; level <= 12; ++level) {
+        sparse.levels.push_back(
+            Played(level, level == 1 ? 3 : 1, 110,
+                   level == 1 ? std::vector<std::string>{"Mangkok"} : std::vector<std::string>{}));
+        steady.levels.push_back(Played(level, level == 12 ? 0 : 3, level == 6 ? 150 : 120, {"Emping_buy"}));
+    }
+    WheelAssets wheel;
+    wheel.segments = {{WheelItem::BonusItem::Money, 40, 180, {}},
+                      {WheelItem::BonusItem::Token, 2, 90, {}},
+                      {WheelItem::BonusItem::Lives, 3, 90, {}}};
+    wheel.odds = {"measured", 10, {5, 3, 2}};
+    const bot::CampaignFigures figures = bot::FiguresOf({sparse, steady}, wheel);
+    EXPECT_EQ(figures.played, 24);
+    EXPECT_EQ(figures.byStars, (std::array<int, 4>{1, 11, 0, 12}));
+    EXPECT_EQ(figures.levelOneThreeStars, 2);
+    EXPECT_EQ(figures.fewestLevelsWithAStar, 11);
+    EXPECT_EQ(figures.fewestGemsWon, 1);
+    EXPECT_EQ(figures.firstSpanWithoutDelivery, 11) << "levels 2 to 11 had no delivery";
+    // Median margins: 15 at level 5, 30 at level 6, 15 at level 7 (thresholds of 100).
+    EXPECT_DOUBLE_EQ(figures.largestMarginJump, 0.15);
+    EXPECT_EQ(figures.largestMarginJumpLevel, 6);
+    EXPECT_DOUBLE_EQ(figures.medianLevelMoney, 115);
+    EXPECT_DOUBLE_EQ(figures.meanWheelPrize, 0.5 * 40 + 0.3 * 2 * bot::kGemWorth)
+        << "a life is worth nothing";
+    EXPECT_DOUBLE_EQ(figures.livesShareOfWheel, 0.25);
+}
+
 }  // namespace
 }  // namespace sarvoli
