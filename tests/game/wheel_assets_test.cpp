@@ -68,8 +68,8 @@ TEST(WheelAssetsTest, EveryBadValueIsNamedWithItsField) {
 TEST(WheelAssetsTest, OddsMeasuredOnAnotherWheelAreRefused) {
     const std::vector<WheelSegment> segments = LoadWheelAssets(SARVOLI_ASSET_DIR).value->segments;
     const std::vector<BadCase> cases = {
-        {"/segments/0/bonusAmount", 999, "segments[0] is Money 999, but the wheel's segment is Money 50"},
-        {"/segments/1/bonusItem", "Token", "segments[1] is Token 1, but the wheel's segment is Lives 1"},
+        {"/segments/0/bonusAmount", 999, "segments[0] is Money 999, but the wheel's segment is Money 100"},
+        {"/segments/1/bonusItem", "Lives", "segments[1] is Lives 1, but the wheel's segment is Token 1"},
         {"/segments/0/wins", 10'000'000, "more than the"},
         {"/spins", 0, "spins"},
     };
