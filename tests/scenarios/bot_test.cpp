@@ -21,7 +21,7 @@ TEST(BotTest, TheSameSeedGivesTheSameLevelOnEveryRunAndMachine) {
     EXPECT_EQ(first.hash, again.hash);
     EXPECT_EQ(first.ToJson(), again.ToJson());
     // Pinned: a change of this value means a change of the game's rules, its random draws or the bot.
-    EXPECT_EQ(first.hash, 0x20a2a29a0705e84dULL) << first.ToJson();
+    EXPECT_EQ(first.hash, 0xf252c606c5a68e50ULL) << first.ToJson();
     EXPECT_NE(bot::PlayLevel(testkit::ShippedGameAssets(), 3, 43, {}).hash, first.hash)
         << "another seed, another day";
 }
@@ -58,7 +58,7 @@ TEST(BotTest, SkillsAreKnownByNameWithTheirPauseAndMistakes) {
 // human skill's run repeats for its seed.
 TEST(BotTest, ASkillPlaysTheMachinesLevelAndRepeatsForItsSeed) {
     const bot::Skill neither{.name = "neither"};
-    EXPECT_EQ(bot::PlayLevel(testkit::ShippedGameAssets(), 3, 42, {}, neither).hash, 0x20a2a29a0705e84dULL);
+    EXPECT_EQ(bot::PlayLevel(testkit::ShippedGameAssets(), 3, 42, {}, neither).hash, 0xf252c606c5a68e50ULL);
     for (std::string_view name : {"quick", "casual", "new"}) {
         const bot::Skill skill = *bot::SkillNamed(name);
         const bot::LevelRun first = bot::PlayLevel(testkit::ShippedGameAssets(), 1, 3, {}, skill);

@@ -109,6 +109,7 @@ class Install {
         DeclineTheBonusStageOffer();
     }
     void SignInFromMenu() {
+        DeclineTheBonusStageOffer();
         Run("tap //GoogleSignInButton");
         Run("wait //SignInScreen/Card/SignInButton");
         Run("tap //SignInScreen/Card/SignInButton");

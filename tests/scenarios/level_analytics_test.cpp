@@ -47,14 +47,14 @@ class LevelAnalyticsTest : public testkit::GameFixture {
 };
 
 TEST_F(LevelAnalyticsTest, EveryFinishedLevelSendsOneEventWithItsFiveValues) {
-    FinishLevel(4, 120);
+    FinishLevel(4, 100);
     Level()->RestartLevel();
     game->Frames(5);
     FinishLevel(1, 0);
     ASSERT_EQ(analytics->Events().size(), 2u);
     EXPECT_EQ(analytics->Events()[0].name, "Level Completed");
     const platform::AnalyticsParameters first{
-        {"levelnumber", 2}, {"money", 120}, {"stars", 0}, {"customers", 4}, {"lost", 0}};
+        {"levelnumber", 2}, {"money", 100}, {"stars", 0}, {"customers", 4}, {"lost", 0}};
     EXPECT_EQ(analytics->Events()[0].parameters, first);
     const platform::AnalyticsParameters second{
         {"levelnumber", 2}, {"money", 0}, {"stars", 0}, {"customers", 1}, {"lost", 0}};

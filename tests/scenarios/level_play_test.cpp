@@ -301,7 +301,7 @@ TEST_F(LevelPlayTest, TheLengthOfTheLevelShowsOnTheTimer) {
         int level;
         const char* timer;
     };
-    for (const Case& c : {Case{1, "2:00"}, Case{11, "2:09"}}) {
+    for (const Case& c : {Case{1, "2:00"}, Case{11, "2:12"}}) {
         Launch(c.level, testkit::TutorialSeen);
         game->Frames(2);
         EXPECT_EQ(Level()->TimerText(), c.timer) << "level " << c.level;

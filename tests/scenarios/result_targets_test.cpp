@@ -33,7 +33,7 @@ TEST_F(ResultTargetsTest, TheResultShowsEachThresholdAndHowFarTheNextStarWas) {
         {kIndonesian, 0, 7, "Kurang 7 K lagi untuk bintang ke-1"},
         {kEnglish, 1, 1, "1 K more for star 2"},
         {kIndonesian, 1, 12, "Kurang 12 K lagi untuk bintang ke-2"},
-        {kEnglish, 2, 30, "30 K more for star 3"},
+        {kEnglish, 2, 10, "10 K more for star 3"},
         {kIndonesian, 2, 3, "Kurang 3 K lagi untuk bintang ke-3"},
         {kEnglish, 3, 0, "All three stars won!"},
         {kIndonesian, 3, 40, "Ketiga bintang berhasil diraih!"},

@@ -128,7 +128,7 @@ TEST_F(ShopRowScenarioTest, ASecondBowlFromTheRowPutsTwoBowlsOnTheNextCounter) {
     EXPECT_FALSE(Shown("//UpgradePanel"));
     Run("tap //UpgradeBowlSet/AddButton");
     Run(std::string("tap ") + std::string(kDialogYes));
-    EXPECT_EQ(State()["wallet"]["money"], 800);
+    EXPECT_EQ(State()["wallet"]["money"], 700);
 
     EXPECT_EQ(Deliver(5), "A new bowl is ready on the counter!");
     EXPECT_EQ(State()["wallet"]["maxBowl"], 2);

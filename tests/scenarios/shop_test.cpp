@@ -194,7 +194,7 @@ TEST_F(ShopTest, ALargerStockAndASecondBowlAreOnTheCounterOfTheNextLevel) {
     BuyShown("//AmountUpgrade");
     Scheduler().ShowBowlMenu();
     BuyShown("//UpgradeBowlSet/AddButton");
-    EXPECT_EQ(Run("state")["wallet"]["money"], 1000 - 30 - 200);
+    EXPECT_EQ(Run("state")["wallet"]["money"], 1000 - 30 - 300);
     Run("clock advance 6");
     Run("frames 2");
     EXPECT_TRUE(Upgrades().empty());
@@ -225,14 +225,14 @@ TEST_F(ShopTest, MoneyEqualToThePriceIsNotEnoughAndGetBonusOpensTheBonusPanel) {
 }
 
 TEST_F(ShopTest, MoneyEqualToTheBowlPriceIsNotEnoughEither) {
-    PrepareSave(200);
+    PrepareSave(300);
     Boot();
     OpenMenu();
-    EXPECT_EQ(TextOf("//UpgradeBowlSet/AddButton/Label"), "200 K");
+    EXPECT_EQ(TextOf("//UpgradeBowlSet/AddButton/Label"), "300 K");
     Run("tap //UpgradeBowlSet/AddButton");
     EXPECT_EQ(TextOf(kDialog), "Not enough money!") << "no question, so no Yes that would pay";
     Run("tap //DialogBox/Panel/No");
-    EXPECT_EQ(Run("state")["wallet"]["money"], 200);
+    EXPECT_EQ(Run("state")["wallet"]["money"], 300);
     EXPECT_TRUE(Upgrades().empty());
     EXPECT_EQ(Run("get //UpgradeBowlSet/AddButton")["interactable"], true);
 }
@@ -347,7 +347,7 @@ TEST_F(ShopTest, YesBuysWhatTheQuestionAskedAboutEvenAfterThePanelMovedOn) {
     EXPECT_EQ(Store().GetTopping("Kerupuk")->amount, 8);
     EXPECT_EQ(TextOf(kNotice), "Crackers now has a bigger stock!");
     EXPECT_EQ(TextOf("//AmountText"), "Stock : 8");
-    EXPECT_EQ(TextOf("//AmountUpgrade/Label"), "60 K");
+    EXPECT_EQ(TextOf("//AmountUpgrade/Label"), "75 K");
 }
 
 TEST_F(ShopTest, AnItemAtTheTopOfItsLadderShowsMax) {
@@ -374,12 +374,12 @@ TEST_F(ShopTest, TheBowlSetSellsOneBowlAtATimeAndOffersTheNextOnceItArrives) {
     Boot();
     OpenMenu();
     EXPECT_EQ(TextOf("//UpgradeBowlSet/BowlInfo"), "Bowls on the counter: 1");
-    EXPECT_EQ(TextOf("//UpgradeBowlSet/AddButton/Label"), "200 K");
+    EXPECT_EQ(TextOf("//UpgradeBowlSet/AddButton/Label"), "300 K");
     EXPECT_EQ(TextOf("//UpgradeBowlSet/Wait"), "🕒 5 min");
     Run("tap //UpgradeBowlSet/AddButton");
     EXPECT_EQ(TextOf(kDialog), "Do you want to buy an extra bowl?");
     Run("tap //DialogBox/Panel/Yes");
-    EXPECT_EQ(Run("state")["wallet"]["money"], 800);
+    EXPECT_EQ(Run("state")["wallet"]["money"], 700);
     EXPECT_EQ(Run("get //UpgradeBowlSet/AddButton")["interactable"], false)
         << "a second purchase would pay again";
 
@@ -391,12 +391,12 @@ TEST_F(ShopTest, TheBowlSetSellsOneBowlAtATimeAndOffersTheNextOnceItArrives) {
     EXPECT_EQ(Run("state")["wallet"]["maxBowl"], 2);
     EXPECT_EQ(Run("state")["wallet"]["token"], 3);
     EXPECT_EQ(TextOf(kNotice), "A new bowl is ready on the counter!");
-    EXPECT_EQ(TextOf("//UpgradeBowlSet/AddButton/Label"), "500 K") << "the third bowl is on sale";
+    EXPECT_EQ(TextOf("//UpgradeBowlSet/AddButton/Label"), "1500 K") << "the third bowl is on sale";
     EXPECT_EQ(Run("get //UpgradeBowlSet/AddButton")["interactable"], true);
 }
 
 TEST_F(ShopTest, APendingBowlAfterARestartCostsItsOwnGemPrice) {
-    PrepareSave(1000);
+    PrepareSave(2000);
     Store().maxBowl = 2;
     Store().SaveData();
     Boot();
@@ -408,7 +408,7 @@ TEST_F(ShopTest, APendingBowlAfterARestartCostsItsOwnGemPrice) {
     Boot();
     OpenMenu();
     Run("tap //UpgradeBowlSet/WaitPanel/InstantButton");
-    EXPECT_EQ(TextOf(kDialog), "Finish it now for 4 gems?");
+    EXPECT_EQ(TextOf(kDialog), "Finish it now for 5 gems?");
 }
 
 TEST_F(ShopTest, TheBowlSetAtItsLimitIsMaxedOut) {
