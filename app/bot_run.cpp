@@ -56,6 +56,15 @@ std::string_view NamedSkill(const Options& options) {
     return options.skill ? options.skill->name : std::string_view{};
 }
 
+// --bot and --balance play one skill; only the campaign compares several.
+bool OneSkillOrReport(const Options& options, std::string_view tool) {
+    if (options.skills.size() > 1) {
+        fmt::print(stderr, "sarvoli: {} plays one skill; several are for --campaign\n", tool);
+        return false;
+    }
+    return true;
+}
+
 std::string RunLine(bot::LevelRun run, const Options& options) {
     run.skill = std::string(NamedSkill(options));
     return run.ToJson();
@@ -67,6 +76,9 @@ int RunBot(const RunSetup& setup) {
     const Options& options = setup.options;
     if (!options.level) {
         fmt::print(stderr, "sarvoli: --bot needs --level N\n");
+        return 2;
+    }
+    if (!OneSkillOrReport(options, "--bot")) {
         return 2;
     }
     const std::optional<bot::Profile> profile = ProfileOrReport(options);
@@ -91,6 +103,9 @@ int RunBalance(const RunSetup& setup) {
     const Options& options = setup.options;
     if (!options.levels || !options.out) {
         fmt::print(stderr, "sarvoli: --balance needs --levels A-B and --out DIR\n");
+        return 2;
+    }
+    if (!OneSkillOrReport(options, "--balance")) {
         return 2;
     }
     const std::shared_ptr<const GameAssets> assets = AssetsOrReport(options);
@@ -153,33 +168,45 @@ int RunCampaign(const RunSetup& setup) {
     }
     const auto started = std::chrono::steady_clock::now();
     const int runs = options.runs.value_or(1);
-    // Each campaign is one game played from level to level, so campaigns, not levels, share the processors.
-    const ParallelAnswers answered = RunInParallel(runs, AvailableProcessors(), [&](int run) {
+    const std::vector<bot::Skill> skills =
+        options.skills.empty() ? std::vector{bot::kMachine} : options.skills;
+    // Each campaign is one game played from level to level, so campaigns, not levels, share the processors:
+    // every seed of every skill is a job of its own.
+    const int jobs = runs * static_cast<int>(skills.size());
+    const ParallelAnswers answered = RunInParallel(jobs, AvailableProcessors(), [&](int job) {
         bot::CampaignSettings settings;
         settings.firstLevel = options.levels->first;
         settings.lastLevel = options.levels->second;
-        settings.seed = setup.seed + static_cast<std::uint64_t>(run);
+        settings.seed = setup.seed + static_cast<std::uint64_t>(job % runs);
         settings.minutesBetween = options.minutesBetween.value_or(kDefaultMinutesBetween);
-        settings.skill = SkillOf(options);
+        settings.skill = skills[static_cast<std::size_t>(job / runs)];
         return bot::PlayCampaign(assets, settings).ToJson();
     });
-    std::vector<bot::Campaign> campaigns;
-    for (const std::string& line : answered.answers) {
-        if (std::optional<bot::Campaign> campaign = bot::Campaign::FromJson(line)) {
-            campaigns.push_back(std::move(*campaign));
+    std::vector<bot::SkillCampaigns> reports;
+    std::string summary;
+    std::size_t played = 0;
+    for (std::size_t s = 0; s < skills.size(); ++s) {
+        bot::SkillCampaigns report;
+        report.skill = options.skills.empty() ? std::string() : std::string(skills[s].name);
+        for (int run = 0; run < runs; ++run) {
+            const std::string& line =
+                answered.answers[s * static_cast<std::size_t>(runs) + static_cast<std::size_t>(run)];
+            if (std::optional<bot::Campaign> campaign = bot::Campaign::FromJson(line)) {
+                report.campaigns.push_back(std::move(*campaign));
+            }
         }
+        report.figures = bot::FiguresOf(report.campaigns, assets->wheel);
+        summary += bot::CampaignSummary(report.campaigns, report.skill) + bot::FiguresSummary(report.figures);
+        played += report.campaigns.size();
+        reports.push_back(std::move(report));
     }
-    const bot::CampaignFigures figures = bot::FiguresOf(campaigns, assets->wheel);
-    const bool written = WriteReportFile(*options.out / "campaign.json",
-                                         bot::CampaignJson(campaigns, figures, NamedSkill(options))) &&
-                         WriteReportFile(*options.out / "campaign.svg", bot::CampaignSvg(campaigns));
+    const bool written = WriteReportFile(*options.out / "campaign.json", bot::CampaignJson(reports)) &&
+                         WriteReportFile(*options.out / "campaign.svg", bot::CampaignSvg(reports));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    fmt::print("{}{}{} campaign(s) of levels {}-{} in {:.1f} s; wrote {}\n",
-               bot::CampaignSummary(campaigns, NamedSkill(options)), bot::FiguresSummary(figures),
-               campaigns.size(), options.levels->first, options.levels->second, seconds,
+    fmt::print("{}{} campaign(s) of levels {}-{} in {:.1f} s; wrote {}\n", summary, played,
+               options.levels->first, options.levels->second, seconds,
                (*options.out / "campaign.json").string());
-    return WorkersEndedCleanly(answered) && written && campaigns.size() == static_cast<std::size_t>(runs) ? 0
-                                                                                                          : 1;
+    return WorkersEndedCleanly(answered) && written && played == static_cast<std::size_t>(jobs) ? 0 : 1;
 }
 
 }  // namespace sarvoli::app

@@ -82,10 +82,24 @@ std::string ReadProfile(Options& options, std::string_view flag, std::string_vie
     return {};
 }
 
+// One skill, or for the campaign several separated by commas ("quick,casual"), each played in turn.
 std::string ReadSkill(Options& options, std::string_view flag, std::string_view text) {
-    options.skill = bot::SkillNamed(text);
-    return options.skill ? std::string{}
-                         : fmt::format("{} needs {}, got '{}'", flag, bot::SkillNames(), text);
+    options.skills.clear();
+    std::string_view rest = text;
+    while (true) {
+        const std::size_t comma = rest.find(',');
+        const std::optional<bot::Skill> skill = bot::SkillNamed(rest.substr(0, comma));
+        if (!skill) {
+            return fmt::format("{} needs {}, got '{}'", flag, bot::SkillNames(), text);
+        }
+        options.skills.push_back(*skill);
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(comma + 1);
+    }
+    options.skill = options.skills.front();
+    return {};
 }
 
 // An address the game fetches: https, or http on this machine for a tester's own server.
@@ -166,7 +180,8 @@ constexpr std::array kFlags{
     Valued(
         "--skill", "S", ReadSkill,
         "how the bot plays with --bot, --balance, --campaign: machine (default), quick, casual or new (0.3, "
-        "0.6, 0.9 s to think after each tap or drag; casual and new spoil one bowl in 20 and in 10)"),
+        "0.6, 0.9 s to think after each tap or drag; casual and new spoil one bowl in 20 and in 10); "
+        "--campaign takes several, comma-separated"),
     Valued("--levels", "A-B", ReadLevelRange, "the levels of the balance report"),
     Valued("--out", "DIR", ReadPath<&Options::out>,
            "the folder the balance or campaign report (or the wheel's odds) is written to"),

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/bot/skill.h"
 #include "game/core/accessibility.h"
@@ -34,6 +35,7 @@ struct Options {
     std::optional<int> runs = std::nullopt;              // bot and balance runs per level (>= 1)
     std::optional<std::string> profile = std::nullopt;   // "new", "owned-all" or a save file
     std::optional<bot::Skill> skill = std::nullopt;      // the bot's timing and mistakes; machine when unset
+    std::vector<bot::Skill> skills = {};                 // every skill named, the first is `skill`
     bool balance = false;                                // with --headless: the balance report
     std::optional<std::pair<int, int>> levels = std::nullopt;  // first and last level of the report
     std::optional<std::filesystem::path> out = std::nullopt;   // folder of the balance or campaign report

@@ -10,13 +10,6 @@
 namespace sarvoli::bot {
 namespace {
 
-constexpr std::array<const char*, 6> kCampaignColours{"#E26E3C", "#3F7FBF", "#56A054",
-                                                      "#9B6FB5", "#C9A227", "#7A8C5A"};
-
-const char* ColourOf(std::size_t campaign) {
-    return kCampaignColours[campaign % kCampaignColours.size()];
-}
-
 struct StarCounts {
     std::array<int, 4> levels{};  // by stars 0..3
     int firstBelowThree = 0;      // 0: none
@@ -65,87 +58,35 @@ nlohmann::json FiguresJson(const CampaignFigures& figures) {
             {"livesShareOfWheel", figures.livesShareOfWheel}};
 }
 
-}  // namespace
-
-std::string CampaignJson(const std::vector<Campaign>& campaigns, const CampaignFigures& figures,
-                         std::string_view skill) {
+// One skill's campaigns with their figures; named skills also count the levels by their stars.
+nlohmann::json SkillReport(const SkillCampaigns& skill) {
     nlohmann::json document = nlohmann::json::array();
     std::array<int, 4> byStars{};
-    for (const Campaign& campaign : campaigns) {
+    for (const Campaign& campaign : skill.campaigns) {
         document.push_back(nlohmann::json::parse(campaign.ToJson()));
         for (const CampaignLevel& level : campaign.levels) {
             ++byStars[static_cast<std::size_t>(std::clamp(level.stars, 0, 3))];
         }
     }
-    nlohmann::json report{{"campaigns", std::move(document)}, {"figures", FiguresJson(figures)}};
-    if (!skill.empty()) {
-        report["skill"] = skill;
+    nlohmann::json report{{"campaigns", std::move(document)}, {"figures", FiguresJson(skill.figures)}};
+    if (!skill.skill.empty()) {
+        report["skill"] = skill.skill;
         report["stars"] = {{"0", byStars[0]}, {"1", byStars[1]}, {"2", byStars[2]}, {"3", byStars[3]}};
     }
-    return report.dump(1);
+    return report;
 }
 
-std::string CampaignSvg(const std::vector<Campaign>& campaigns) {
-    constexpr float kWidth = 1200, kLeft = 60, kRight = 60, kTop = 30, kWalletHeight = 300, kStarRow = 14;
-    std::size_t levelCount = 1;
-    int topWallet = 1;
-    for (const Campaign& campaign : campaigns) {
-        levelCount = std::max(levelCount, campaign.levels.size());
-        for (const CampaignLevel& level : campaign.levels) {
-            topWallet = std::max(topWallet, level.wallet);
-        }
+}  // namespace
+
+std::string CampaignJson(const std::vector<SkillCampaigns>& skills) {
+    if (skills.size() == 1) {
+        return SkillReport(skills.front()).dump(1);
     }
-    const float plotWidth = kWidth - kLeft - kRight;
-    const float step = plotWidth / static_cast<float>(levelCount);
-    const float starsTop = kTop + kWalletHeight + 40;
-    const float height =
-        starsTop + kStarRow * static_cast<float>(std::max<std::size_t>(campaigns.size(), 1)) + 50;
-    std::string svg = fmt::format(
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{0}\" height=\"{1}\" viewBox=\"0 0 {0} {1}\" "
-        "font-family=\"sans-serif\" font-size=\"12\">\n<rect width=\"{0}\" height=\"{1}\" "
-        "fill=\"#FFFBF3\"/>\n"
-        "<text x=\"{2}\" y=\"18\">Wallet after each level (K), one line per seed; stars per level below "
-        "(dark 3, mid 2, light 1, red 0)</text>\n",
-        kWidth, height, kLeft);
-    const auto walletY = [&](int wallet) {
-        return kTop + kWalletHeight * (1 - static_cast<float>(wallet) / static_cast<float>(topWallet));
-    };
-    fmt::format_to(std::back_inserter(svg),
-                   "<line x1=\"{0}\" y1=\"{1}\" x2=\"{0}\" y2=\"{2}\" stroke=\"#666\"/>\n"
-                   "<text x=\"4\" y=\"{1}\">{3}</text><text x=\"4\" y=\"{2}\">0</text>\n",
-                   kLeft, kTop + 4, kTop + kWalletHeight, topWallet);
-    for (std::size_t c = 0; c < campaigns.size(); ++c) {
-        std::string points;
-        for (std::size_t k = 0; k < campaigns[c].levels.size(); ++k) {
-            fmt::format_to(std::back_inserter(points), "{:.1f},{:.1f} ",
-                           kLeft + step * (static_cast<float>(k) + 0.5f),
-                           walletY(campaigns[c].levels[k].wallet));
-        }
-        fmt::format_to(std::back_inserter(svg),
-                       "<polyline fill=\"none\" stroke=\"{}\" stroke-width=\"1.5\" points=\"{}\"/>\n",
-                       ColourOf(c), points);
-        for (std::size_t k = 0; k < campaigns[c].levels.size(); ++k) {
-            const int stars = campaigns[c].levels[k].stars;
-            static constexpr std::array<const char*, 4> kStarFill{"#D0342C", "#CFE3C8", "#8CC084", "#3E7D3A"};
-            fmt::format_to(std::back_inserter(svg),
-                           "<rect x=\"{:.1f}\" y=\"{:.1f}\" width=\"{:.1f}\" height=\"{}\" fill=\"{}\"/>\n",
-                           kLeft + step * static_cast<float>(k), starsTop + kStarRow * static_cast<float>(c),
-                           std::max(step - 1, 1.0f), kStarRow - 2,
-                           kStarFill[static_cast<std::size_t>(std::clamp(stars, 0, 3))]);
-        }
-        fmt::format_to(std::back_inserter(svg), "<text x=\"4\" y=\"{:.1f}\" fill=\"{}\">seed {}</text>\n",
-                       starsTop + kStarRow * static_cast<float>(c) + 10, ColourOf(c), campaigns[c].seed);
+    nlohmann::json reports = nlohmann::json::array();
+    for (const SkillCampaigns& skill : skills) {
+        reports.push_back(SkillReport(skill));
     }
-    const float axisY = starsTop + kStarRow * static_cast<float>(campaigns.size()) + 16;
-    for (std::size_t k = 0; k < levelCount; k += 10) {
-        const int number = campaigns.empty() || campaigns[0].levels.size() <= k
-                               ? static_cast<int>(k) + 1
-                               : campaigns[0].levels[k].level;
-        fmt::format_to(std::back_inserter(svg), "<text x=\"{:.1f}\" y=\"{:.1f}\">{}</text>\n",
-                       kLeft + step * static_cast<float>(k), axisY, number);
-    }
-    svg += "</svg>\n";
-    return svg;
+    return nlohmann::json{{"skills", std::move(reports)}}.dump(1);
 }
 
 std::string CampaignSummary(const std::vector<Campaign>& campaigns, std::string_view skill) {

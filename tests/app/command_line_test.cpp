@@ -27,6 +27,10 @@ void PrintTo(const Options& options, std::ostream* out) {
 
 namespace {
 
+bot::Skill Named(std::string_view skill) {
+    return *bot::SkillNamed(skill);
+}
+
 ParseResult Parse(const std::vector<std::string_view>& args) {
     return ParseCommandLine(args);
 }
@@ -87,12 +91,14 @@ TEST(CommandLineTest, AcceptsGoodCommandLines) {
         {{"--headless", "--wheel-odds", "--spins", "2000", "--seed", "1"},
          {.headless = true, .seed = 1, .wheelOdds = true, .spins = 2000}},
         {{"--wheel-odds", "--spins=1", "--out", "assets"}, {.out = "assets", .wheelOdds = true, .spins = 1}},
-        {{"--skill", "machine"}, {.skill = bot::kMachine}},
-        {{"--skill", "quick"}, {.skill = bot::SkillNamed("quick")}},
-        {{"--skill=casual"}, {.skill = bot::SkillNamed("casual")}},
+        {{"--skill", "machine"}, {.skill = bot::kMachine, .skills = {bot::kMachine}}},
+        {{"--skill", "quick"}, {.skill = Named("quick"), .skills = {Named("quick")}}},
+        {{"--skill=casual"}, {.skill = Named("casual"), .skills = {Named("casual")}}},
         {{"--headless", "--bot", "--level", "1", "--skill", "new"},
-         {.headless = true, .level = 1, .bot = true, .skill = bot::SkillNamed("new")}},
-        {{"--skill", "new", "--skill", "quick"}, {.skill = bot::SkillNamed("quick")}},
+         {.headless = true, .level = 1, .bot = true, .skill = Named("new"), .skills = {Named("new")}}},
+        {{"--skill", "new", "--skill", "quick"}, {.skill = Named("quick"), .skills = {Named("quick")}}},
+        {{"--skill", "quick,casual,machine"},
+         {.skill = Named("quick"), .skills = {Named("quick"), Named("casual"), bot::kMachine}}},
     };
     for (const GoodCase& good : cases) {
         const ParseResult result = Parse(good.args);
@@ -175,6 +181,8 @@ TEST(CommandLineTest, RefusesBadCommandLinesWithTheReason) {
         {{"--skill", "fast"}, "--skill needs machine, quick, casual or new, got 'fast'"},
         {{"--skill", "Quick"}, "--skill needs machine, quick, casual or new, got 'Quick'"},
         {{"--skill="}, "--skill needs machine, quick, casual or new, got ''"},
+        {{"--skill", "quick,"}, "--skill needs machine, quick, casual or new, got 'quick,'"},
+        {{"--skill", "quick,fast"}, "--skill needs machine, quick, casual or new, got 'quick,fast'"},
     };
     for (const BadCase& bad : cases) {
         const ParseResult result = Parse(bad.args);

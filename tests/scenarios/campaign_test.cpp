@@ -219,5 +219,38 @@ TEST(CampaignTest, FiguresReadTheStarsMarginsDeliveriesGemsAndTheWheel) {
     EXPECT_DOUBLE_EQ(figures.livesShareOfWheel, 0.25);
 }
 
+// The chart a designer reads: one colour a skill, a log wallet axis that labels the first levels' hundreds
+// and the last levels' thousands, the gems, the purchases and the hours of play.
+TEST(CampaignTest, TheChartDrawsOneLineASkillOnALogWalletAxisWithHoursAndPurchases) {
+    const auto campaignOf = [](int walletScale) {
+        bot::Campaign campaign{1, {}};
+        for (int level = 1; level <= 20; ++level) {
+            bot::CampaignLevel played = Played(level, 3, 200);
+            played.wallet = walletScale * level * level;
+            played.token = level;
+            played.elapsedHours = 0.1 * level;
+            played.bought =
+                level % 5 == 0 ? std::vector<std::string>{"Emping_buy"} : std::vector<std::string>{};
+            campaign.levels.push_back(played);
+        }
+        return campaign;
+    };
+    const std::string svg =
+        bot::CampaignSvg({{"quick", {campaignOf(10)}, {}}, {"casual", {campaignOf(5)}, {}}});
+    const auto count = [&svg](const std::string& part) {
+        std::size_t found = 0;
+        for (std::size_t at = svg.find(part); at != std::string::npos; at = svg.find(part, at + 1)) {
+            ++found;
+        }
+        return found;
+    };
+    EXPECT_EQ(count("<polyline"), 6u) << "per skill the wallet, the gems held and the gems won";
+    for (const char* label : {">100<", ">1,000<", ">2,000<", ">1.0 h<", ">2.0 h<", ">quick<", ">casual<"}) {
+        EXPECT_EQ(count(label), 1u) << label;
+    }
+    EXPECT_EQ(count("bought ▲"), 2u);
+    EXPECT_EQ(count("height=\"2.5\""), 8u) << "a mark for each of the four levels with a purchase, per skill";
+}
+
 }  // namespace
 }  // namespace sarvoli
