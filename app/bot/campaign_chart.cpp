@@ -27,15 +27,6 @@ std::string NameOf(const SkillCampaigns& skill) {
     return skill.skill.empty() ? std::string("bot") : skill.skill;
 }
 
-double Median(std::vector<double> values) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::ranges::sort(values);
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 // Per level index, the median over the campaigns of one value of the level.
 template <typename Read>
 std::vector<double> MedianByLevel(const std::vector<Campaign>& campaigns, std::size_t levels, Read read) {

@@ -9,15 +9,6 @@
 namespace sarvoli::bot {
 namespace {
 
-double Median(std::vector<double> values) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::ranges::sort(values);
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 double PrizeWorth(const WheelSegment& segment) {
     switch (segment.bonusItem) {
         case WheelItem::BonusItem::Money:
@@ -94,6 +85,15 @@ int FirstSpanWithoutDelivery(const Campaign& campaign) {
 }
 
 }  // namespace
+
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::ranges::sort(values);
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
 
 CampaignFigures FiguresOf(const std::vector<Campaign>& campaigns, const WheelAssets& wheel) {
     CampaignFigures figures;

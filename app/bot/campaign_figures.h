@@ -38,6 +38,9 @@ inline constexpr int kGemWorth = 50;
 // Deliveries are looked for in every ten levels up to this one; the last levels have little left to sell.
 inline constexpr int kDeliveriesUpTo = 85;
 
+// The middle value, or the mean of the two middle ones; 0 for none.
+double Median(std::vector<double> values);
+
 // The figures of `campaigns`, played with the wheel of `wheel` (its measured odds weigh its prizes).
 CampaignFigures FiguresOf(const std::vector<Campaign>& campaigns, const WheelAssets& wheel);
 
