@@ -84,7 +84,7 @@ std::string BalanceJson(const std::vector<LevelBalance>& levels, std::string_vie
     return report.dump(1);
 }
 
-std::string BalanceSvg(const std::vector<LevelBalance>& levels) {
+std::string BalanceSvg(const std::vector<LevelBalance>& levels, std::string_view skill) {
     constexpr float kWidth = 1200, kHeight = 520, kLeft = 60, kRight = 20, kTop = 30, kBottom = 40;
     float top = 1;
     for (const LevelBalance& level : levels) {
@@ -106,8 +106,8 @@ std::string BalanceSvg(const std::vector<LevelBalance>& levels) {
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{0}\" height=\"{1}\" viewBox=\"0 0 {0} {1}\" "
         "font-family=\"DejaVu Sans, sans-serif\" font-size=\"11\">\n<rect width=\"100%\" height=\"100%\" "
         "fill=\"#FFFBF3\"/>\n<text x=\"{2}\" y=\"18\" font-size=\"14\">Bot money per level against the star "
-        "thresholds (thousands)</text>\n",
-        kWidth, kHeight, kLeft);
+        "thresholds (thousands){3}</text>\n",
+        kWidth, kHeight, kLeft, skill.empty() ? std::string() : fmt::format(", played as {}", skill));
     for (int tick = 0; tick <= 4; ++tick) {
         const float money = top * static_cast<float>(tick) / 4;
         fmt::format_to(

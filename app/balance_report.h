@@ -31,7 +31,8 @@ struct LevelBalance {
 // played as that skill), the file names it and counts each profile's runs by their stars.
 std::string BalanceJson(const std::vector<LevelBalance>& levels, std::string_view skill = {});
 // balance.svg: per level the three thresholds and the bot's money, min–median–max, one colour a profile.
-std::string BalanceSvg(const std::vector<LevelBalance>& levels);
+// The title names the skill the bot played as, when one was named.
+std::string BalanceSvg(const std::vector<LevelBalance>& levels, std::string_view skill = {});
 // A one-screen summary: per profile, the levels reaching 1, 2 and 3 stars, and the tightest levels; the
 // skill, when named, heads it.
 std::string BalanceSummary(const std::vector<LevelBalance>& levels, std::string_view skill = {});

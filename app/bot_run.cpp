@@ -148,7 +148,7 @@ int RunBalance(const RunSetup& setup) {
     }
     const bool written =
         WriteReportFile(*options.out / "balance.json", BalanceJson(levels, NamedSkill(options))) &&
-        WriteReportFile(*options.out / "balance.svg", BalanceSvg(levels));
+        WriteReportFile(*options.out / "balance.svg", BalanceSvg(levels, NamedSkill(options)));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     fmt::print("{}{} levels × {} runs × {} profiles in {:.1f} s on {} processors; wrote {}\n",
                BalanceSummary(levels, NamedSkill(options)), levels.size(), runs, profiles.size(), seconds,
