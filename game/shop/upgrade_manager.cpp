@@ -31,6 +31,7 @@ struct PolledKey {
     std::string key;
     UpgradeMode mode;
     bool bowlSet;
+    std::size_t index;  // in the order every key is examined, over all items
 };
 
 // One item's keys in the order they are examined: the bowl set's bare key first (Mangkok only), then the
@@ -42,14 +43,15 @@ struct PolledItem {
 
 std::vector<PolledItem> MakePolledItems() {
     std::vector<PolledItem> items;
+    std::size_t next = 0;
     for (int index = 0; index < kToppingCount; ++index) {
         const Topping item = static_cast<Topping>(index);
         PolledItem polled{std::string(ToppingName(item)), {}};
         if (item == Topping::Mangkok) {
-            polled.keys.push_back({std::string(kBowlSetTimerKey), UpgradeMode::BUY, true});
+            polled.keys.push_back({std::string(kBowlSetTimerKey), UpgradeMode::BUY, true, next++});
         }
         for (UpgradeMode mode : {UpgradeMode::BUY, UpgradeMode::AMOUNT, UpgradeMode::REFILL}) {
-            polled.keys.push_back({TimerKey(item, mode), mode, false});
+            polled.keys.push_back({TimerKey(item, mode), mode, false, next++});
         }
         items.push_back(std::move(polled));
     }
@@ -60,6 +62,20 @@ std::vector<PolledItem> MakePolledItems() {
 const std::vector<PolledItem>& PolledItems() {
     static const std::vector<PolledItem> items = MakePolledItems();
     return items;
+}
+
+// Each polled key's index, so that a poll finds the few pending keys instead of looking up every key.
+const std::map<std::string, std::size_t, std::less<>>& PolledKeyIndex() {
+    static const std::map<std::string, std::size_t, std::less<>> index = [] {
+        std::map<std::string, std::size_t, std::less<>> made;
+        for (const PolledItem& item : PolledItems()) {
+            for (const PolledKey& polled : item.keys) {
+                made.emplace(polled.key, polled.index);
+            }
+        }
+        return made;
+    }();
+    return index;
 }
 
 void WarnLadderTop(std::string_view key) {
@@ -205,20 +221,20 @@ void UpgradeManager::Poll() {
     ProgressManager& store = *ProgressManager::progressManager;
     const engine::DateTime now = world().clock().Now();
     engine::log::Debug("Next Buy Timer count: {}", store.nextBuyTimer.size());
+    MarkPending(store);
     for (const PolledItem& item : PolledItems()) {
         engine::log::Debug("Attempt upgrade topping : {}", item.name);
         bool anyPending = false;
         bool lastExaminedDone = false;
         for (const PolledKey& polled : item.keys) {
-            const auto found = store.nextBuyTimer.find(polled.key);
-            if (found == store.nextBuyTimer.end()) {
+            if (!pending_[polled.index]) {
                 continue;
             }
             anyPending = true;
-            const engine::TimeSpan remaining = found->second - now;
+            const engine::TimeSpan remaining = dues_[polled.index] - now;
             OnUpgradeProgress.Invoke(item.name, remaining, polled.mode);
-            _upgradeTimeInProgress[polled.key] = engine::FormatCountdown(remaining);
-            lastExaminedDone = FallsDue(found->second, now);
+            WriteCountdown(polled.key, polled.index, remaining);
+            lastExaminedDone = FallsDue(dues_[polled.index], now);
             if (lastExaminedDone) {
                 CompleteKey(item.name, polled.key, polled.mode);
             }
@@ -226,8 +242,9 @@ void UpgradeManager::Poll() {
         if (!anyPending) {
             engine::log::Debug("topping : {}, not found", item.name);
             for (const PolledKey& polled : item.keys) {
-                if (!polled.bowlSet) {
+                if (!polled.bowlSet && textWritten_[polled.index]) {
                     _upgradeTimeInProgress.erase(polled.key);
+                    textWritten_[polled.index] = false;
                 }
             }
             continue;
@@ -238,6 +255,31 @@ void UpgradeManager::Poll() {
             PlayCompletionSound();
         }
     }
+}
+
+void UpgradeManager::MarkPending(const ProgressManager& store) {
+    const std::size_t keys = PolledKeyIndex().size();
+    pending_.assign(keys, false);
+    dues_.resize(keys);
+    shownSeconds_.resize(keys);
+    textWritten_.resize(keys, false);
+    for (const auto& [key, due] : store.nextBuyTimer) {
+        if (const auto found = PolledKeyIndex().find(key); found != PolledKeyIndex().end()) {
+            pending_[found->second] = true;
+            dues_[found->second] = due;
+        }
+    }
+}
+
+// The text shows whole seconds, so it is only written again when they change.
+void UpgradeManager::WriteCountdown(const std::string& key, std::size_t index, engine::TimeSpan remaining) {
+    const std::int64_t seconds = remaining.Ticks() / engine::TimeSpan::kTicksPerSecond;
+    const auto [text, added] = _upgradeTimeInProgress.try_emplace(key);
+    if (added || shownSeconds_[index] != seconds) {
+        text->second = engine::FormatCountdown(remaining);
+        shownSeconds_[index] = seconds;
+    }
+    textWritten_[index] = true;
 }
 
 void UpgradeManager::CompleteKey(const std::string& item, const std::string& key, UpgradeMode mode) {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/date_time.h"
 #include "engine/core/event.h"
 #include "engine/core/life_token.h"
 #include "engine/core/routine.h"
@@ -16,6 +20,8 @@ class GameObject;
 }
 
 namespace sarvoli {
+
+class ProgressManager;
 
 class UpgradeBowlSet;
 class UpgradePanel;
@@ -87,6 +93,9 @@ class UpgradeManager : public engine::Component {
   private:
     engine::Routine CalculateUpgrade();
     engine::Routine ShowLayerAfterTour();
+    // Which polled keys are waiting now, by their index.
+    void MarkPending(const ProgressManager& store);
+    void WriteCountdown(const std::string& key, std::size_t index, engine::TimeSpan remaining);
     void CompleteKey(const std::string& item, const std::string& key, UpgradeMode mode);
     void PlayCompletionSound() const;
     void ClearKey(const std::string& key);
@@ -94,6 +103,12 @@ class UpgradeManager : public engine::Component {
 
     engine::WeakRef<engine::GameObject> layer_;
     std::map<std::string, std::string, std::less<>> _upgradeTimeInProgress;
+    // By polled key: waiting at the current poll and until when, the whole seconds its text shows, and
+    // whether a text was written since the key last had none.
+    std::vector<bool> pending_;
+    std::vector<engine::DateTime> dues_;
+    std::vector<std::int64_t> shownSeconds_;
+    std::vector<bool> textWritten_;
     engine::RoutineHandle routine_;
     engine::RoutineHandle layerWait_;
     bool running_ = false;

@@ -79,6 +79,33 @@ TEST_F(UpgradeManagerTest, TheRemainingTimeOfAnHourOrMoreShowsItsHours) {
     EXPECT_EQ(*scheduler->GetUpgradeText("Cabe_refill"), "1h 05m");
 }
 
+// The text is written again only when its whole seconds change, so it must still follow the clock, and a
+// key that finished and was bought again must show its new wait.
+TEST_F(UpgradeManagerTest, TheRemainingTimeTextFollowsTheClockSecondBySecond) {
+    Pend("Emping_buy", 2);
+    scheduler->StartUpgrade();
+    harness->clock().Advance(TimeSpan::FromSeconds(0.4));
+    harness->Frames(1);
+    EXPECT_EQ(*scheduler->GetUpgradeText("Emping_buy"), "01m : 59s");
+    harness->clock().Advance(TimeSpan::FromSeconds(0.5));
+    harness->Frames(1);
+    EXPECT_EQ(*scheduler->GetUpgradeText("Emping_buy"), "01m : 59s");
+    harness->clock().Advance(TimeSpan::FromSeconds(0.2));
+    harness->Frames(1);
+    EXPECT_EQ(*scheduler->GetUpgradeText("Emping_buy"), "01m : 58s");
+
+    Pend("Kerupuk_amount", 1);
+    harness->Frames(1);
+    EXPECT_EQ(*scheduler->GetUpgradeText("Kerupuk_amount"), "00m : 59s");
+    harness->clock().Advance(TimeSpan::FromMinutes(1));
+    harness->Frames(1);
+    EXPECT_EQ(scheduler->GetUpgradeText("Kerupuk_amount"), nullptr) << "delivered";
+    Pend("Kerupuk_amount", 1);
+    harness->Frames(1);
+    ASSERT_NE(scheduler->GetUpgradeText("Kerupuk_amount"), nullptr) << "the next step shows its wait";
+    EXPECT_EQ(*scheduler->GetUpgradeText("Kerupuk_amount"), "00m : 59s");
+}
+
 // What a finished amount or refill upgrade makes of an item's value.
 struct LadderCase {
     UpgradeMode mode;
