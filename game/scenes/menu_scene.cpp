@@ -79,7 +79,8 @@ GameObject* NextLevelMark(GameObject& button) {
 // that show the best result; a lock on a level not open yet. Locked buttons are drawn greyed by the button
 // itself. The number keeps to the band between the pictures in the top corners and the stars, so even at
 // the largest text size it covers neither.
-engine::Template LevelButtonTemplate(const LevelButtonLook& look, const LevelListAssets& levels,
+engine::Template LevelButtonTemplate(const LevelButtonLook& look,
+                                     std::shared_ptr<const LevelListAssets> levels,
                                      std::shared_ptr<const std::vector<engine::Template>> kinds,
                                      engine::Sprite drawn) {
     const engine::Sprite picture = drawn ? drawn : engine::MakeEmojiSprite(look.picture);
@@ -97,7 +98,7 @@ engine::Template LevelButtonTemplate(const LevelButtonLook& look, const LevelLis
                 auto* settings = root.AddComponent<LevelSettings>();
                 settings->thisButton = button;
                 settings->childText = numberText;
-                ApplyLevelListValues(*settings, levels, *kinds);
+                ApplyLevelListValues(*settings, *levels, *kinds);
                 button->onClick.AddPersistentListener([settings] { settings->SetLevelDiff(); });
 
                 auto* display = root.AddComponent<StarDisplay>();
@@ -148,9 +149,11 @@ void BuildLevelList(GameObject& canvas, const GameAssets& assets) {
         list->levelValues.push_back(LevelValuesOf(assets.levels, level, LevelSettings().minutes));
     }
     const auto kinds = LevelCustomerKinds(assets);
+    // Shared, not copied into every button: the list carries each level's own values.
+    const auto levels = std::make_shared<const LevelListAssets>(assets.levels);
     for (const LevelButtonLook& look : assets.levels.looks) {
         list->buttonPrefabs.push_back(
-            LevelButtonTemplate(look, assets.levels, kinds, ArtAssets::Find(assets.art.title, look.name)));
+            LevelButtonTemplate(look, levels, kinds, ArtAssets::Find(assets.art.title, look.name)));
     }
 }
 
