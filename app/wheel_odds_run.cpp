@@ -7,6 +7,8 @@
 
 #include "app/bot/wheel_spins.h"
 #include "app/report_files.h"
+#include "game/assets/asset_loader.h"
+#include "game/assets/wheel_assets.h"
 #include "game/minigames/wheel_odds.h"
 
 namespace sarvoli::app {
@@ -51,19 +53,23 @@ int RunWheelOdds(const RunSetup& setup) {
         fmt::print(stderr, "sarvoli: --wheel-odds needs --spins N\n");
         return 2;
     }
-    std::string error;
-    const std::shared_ptr<const GameAssets> assets = LoadAssets(options, error);
-    if (!assets) {
-        fmt::print(stderr, "sarvoli: cannot start the game: {}\n", error);
+    // The wheel as designed, without the odds published for it: those are what this run measures, and
+    // once the segments change they no longer fit the wheel (the game itself refuses to start with them).
+    const AssetResult<WheelAssets> read =
+        LoadAssetFile(options.assetDir.value(), "wheel.json", &ParseWheelAssets);
+    if (!read.Ok()) {
+        fmt::print(stderr, "sarvoli: cannot read the wheel: {}\n",
+                   read.errors.empty() ? "wheel.json could not be read" : read.errors.front());
         return 1;
     }
+    const WheelAssets& wheel = *read.value;
     if (options.out && !MakeFolderOrReport(*options.out)) {
         return 1;
     }
     const auto started = std::chrono::steady_clock::now();
-    const bot::WheelTally tally = bot::SpinWheel(assets->wheel, *options.spins, setup.seed);
+    const bot::WheelTally tally = bot::SpinWheel(wheel, *options.spins, setup.seed);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    PrintTable(assets->wheel, tally);
+    PrintTable(wheel, tally);
     fmt::print("{} spins (seed {}) in {:.1f} s; the longest took {:.2f} s from the push to the prize\n",
                tally.spins, setup.seed, seconds, tally.longestRestSeconds);
     bool ok = true;
@@ -77,7 +83,7 @@ int RunWheelOdds(const RunSetup& setup) {
             fmt::format("sarvoli --headless --wheel-odds --spins {} --seed {} --out {}", *options.spins,
                         setup.seed, options.out->string());
         const std::filesystem::path file = *options.out / "wheel_odds.json";
-        if (!WriteReportFile(file, OddsDocument(assets->wheel, tally, command))) {
+        if (!WriteReportFile(file, OddsDocument(wheel, tally, command))) {
             return 1;
         }
         fmt::print("wrote {}\n", file.string());

@@ -39,3 +39,16 @@ status=0
 status=0
 "$sarvoli" --wheel-odds --spins 5 2>/dev/null || status=$?
 [ "$status" -eq 2 ] || fail "--wheel-odds without --headless exited with $status"
+
+# A designer who changed a segment measures the new wheel: the odds published for the old one no longer fit
+# it, and the game refuses to start with them, but the measurement reads only the wheel.
+cp -RL "$(dirname "$sarvoli")/assets" "$folder/changed"
+sed 's/"bonusAmount": 100,/"bonusAmount": 120,/' "$folder/changed/wheel.json" >"$folder/wheel.json"
+mv "$folder/wheel.json" "$folder/changed/wheel.json"
+status=0
+"$sarvoli" --headless --assets "$folder/changed" --frames 1 >/dev/null 2>&1 || status=$?
+[ "$status" -eq 1 ] || fail "the game started with odds measured on another wheel (exit $status)"
+"$sarvoli" --headless --assets "$folder/changed" --wheel-odds --spins 4 --out "$folder/changed" >/dev/null \
+    || fail "the changed wheel could not be measured"
+grep -q '"bonusAmount": 120,' "$folder/changed/wheel_odds.json" || fail "the new odds do not name the new segment"
+"$sarvoli" --headless --assets "$folder/changed" --frames 1 >/dev/null 2>&1 || fail "the measured wheel does not start"
