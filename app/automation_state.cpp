@@ -16,6 +16,7 @@
 #include "game/minigames/bowl_clean_game.h"
 #include "game/minigames/touch_clean.h"
 #include "game/minigames/wheel_of_fortune.h"
+#include "game/session/session.h"
 #include "platform/android/android_platform.h"
 
 namespace sarvoli::app {
@@ -164,8 +165,9 @@ void DescribeGamesService(const ProgressManager& progress, nlohmann::json& state
 
 nlohmann::json DescribeGameState(const engine::World& world) {
     nlohmann::json state;
-    const ProgressManager* progress = ProgressManager::progressManager;
-    const LevelManager* levels = SceneChanger();
+    const Session* session = FindSession(world);
+    const ProgressManager* progress = session ? session->Progress() : nullptr;
+    const LevelManager* levels = session ? SceneChanger(*session) : nullptr;
     state["scene"] = levels ? levels->CurrentLoadedScene() : "";
     state["timeScale"] = world.time().timeScale;
     state["panels"] = DescribePanels(world);

@@ -12,19 +12,19 @@ namespace sarvoli::app {
 
 namespace {
 
-engine::Vec2 FingerInWorld() {
-    const TouchToMouseConverter* converter = TouchToMouseConverter::GetInstance();
+engine::Vec2 FingerInWorld(engine::World& world) {
+    const TouchToMouseConverter* converter = TouchToMouseConverter::GetInstance(world);
     return converter ? converter->GetWorldMousePosition() : engine::Vec2{};
 }
 
 }  // namespace
 
 void GalleryPinchToy::OnMouseDown() {
-    grabOffset_ = transform().Position() - FingerInWorld();
+    grabOffset_ = transform().Position() - FingerInWorld(world());
 }
 
 void GalleryPinchToy::OnMouseDrag() {
-    transform().SetPosition(FingerInWorld() + grabOffset_);
+    transform().SetPosition(FingerInWorld(world()) + grabOffset_);
 }
 
 void GalleryPinchToy::OnPinchStart() {

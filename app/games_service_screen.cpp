@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/text.h"
+#include "game/session/session.h"
 
 namespace sarvoli::app {
 
@@ -58,7 +59,8 @@ void GamesServiceScreen::LateUpdate() {
 void GamesServiceScreen::ShowChooser() {
     const platform::DesktopGamesService::Chooser& chooser = *wiring_.service->ChooserShowing();
     wiring_.chooserTitle->SetText(chooser.request.title);
-    wiring_.chooserEmpty->SetText(chooser.games.empty() ? Localized(wiring_.noSavedGames) : std::string{});
+    wiring_.chooserEmpty->SetText(chooser.games.empty() ? Localized(SessionOf(world()), wiring_.noSavedGames)
+                                                        : std::string{});
     for (std::size_t k = 0; k < kChooserRows; ++k) {
         const ChooserRow& row = wiring_.chooserRows[k];
         const bool listed = k < chooser.games.size();
@@ -78,16 +80,16 @@ void GamesServiceScreen::ShowAchievements() {
     for (std::size_t k = 0; k < wiring_.achievementRows.size(); ++k) {
         const AchievementRow& row = wiring_.achievementRows[k];
         if (k < wiring_.achievementNames.size()) {
-            row.name->SetText(Localized(wiring_.achievementNames[k]));
+            row.name->SetText(Localized(SessionOf(world()), wiring_.achievementNames[k]));
         }
         if (k >= states.size()) {
-            row.state->SetText(Localized(wiring_.locked));
+            row.state->SetText(Localized(SessionOf(world()), wiring_.locked));
         } else if (states[k].unlocked) {
-            row.state->SetText("🏆 " + Localized(wiring_.unlocked));
+            row.state->SetText("🏆 " + Localized(SessionOf(world()), wiring_.unlocked));
         } else if (states[k].percent > 0) {
             row.state->SetText(fmt::format("{} %", static_cast<int>(states[k].percent)));
         } else {
-            row.state->SetText(Localized(wiring_.locked));
+            row.state->SetText(Localized(SessionOf(world()), wiring_.locked));
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "game/level/game_states.h"
 #include "game/scenes/build_list.h"
 #include "game/scenes/level_hand_over.h"
+#include "game/session/session.h"
 #include "game/shop/upgrade_manager.h"
 
 namespace sarvoli::bot {
@@ -87,12 +88,12 @@ class CampaignPlayer {
         return config;
     }
 
-    ProgressManager& Store() const { return *ProgressManager::progressManager; }
+    ProgressManager& Store() { return *SessionOf(game_.world()).ChangeProgress(); }
 
     bool ReachScene(std::string_view scene) {
         return game_.RunUntil(
-            [scene] {
-                const ProgressManager* store = ProgressManager::progressManager;
+            [this, scene] {
+                const ProgressManager* store = SessionOf(game_.world()).Progress();
                 const LevelManager* levels = store ? store->LevelManager() : nullptr;
                 return levels && levels->CurrentLoadedScene() == scene;
             },

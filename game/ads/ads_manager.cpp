@@ -10,6 +10,7 @@
 #include "game/core/progress_manager.h"
 #include "game/model/remote_config.h"
 #include "game/presentation/privacy_dialog.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -32,7 +33,7 @@ void AdsManager::Awake() {
 }
 
 void AdsManager::Start() {
-    const ProgressManager* progress = ProgressManager::progressManager;
+    const ProgressManager* progress = SessionOf(world()).Progress();
     _debug = progress != nullptr && progress->debugMode;
     PrivacyDialog::OnResponse.Subscribe(this, &AdsManager::SetPrivacy);
 }
@@ -166,7 +167,7 @@ engine::Routine AdsManager::PassRewardOnNextFrame() {
     if (_onRewardSuccess) {
         _onRewardSuccess();
     }
-    if (ProgressManager* progress = ProgressManager::progressManager) {
+    if (ProgressManager* progress = SessionOf(world()).ChangeProgress()) {
         progress->IncreaseAdsTimer();
     }
 }

@@ -2,11 +2,12 @@
 
 #include "game/core/level_manager.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
 void BackToMenu::Awake() {
-    if (const ProgressManager* progress = ProgressManager::progressManager) {
+    if (const ProgressManager* progress = SessionOf(world()).Progress()) {
         levelManager = progress->LevelManager();
     }
 }

@@ -12,6 +12,7 @@
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
 #include "game/model/saturating.h"
+#include "game/session/session.h"
 #include "game/shop/button_disabler.h"
 #include "platform/android/android_platform.h"
 #include "platform/android/application_id.h"
@@ -50,14 +51,14 @@ std::string BonusAds::StorePageAddress(const std::string& applicationId) {
 }
 
 void BonusAds::Start() {
-    if (const ProgressManager* progress = ProgressManager::progressManager) {
+    if (const ProgressManager* progress = SessionOf(world()).Progress()) {
         levelManager = progress->LevelManager();
     }
     _adsManager = AdsManager::Instance;
 }
 
 void BonusAds::Update() {
-    const ProgressManager* progress = ProgressManager::progressManager;
+    const ProgressManager* progress = SessionOf(world()).Progress();
     if (progress == nullptr) {
         return;
     }
@@ -120,18 +121,18 @@ void BonusAds::ShowRewardedAdOfType(int type) {
 
 void BonusAds::OnVideoFailed(const std::string& reason) {
     engine::log::Error("Error Showing Rewarded Ads: {}", reason);
-    ShowMessage(Localized(adsError));
+    ShowMessage(Localized(SessionOf(world()), adsError));
 }
 
 void BonusAds::CustomCallBack() {
-    ProgressManager* progress = ProgressManager::progressManager;
+    ProgressManager* progress = SessionOf(world()).ChangeProgress();
     switch (bonusType) {
         case kBonusTokenVideo:
             if (progress != nullptr) {
                 progress->BonusToken = SaturatingAdd(progress->BonusToken, 1);
             }
             Disable(watchAdButton);
-            ShowMessage(Localized(adsBonus));
+            ShowMessage(Localized(SessionOf(world()), adsBonus));
             break;
         case kBowlCleaningVideo:
             Disable(livesAdButton);
@@ -157,13 +158,13 @@ void BonusAds::Disable(const engine::WeakRef<engine::Button>& button) {
 }
 
 void BonusAds::RateMe() {
-    ProgressManager* progress = ProgressManager::progressManager;
+    ProgressManager* progress = SessionOf(world()).ChangeProgress();
     if (progress == nullptr) {
         return;
     }
     if (progress->rated) {
-        if (const Language* texts = Language::messageLang) {
-            ShowMessage(Localized(texts->ratedText));
+        if (const Language* texts = SessionOf(world()).texts.Get()) {
+            ShowMessage(Localized(SessionOf(world()), texts->ratedText));
         }
         return;
     }

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -18,7 +19,7 @@ BonusDisplay::BonusDisplay(Wiring wiring)
       fbWaitText(wiring.fbWaitText) {}
 
 void BonusDisplay::Start() {
-    const ProgressManager* progress = ProgressManager::progressManager;
+    const ProgressManager* progress = SessionOf(world()).Progress();
     if (progress == nullptr) {
         return;
     }
@@ -30,7 +31,7 @@ void BonusDisplay::Start() {
 }
 
 void BonusDisplay::Update() {
-    const ProgressManager* progress = ProgressManager::progressManager;
+    const ProgressManager* progress = SessionOf(world()).Progress();
     if (progress == nullptr) {
         return;
     }
@@ -55,7 +56,7 @@ void BonusDisplay::ShowBonus() {
 void BonusDisplay::StartCountDownWhenDue(engine::DateTime ProgressManager::*due, bool& waiting,
                                          engine::TimeSpan& left, engine::WeakRef<engine::Text>& text,
                                          engine::WeakRef<engine::GameObject>& panel) {
-    const ProgressManager* progress = ProgressManager::progressManager;
+    const ProgressManager* progress = SessionOf(world()).Progress();
     if (waiting || !(progress->*due > world().clock().Now())) {
         return;
     }
@@ -66,7 +67,7 @@ void BonusDisplay::StartCountDownWhenDue(engine::DateTime ProgressManager::*due,
 }
 
 engine::TimeSpan BonusDisplay::Remaining(engine::DateTime ProgressManager::*due) const {
-    const ProgressManager* progress = ProgressManager::progressManager;
+    const ProgressManager* progress = SessionOf(world()).Progress();
     return progress ? progress->*due - world().clock().Now() : engine::TimeSpan::Zero;
 }
 

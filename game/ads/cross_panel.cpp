@@ -15,14 +15,15 @@
 #include "game/ads/web_communication.h"
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 #include "platform/android/android_platform.h"
 #include "platform/http/address_policy.h"
 
 namespace sarvoli {
 namespace {
 
-bool WasOpenedBefore(const std::string& packageId) {
-    const ProgressManager* progress = ProgressManager::progressManager;
+bool WasOpenedBefore(const Session& session, const std::string& packageId) {
+    const ProgressManager* progress = session.Progress();
     return progress && std::find(progress->installedCP.begin(), progress->installedCP.end(), packageId) !=
                            progress->installedCP.end();
 }
@@ -42,7 +43,8 @@ void CrossPanel::Display(const gamePromoData& game, const Context& context) {
         description->SetText(game.description);
     }
     auto& android = world().Module<platform::AndroidPlatform>();
-    if (!CheckApps::IsAppInstalled(android, game.packageId) && !WasOpenedBefore(game.packageId)) {
+    if (!CheckApps::IsAppInstalled(android, game.packageId) &&
+        !WasOpenedBefore(SessionOf(world()), game.packageId)) {
         OfferDownload(game, context);
     } else {
         ShowAsInstalled(game.packageId, context.debug);
@@ -97,14 +99,14 @@ void CrossPanel::Download(const gamePromoData& game, const LocalizedText& gemsMe
     if (!world().Module<platform::AndroidPlatform>().OpenURL(game.storeLink)) {
         return;
     }
-    if (ProgressManager* progress = ProgressManager::progressManager) {
+    if (ProgressManager* progress = SessionOf(world()).ChangeProgress()) {
         progress->installedCP.push_back(game.packageId);
     }
     if (reward) {
         reward->ClaimReward();
     }
     if (NoticeManager* notices = NoticeManager::instance) {
-        notices->ShowMessage(Localized(gemsMessage));
+        notices->ShowMessage(Localized(SessionOf(world()), gemsMessage));
     }
     if (disabled) {
         disabled->SetActive(true);

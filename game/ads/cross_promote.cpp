@@ -11,18 +11,20 @@
 #include "game/ads/promo_list_reader.h"
 #include "game/ads/web_communication.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 #include "platform/android/application_id.h"
 
 namespace sarvoli {
 
 void CrossPromote::Start() {
     if (http_) {
-        StartCoroutine(LoadList(urls[static_cast<std::size_t>(CurrentLanguageIndex())]));
+        StartCoroutine(LoadList(urls[static_cast<std::size_t>(CurrentLanguageIndex(SessionOf(world())))]));
     }
 }
 
 engine::Routine CrossPromote::LoadList(std::string url) {
-    _debug = ProgressManager::progressManager && ProgressManager::progressManager->debugMode;
+    const ProgressManager* progress = SessionOf(world()).Progress();
+    _debug = progress && progress->debugMode;
     const std::unique_ptr<platform::HttpRequest> request = http_->Get(url, platform::HttpBodyKind::List);
     co_await WebCommunication::AwaitRequest(*http_, *request);
     if (request->Result() != platform::HttpResult::Success) {

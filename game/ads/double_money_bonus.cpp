@@ -13,6 +13,7 @@
 #include "game/core/progress_manager.h"
 #include "game/level/game_states.h"
 #include "game/model/saturating.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -53,7 +54,7 @@ bool DoubleMoneyBonus::Offered() const {
 }
 
 bool DoubleMoneyBonus::AdWaitOver() const {
-    const ProgressManager* progress = ProgressManager::progressManager;
+    const ProgressManager* progress = SessionOf(world()).Progress();
     return progress != nullptr && world().clock().Now() > progress->nextAdTime;
 }
 
@@ -67,8 +68,8 @@ void DoubleMoneyBonus::SetButtonState(bool usable) {
 }
 
 std::string DoubleMoneyBonus::WaitText() const {
-    std::string text = Localized(waitText);
-    const ProgressManager* progress = ProgressManager::progressManager;
+    std::string text = Localized(SessionOf(world()), waitText);
+    const ProgressManager* progress = SessionOf(world()).Progress();
     if (progress == nullptr) {
         return text;
     }
@@ -103,7 +104,7 @@ void DoubleMoneyBonus::AskToPlayAds() {
     if (NoticeManager* notices = NoticeManager::instance) {
         const engine::WeakRef<DoubleMoneyBonus> self(this);
         notices->ShowDialog(
-            Localized(ask),
+            Localized(SessionOf(world()), ask),
             [self] {
                 if (self) {
                     self->PlayRewardAds();
@@ -135,16 +136,17 @@ void DoubleMoneyBonus::PlayRewardAds() {
 }
 
 void DoubleMoneyBonus::DoubleMoneySuccess() {
-    ProgressManager* progress = ProgressManager::progressManager;
+    ProgressManager* progress = SessionOf(world()).ChangeProgress();
     if (progress == nullptr) {
         return;
     }
     progress->money = SaturatingAdd(progress->money, earnedMoney);
     progress->allTimeRevenue = SaturatingAdd(progress->allTimeRevenue, earnedMoney);
-    const std::string text =
-        Localized(message) + " Rp. " + std::to_string(2 * static_cast<long long>(earnedMoney)) + " K";
+    const std::string text = Localized(SessionOf(world()), message) + " Rp. " +
+                             std::to_string(2 * static_cast<long long>(earnedMoney)) + " K";
     if (NoticeManager* notices = NoticeManager::instance) {
-        notices->ShowMessage(text, [] { FollowFlow(FlowEvent::BackToMenu); });
+        notices->ShowMessage(text,
+                             [&session = SessionOf(world())] { FollowFlow(session, FlowEvent::BackToMenu); });
     }
 }
 

@@ -4,11 +4,13 @@
 #include "game/ads/remote_config_reader.h"
 #include "game/ads/web_communication.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
 void RemoteVarLoader::Start() {
-    _debug = ProgressManager::progressManager && ProgressManager::progressManager->debugMode;
+    const ProgressManager* progress = SessionOf(world()).Progress();
+    _debug = progress && progress->debugMode;
     defaultConfig_ = DefaultRemoteConfig();
     if (!http_) {
         OnDownloadFailed("this run has no network");

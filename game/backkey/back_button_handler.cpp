@@ -15,6 +15,7 @@
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
 #include "game/level/game_states.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -26,13 +27,13 @@ const std::string& InLanguage(const LocalizedText& text, int lang) {
     return text[static_cast<std::size_t>(std::clamp(lang, kIndonesian, kEnglish))];
 }
 
-bool MenuTutorialDone() {
-    const ProgressManager* store = ProgressManager::progressManager;
+bool MenuTutorialDone(const Session& session) {
+    const ProgressManager* store = session.Progress();
     return store && store->menuTutsDone;
 }
 
-bool LevelTutorialDone() {
-    const ProgressManager* store = ProgressManager::progressManager;
+bool LevelTutorialDone(const Session& session) {
+    const ProgressManager* store = session.Progress();
     return store && store->gameTutsDone;
 }
 
@@ -50,7 +51,7 @@ void BackButtonHandler::Awake() {
 }
 
 void BackButtonHandler::Start() {
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(world()).Progress();
     _debugMode = store && store->debugMode;
     if (wiring_.notifications) {
         _mobileNotification.emplace(*wiring_.notifications, world().clock(), store ? store->lang : kEnglish);
@@ -106,8 +107,8 @@ void BackButtonHandler::OnBackKey() {
     } else if (_sceneName == Constants::MenuScreen) {
         if (listened) {
             backPressed.Invoke();
-        } else if (MenuTutorialDone()) {
-            FollowFlow(FlowEvent::BackToTitle);
+        } else if (MenuTutorialDone(SessionOf(world()))) {
+            FollowFlow(SessionOf(world()), FlowEvent::BackToTitle);
         }
     } else if (_sceneName == Constants::TitleScreen) {
         if (listened) {
@@ -136,14 +137,12 @@ void BackButtonHandler::AskToQuit() {
     if (_debugMode) {
         engine::log::Debug("Attempt quit");
     }
-    ProgressManager* store = ProgressManager::progressManager;
-    if (store) {
-        store->SaveData();
-    }
+    SessionOf(world()).Save(SavePoint::QuitAsked);
     NoticeManager* notices = NoticeManager::instance;
     if (!notices) {
         return;
     }
+    const ProgressManager* store = SessionOf(world()).Progress();
     const int lang = store ? store->lang : kEnglish;
     notices->ShowDialog(
         InLanguage(_quitText, lang),
@@ -189,7 +188,7 @@ void BackButtonHandler::OnApplicationQuit() {
 
 void BackButtonHandler::OnApplicationFocus(bool focused) {
     if (_sceneName == Constants::GamePlay) {
-        if (!focused && LevelTutorialDone() && gameStates && !gameStates->isPaused) {
+        if (!focused && LevelTutorialDone(SessionOf(world())) && gameStates && !gameStates->isPaused) {
             gameStates->PauseLevel();
         }
     } else if (_sceneName == Constants::BonusStage) {

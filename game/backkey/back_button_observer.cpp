@@ -6,6 +6,7 @@
 #include "game/core/constants.h"
 #include "game/core/progress_manager.h"
 #include "game/presentation/animate_ui.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -41,7 +42,7 @@ void BackButtonObserver::RemoveBackButtonHandler() {
 
 void BackButtonObserver::ClosePanel() {
     BackButtonHandler* handler = backHandler.Get();
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(world()).Progress();
     const bool menuTutorialDone = store && store->menuTutsDone;
     if (!handler || (handler->SceneName() != Constants::MenuScreen && !menuTutorialDone)) {
         return;

@@ -9,6 +9,7 @@
 #include "game/cloud/cloud_save.h"
 #include "game/core/progress_manager.h"
 #include "game/model/achievements.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -42,7 +43,7 @@ constexpr std::array<GoalField, 11> kGoalFields = {{
 }  // namespace
 
 void AchievementManager::Start() {
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(world()).Progress();
     if (!store) {
         return;
     }

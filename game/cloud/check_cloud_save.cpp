@@ -5,6 +5,7 @@
 #include "game/cloud/cloud_save.h"
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -25,7 +26,7 @@ engine::Routine CheckCloudSave::RunFlowOnceFree() {
 }
 
 void CheckCloudSave::RunFlow() {
-    ProgressManager* store = ProgressManager::progressManager;
+    ProgressManager* store = SessionOf(world()).ChangeProgress();
     if (!store) {
         return;
     }
@@ -58,7 +59,7 @@ void CheckCloudSave::AskToConnect() {
         return;
     }
     notices->ShowDialog(
-        Localized(kConnectQuestion),
+        Localized(SessionOf(world()), kConnectQuestion),
         [self = engine::WeakRef<CheckCloudSave>(this)] {
             if (self) {
                 self->ConnectAndCheck();

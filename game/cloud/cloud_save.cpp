@@ -15,6 +15,7 @@
 #include "game/core/progress_manager.h"
 #include "game/core/save_codec.h"
 #include "game/model/cloud_write.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -34,8 +35,8 @@ void Tell(const std::string& text) {
     }
 }
 
-const std::string& InLanguage(const LocalizedText& text) {
-    return Localized(text);
+const std::string& InLanguage(const Session& session, const LocalizedText& text) {
+    return Localized(session, text);
 }
 
 std::string ReplaceAll(std::string text, std::string_view from, const std::string& to) {
@@ -89,21 +90,22 @@ void CloudSave::OnSignIn(bool response) {
     signInRunning_ = false;
     lastSignIn_ = response;
     googleLoggedIn_ = response;
-    if (ProgressManager* store = ProgressManager::progressManager) {
+    if (ProgressManager* store = SessionOf(world()).ChangeProgress()) {
         store->googlePrefLogged = response;
     }
-    if (const Language* texts = Language::messageLang) {
-        Tell(InLanguage(response ? texts->googleSignInSuccess : texts->googleSignInError));
+    if (const Language* texts = SessionOf(world()).texts.Get()) {
+        Tell(
+            InLanguage(SessionOf(world()), response ? texts->googleSignInSuccess : texts->googleSignInError));
     }
 }
 
 void CloudSave::SignOut() {
     service_->SignOut();
-    if (ProgressManager* store = ProgressManager::progressManager) {
+    if (ProgressManager* store = SessionOf(world()).ChangeProgress()) {
         store->googlePrefLogged = false;
     }
     googleLoggedIn_ = false;
-    Tell(InLanguage(kSignedOut));
+    Tell(InLanguage(SessionOf(world()), kSignedOut));
 }
 
 void CloudSave::SaveCloud() {
@@ -113,7 +115,7 @@ void CloudSave::SaveCloud() {
 
 void CloudSave::LoadCloud() {
     if (!service_->IsAuthenticated()) {
-        Tell(InLanguage(kLoginFirst));
+        Tell(InLanguage(SessionOf(world()), kLoginFirst));
         return;
     }
     isSaving = false;
@@ -174,13 +176,13 @@ void CloudSave::OnSavedGameOpened(Flow flow, const LocalizedText& question, plat
 
 std::string CloudSave::Description() const {
     const engine::DateTime now = world().clock().Now();
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(world()).Progress();
     return fmt::format("Saved at: {:02}/{:02}/{:04} {:02}:{:02}:{:02} Money: {} k", now.Month(), now.Day(),
                        now.Year(), now.Hour(), now.Minute(), now.Second(), store ? store->money : 0);
 }
 
 void CloudSave::Write(const platform::SavedGameMetadata& game) {
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(world()).Progress();
     if (!store) {
         return;
     }
@@ -209,7 +211,7 @@ void CloudSave::Write(const platform::SavedGameMetadata& game) {
 void CloudSave::WriteUnlessPlayedLonger(const platform::SavedGameMetadata& game,
                                         platform::SavedGameStatus status,
                                         std::span<const std::uint8_t> bytes) {
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(world()).Progress();
     if (!store) {
         return;
     }
@@ -238,7 +240,7 @@ void CloudSave::WriteUnlessPlayedLonger(const platform::SavedGameMetadata& game,
 }
 
 void CloudSave::Commit(const platform::SavedGameMetadata& game) {
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(world()).Progress();
     if (!store || !store->savedData) {
         engine::log::Warning("Error saving game: there is no save record to write");
         return;
@@ -261,13 +263,13 @@ void CloudSave::TellDamaged(const platform::SavedGameMetadata& game, std::string
                          game.version, problem);
     if (asked || game.version != toldDamagedVersion_) {
         toldDamagedVersion_ = game.version;
-        Tell(InLanguage(texts_.damaged));
+        Tell(InLanguage(SessionOf(world()), texts_.damaged));
     }
 }
 
 std::optional<SavedData> CloudSave::UsableOrTell(const platform::SavedGameMetadata& game,
                                                  std::span<const std::uint8_t> bytes) {
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(world()).Progress();
     if (!store) {
         return std::nullopt;
     }
@@ -283,7 +285,7 @@ std::optional<SavedData> CloudSave::UsableOrTell(const platform::SavedGameMetada
 }
 
 void CloudSave::Apply(SavedData record) {
-    ProgressManager* store = ProgressManager::progressManager;
+    ProgressManager* store = SessionOf(world()).ChangeProgress();
     if (!store) {
         return;
     }
@@ -309,8 +311,8 @@ void CloudSave::OnLoadResult(const platform::SavedGameMetadata& game, platform::
 }
 
 std::string CloudSave::Comparison(const SavedData& cloud) const {
-    const ProgressManager* store = ProgressManager::progressManager;
-    std::string text = InLanguage(texts_.comparison);
+    const ProgressManager* store = SessionOf(world()).Progress();
+    std::string text = InLanguage(SessionOf(world()), texts_.comparison);
     text = ReplaceAll(std::move(text), "{cloudLevel}", LevelsFinished(cloud.levelFinished));
     text = ReplaceAll(std::move(text), "{cloudMinutes}", Minutes(cloud.totalTimePlayed));
     text = ReplaceAll(std::move(text), "{cloudMoney}", std::to_string(cloud.money));
@@ -329,7 +331,7 @@ void CloudSave::OnAskResult(const LocalizedText& question, const platform::Saved
     if (!record || !notices) {
         return;
     }
-    const std::string text = InLanguage(question) + "\n" + Comparison(*record);
+    const std::string text = InLanguage(SessionOf(world()), question) + "\n" + Comparison(*record);
     // "Yes" applies the very copy the question described, so what the player agreed to is what arrives.
     notices->ShowDialog(
         text,
@@ -345,14 +347,15 @@ void CloudSave::OnAskResult(const LocalizedText& question, const platform::Saved
 
 void CloudSave::ShowAchievement() {
     if (!googleLoggedIn_) {
-        Tell(InLanguage(kLoginFirst));
+        Tell(InLanguage(SessionOf(world()), kLoginFirst));
         return;
     }
     service_->ShowAchievementsUI();
 }
 
 void CloudSave::ShowSelectUI() {
-    platform::SelectUIRequest request{InLanguage(kChooserTitle), kChooserMaxDisplayed, false, true};
+    platform::SelectUIRequest request{InLanguage(SessionOf(world()), kChooserTitle), kChooserMaxDisplayed,
+                                      false, true};
     service_->ShowSelectSavedGameUI(
         request, [self = engine::WeakRef<CloudSave>(this)](platform::SelectUIStatus status,
                                                            const platform::SavedGameMetadata&) {

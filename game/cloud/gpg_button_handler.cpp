@@ -3,11 +3,12 @@
 #include "engine/core/game_object.h"
 #include "game/cloud/cloud_save.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
 void GPGButtonHandler::Start() {
-    if (ProgressManager* store = ProgressManager::progressManager) {
+    if (ProgressManager* store = SessionOf(world()).ChangeProgress()) {
         gpgServices = store->gameObject().GetComponent<CloudSave>();
     }
 }

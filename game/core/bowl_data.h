@@ -20,7 +20,7 @@ class BowlData {
     const std::vector<int>& InstantCost() const { return instantCost; }  // gems
     const std::vector<int>& WaitTimer() const { return waitTimer; }      // minutes
     // The name of a bowl set at the progress store's current language index.
-    const std::string& GetString() const { return Localized(itemLang); }
+    const std::string& GetString(const Session& session) const { return Localized(session, itemLang); }
 
   private:
     std::vector<int> unlockPrice;

@@ -1,19 +1,20 @@
 #include "game/core/button_helper.h"
 
 #include "game/core/level_manager.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
 void ButtonHelper::BackToTitleScreen() {
-    FollowFlow(FlowEvent::BackToTitle);
+    FollowFlow(SessionOf(world()), FlowEvent::BackToTitle);
 }
 
 void ButtonHelper::ToMenuScreen() {
-    FollowFlow(FlowEvent::BackToMenu);
+    FollowFlow(SessionOf(world()), FlowEvent::BackToMenu);
 }
 
 void ButtonHelper::RestartLevel() {
-    FollowFlow(FlowEvent::Restart);
+    FollowFlow(SessionOf(world()), FlowEvent::Restart);
 }
 
 }  // namespace sarvoli

@@ -1,15 +1,15 @@
 #include "game/core/language.h"
 
-namespace sarvoli {
+#include "game/session/session.h"
 
-Language* Language::messageLang = nullptr;
+namespace sarvoli {
 
 Language::~Language() {
     Unpublish();
 }
 
 void Language::Awake() {
-    messageLang = this;
+    SessionOf(world()).texts.Attach(this);
 }
 
 void Language::OnDestroy() {
@@ -18,9 +18,7 @@ void Language::OnDestroy() {
 
 void Language::Unpublish() {
     // A newer instance may have taken over already; leave that one published.
-    if (messageLang == this) {
-        messageLang = nullptr;
-    }
+    SessionOf(world()).texts.Detach(this);
 }
 
 }  // namespace sarvoli

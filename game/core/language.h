@@ -7,15 +7,13 @@
 
 namespace sarvoli {
 
-// The scene component that carries the message table. Every screen reads its texts through the static
-// `messageLang` ("Language::messageLang->notEnoughMoney[lang]"), which is valid once the component has been
-// created and null before that and after it is destroyed.
+// The scene component that carries the message table. Every screen reads its texts through the session
+// ("session.texts.Get()->notEnoughMoney[lang]"), which holds it once the component has been created and
+// none before that and after it is destroyed.
 class Language : public engine::Component, public MessageTexts {
   public:
     explicit Language(MessageTexts texts) : MessageTexts(std::move(texts)) {}
     ~Language() override;
-
-    static Language* messageLang;
 
   protected:
     void Awake() override;

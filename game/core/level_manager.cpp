@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "game/core/constants.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -54,19 +55,19 @@ void LevelManager::MoveToLoadedScene(engine::GameObject& object) {
     }
 }
 
-LevelManager* SceneChanger() {
-    const ProgressManager* store = ProgressManager::progressManager;
+LevelManager* SceneChanger(const Session& session) {
+    const ProgressManager* store = session.Progress();
     return store ? store->LevelManager() : nullptr;
 }
 
-void FollowFlow(FlowEvent event) {
-    if (LevelManager* levels = SceneChanger()) {
+void FollowFlow(const Session& session, FlowEvent event) {
+    if (LevelManager* levels = SceneChanger(session)) {
         levels->Follow(event);
     }
 }
 
-void ChangeScene(std::string_view sceneName) {
-    if (LevelManager* levels = SceneChanger()) {
+void ChangeScene(const Session& session, std::string_view sceneName) {
+    if (LevelManager* levels = SceneChanger(session)) {
         levels->ChangeLevel(std::string(sceneName));
     }
 }

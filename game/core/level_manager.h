@@ -16,6 +16,8 @@ class GameObject;
 
 namespace sarvoli {
 
+class Session;
+
 // Swaps the content scene (title, menu, level, mini-games) beside the persistent scene, shows the loading
 // screen meanwhile and announces every completed change. Which screen follows which is the scene flow's
 // to say: the screens' buttons ask it through Follow.
@@ -49,15 +51,15 @@ class LevelManager : public engine::Component {
 
 // The run's scene changer, which the progress store holds; null while there is none (a scene built on its
 // own in a test).
-LevelManager* SceneChanger();
+LevelManager* SceneChanger(const Session& session);
 
 // Every button and rule that leads to another screen goes through here: the scene flow's step for `event`.
 // Without a scene changer, or when the event leads nowhere from the screen shown, nothing happens.
-void FollowFlow(FlowEvent event);
+void FollowFlow(const Session& session, FlowEvent event);
 
 // Goes straight to a scene, whichever screen is shown: for tests and the designer's tools. Without a scene
 // changer nothing happens.
-void ChangeScene(std::string_view sceneName);
+void ChangeScene(const Session& session, std::string_view sceneName);
 
 // The content scene a screen is shown in, and the screen a content scene shows (none for another scene).
 std::string_view SceneOf(Screen screen);

@@ -3,16 +3,17 @@
 #include <algorithm>
 
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
-int CurrentLanguageIndex() {
-    const ProgressManager* store = ProgressManager::progressManager;
+int CurrentLanguageIndex(const Session& session) {
+    const ProgressManager* store = session.Progress();
     return store ? std::clamp(store->lang, kIndonesian, kEnglish) : kEnglish;
 }
 
-const std::string& Localized(const LocalizedText& text) {
-    return text[static_cast<std::size_t>(CurrentLanguageIndex())];
+const std::string& Localized(const Session& session, const LocalizedText& text) {
+    return text[static_cast<std::size_t>(CurrentLanguageIndex(session))];
 }
 
 }  // namespace sarvoli

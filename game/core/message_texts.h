@@ -7,7 +7,7 @@
 
 namespace sarvoli {
 
-// The localised messages every screen picks by the language index: `Language::messageLang->bowlFull[lang]`.
+// The localised messages every screen picks by the language index: `session.texts.Get()->bowlFull[lang]`.
 // The texts come from assets/texts.json.
 struct MessageTexts {
     // What a reader replaces in a text.

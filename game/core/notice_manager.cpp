@@ -11,6 +11,7 @@
 #include "game/core/constants.h"
 #include "game/core/extensions.h"
 #include "game/core/level_manager.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -107,13 +108,13 @@ void NoticeManager::Awake() {
 }
 
 void NoticeManager::Start() {
-    if (LevelManager* levels = SceneChanger()) {
+    if (LevelManager* levels = SceneChanger(SessionOf(world()))) {
         sceneSubscription_ = levels->OnChangeScene.Subscribe(this, &NoticeManager::OnSceneChanged);
     }
 }
 
 void NoticeManager::OnDestroy() {
-    if (LevelManager* levels = SceneChanger()) {
+    if (LevelManager* levels = SceneChanger(SessionOf(world()))) {
         levels->OnChangeScene.Unsubscribe(sceneSubscription_);
     }
     if (instance == this) {

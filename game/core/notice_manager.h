@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/core/life_token.h"
 #include "game/core/localized_text.h"
+#include "game/session/session.h"
 
 namespace engine {
 class Button;
@@ -62,8 +63,8 @@ class NoticeManager : public engine::Component {
                     const std::string& yesLabel, const std::string& noLabel,
                     const std::string& customLabel = {});
     // The dialog's own "Yes" and "No" in the current language, for questions that need no other words.
-    const std::string& Yes() const { return Localized(wiring_.yesLabel); }
-    const std::string& No() const { return Localized(wiring_.noLabel); }
+    const std::string& Yes() const { return Localized(SessionOf(world()), wiring_.yesLabel); }
+    const std::string& No() const { return Localized(SessionOf(world()), wiring_.noLabel); }
     // The pause screen: Resume runs `resumeEvent` and closes it; Restart and Menu show only when given their
     // action, and close it before they run it (a mini-game has neither).
     void ShowPauseScreen(Action resumeEvent, Action restartEvent = {}, Action menuEvent = {});

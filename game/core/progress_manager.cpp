@@ -14,10 +14,9 @@
 #include "game/core/save_file.h"
 #include "game/core/saved_data_repair.h"
 #include "game/model/lives_refill.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
-
-ProgressManager* ProgressManager::progressManager = nullptr;
 
 ProgressManager::ProgressManager(Catalogue catalogue, Wiring wiring)
     : bowlData(std::move(catalogue.bowlData)),
@@ -36,7 +35,7 @@ ProgressManager::~ProgressManager() {
 }
 
 void ProgressManager::Awake() {
-    progressManager = this;
+    SessionOf(world()).AttachProgress(this, [this] { SaveData(); });
     debugMode = engine::log::DebugMode();
     if (!cloudSave) {
         cloudSave = gameObject().GetComponent<platform::ICloudSave>();
@@ -70,10 +69,8 @@ void ProgressManager::OnDestroy() {
 }
 
 void ProgressManager::Unpublish() {
-    // A store made after this one (a reset makes a fresh one) may already be the published one.
-    if (progressManager == this) {
-        progressManager = nullptr;
-    }
+    // A store made after this one (a reset makes a fresh one) may already hold the session's place.
+    SessionOf(world()).DetachProgress(this);
 }
 
 void ProgressManager::Update() {
@@ -87,20 +84,20 @@ void ProgressManager::OnApplicationFocus(bool focused) {
     if (!focused && progressLoaded_) {
         // Focus handlers that pause the level run in this same pass; saving at the end of the frame comes
         // after every one of them.
-        StartCoroutine(SaveAfterThisFrame());
+        StartCoroutine(SaveAfterThisFrame(SavePoint::FocusLost));
     }
 }
 
-engine::Routine ProgressManager::SaveAfterThisFrame() {
+engine::Routine ProgressManager::SaveAfterThisFrame(SavePoint point) {
     co_await engine::WaitForEndOfFrame();
-    SaveData();
+    SessionOf(world()).Save(point);
 }
 
 void ProgressManager::OnApplicationQuit() {
     // Only a quit the application asked for (the window closed, the game quit itself) is the player's;
     // a run that its controller ends (the automation driver's quit, a frame limit) saves nothing.
     if (progressLoaded_ && world().application().QuitRequested()) {
-        SaveData();
+        SessionOf(world()).Save(SavePoint::WindowClosed);
     }
 }
 
@@ -123,7 +120,7 @@ void ProgressManager::RefillLives() {
 }
 
 const std::string* ProgressManager::Message(MessageField field) const {
-    const Language* texts = Language::messageLang;
+    const Language* texts = SessionOf(world()).texts.Get();
     if (!texts) {
         return nullptr;
     }
@@ -131,12 +128,20 @@ const std::string* ProgressManager::Message(MessageField field) const {
 }
 
 Toppings* ProgressManager::GetTopping(std::string_view name) {
+    return const_cast<Toppings*>(std::as_const(*this).GetTopping(name));
+}
+
+Toppings* ProgressManager::GetTopping(Topping name) {
+    return GetTopping(ToppingName(name));
+}
+
+const Toppings* ProgressManager::GetTopping(std::string_view name) const {
     const auto found =
         std::ranges::find_if(toppings, [name](const Toppings& item) { return item.Name() == name; });
     return found == toppings.end() ? nullptr : &*found;
 }
 
-Toppings* ProgressManager::GetTopping(Topping name) {
+const Toppings* ProgressManager::GetTopping(Topping name) const {
     return GetTopping(ToppingName(name));
 }
 
@@ -239,7 +244,7 @@ void ProgressManager::TellPlayer(MessageField field) {
 
 void ProgressManager::TellPendingNotices() {
     NoticeManager* notices = NoticeManager::instance;
-    if (!notices || !Language::messageLang) {
+    if (!notices || !SessionOf(world()).texts.Get()) {
         return;
     }
     for (const MessageField field : pendingNotices_) {

@@ -23,6 +23,7 @@
 #include "game/model/player_progress.h"
 #include "game/model/remote_config.h"
 #include "game/model/saved_data.h"
+#include "game/session/session.h"
 #include "platform/playgames/i_cloud_save.h"
 
 namespace sarvoli {
@@ -31,10 +32,10 @@ class LevelManager;
 
 // Everything the player owns and has achieved (the player's progress, the model's PlayerProgress, beside
 // the item catalogue whose records carry each item's own progress) and the level about to be played. One
-// instance lives in the persistent scene for the whole run; every other part of the game reaches it
-// through `progressManager` and changes its fields directly. It refills lives as local time passes, hands
-// the remote configuration on to the ads manager, asks for the privacy dialog on the title screen until it
-// has been answered, and copies itself into and out of the save record.
+// instance lives in the persistent scene for the whole run and holds the session's progress: screens read
+// it through `Session::Progress`, and what changes it goes through `Session::ChangeProgress`. It refills
+// lives as local time passes, hands the remote configuration on to the ads manager, asks for the privacy
+// dialog on the title screen until it has been answered, and copies itself into and out of the save record.
 class ProgressManager : public engine::Component, public PlayerProgress {
   public:
     // Scene references. An empty one is looked up when the component is created.
@@ -48,8 +49,6 @@ class ProgressManager : public engine::Component, public PlayerProgress {
     explicit ProgressManager(Catalogue catalogue) : ProgressManager(std::move(catalogue), Wiring{}) {}
     ProgressManager(Catalogue catalogue, Wiring wiring);
     ~ProgressManager() override;
-
-    static ProgressManager* progressManager;
 
     BowlData bowlData;
     std::vector<Toppings> toppings;  // in item order
@@ -73,6 +72,8 @@ class ProgressManager : public engine::Component, public PlayerProgress {
     // The first catalogue record whose name is exactly `name`, or null.
     Toppings* GetTopping(std::string_view name);
     Toppings* GetTopping(Topping name);
+    const Toppings* GetTopping(std::string_view name) const;
+    const Toppings* GetTopping(Topping name) const;
 
     // nextAdTime = now + the configuration's NextAdsTimer minutes; the ads manager calls it after a
     // rewarded video paid out.
@@ -86,7 +87,8 @@ class ProgressManager : public engine::Component, public PlayerProgress {
     // Applies `savedData` to the store and raises OnLoad; does nothing while there is no record.
     void GrabProgress();
 
-    // The save points call this: StoreProgress, SaveLocal, and the cloud copy while signed in. When the
+    // The session's save writer (every save point goes through `Session::Save`): StoreProgress, SaveLocal,
+    // and the cloud copy while signed in. When the
     // file cannot be written the player is told once, and told again only after a save has worked since.
     void SaveData();
     // Writes `savedData` to the save file. A failure is logged and the previous file kept.
@@ -148,7 +150,7 @@ class ProgressManager : public engine::Component, public PlayerProgress {
     bool Pending(MessageField field) const;
     // Values of a loaded record the game cannot play with are changed before it is applied.
     void MakePlayable(SavedData& record) const;
-    engine::Routine SaveAfterThisFrame();
+    engine::Routine SaveAfterThisFrame(SavePoint point);
     // The wait between rewarded videos: the configuration's, or its default before it has arrived.
     engine::TimeSpan AdWait() const;
     void Unpublish();

@@ -6,13 +6,12 @@
 #include "game/core/constants.h"
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
 void SaveAtStart::Start() {
-    if (ProgressManager* store = ProgressManager::progressManager) {
-        store->SaveData();
-    }
+    SessionOf(world()).Save(SavePoint::SceneOpened);
     // The active scene is the persistent one in the normal flow, so this shows the notice manager.
     if (NoticeManager* notices = NoticeManager::instance) {
         const engine::Scene* active = world().ActiveScene();

@@ -1,11 +1,12 @@
 #include "game/core/start_screen.h"
 
 #include "game/core/level_manager.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
 void StartScreen::StartGame() {
-    FollowFlow(FlowEvent::StartGame);
+    FollowFlow(SessionOf(world()), FlowEvent::StartGame);
 }
 
 void StartScreen::ShowPrivacySetting() {

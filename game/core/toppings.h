@@ -52,7 +52,7 @@ class Toppings : public ItemProgress {
     // A drawn picture in place of the catalogue's emoji.
     void SetImage(engine::Sprite picture) { image = std::move(picture); }
     // The display name at the progress store's current language index.
-    const std::string& GetLang() const { return Localized(itemLang); }
+    const std::string& GetLang(const Session& session) const { return Localized(session, itemLang); }
     // The display name in both languages.
     const LocalizedText& ItemLang() const { return itemLang; }
 

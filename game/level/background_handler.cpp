@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -40,7 +41,7 @@ void BackgroundHandler::Start() {
             picture->transform().SetLocalScale({1, 1});
         }
     }
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(world()).Progress();
     if (store && store->debugMode) {
         engine::log::Debug("Time is {} return value {}", hour, index);
     }

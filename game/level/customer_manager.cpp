@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -25,7 +26,7 @@ void CustomerManager::OnDestroy() {
 
 // A level chosen in the menu brings its own customers; without one the scene's values stay.
 void CustomerManager::TakeLevelValues() {
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(world()).Progress();
     if (!store || store->levelDiff.customerType.empty()) {
         return;
     }

@@ -18,6 +18,7 @@
 #include "game/model/level_run.h"
 #include "game/model/saturating.h"
 #include "game/presentation/audio_static.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -60,7 +61,7 @@ void CustomerScript::Start() {
     const Accessibility pace = Accessibility::Read(world().application().Settings());
     waitTime *= pace.PatienceFactor();
     thiefComes = pace.ThiefComes();
-    if (const ProgressManager* store = ProgressManager::progressManager) {
+    if (const ProgressManager* store = SessionOf(world()).Progress()) {
         debugMode = store->debugMode;
     }
     Arrive();
@@ -227,7 +228,7 @@ void CustomerScript::CollectMoney() {
     }
     Show(moneyPrefabs, false);
     delivered = false;
-    if (ProgressManager* store = ProgressManager::progressManager) {
+    if (ProgressManager* store = SessionOf(world()).ChangeProgress()) {
         store->allTimeCustServe = SaturatingAdd(store->allTimeCustServe, 1);
     }
     Invoke([this] { DisableCustomer(); }, kPaidLeaveSeconds);

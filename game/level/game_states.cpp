@@ -21,6 +21,7 @@
 #include "game/level/customer_manager.h"
 #include "game/model/level_result.h"
 #include "game/model/saturating.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -54,8 +55,8 @@ void SetFill(const engine::WeakRef<engine::Image>& image, float amount) {
     }
 }
 
-bool LevelTutorialDone() {
-    const ProgressManager* store = ProgressManager::progressManager;
+bool LevelTutorialDone(const Session& session) {
+    const ProgressManager* store = session.Progress();
     return store == nullptr || (store->gameTutsDone && store->comboExplain);
 }
 
@@ -65,7 +66,7 @@ void GameStates::Start() {
     SetCustomersEnabled(false);
     maxComboTimer = comboTimer;
     currentLevel = 1;
-    if (const ProgressManager* store = ProgressManager::progressManager;
+    if (const ProgressManager* store = SessionOf(world()).Progress();
         store && !store->levelDiff.customerType.empty()) {
         minutes = store->levelDiff.minutes;
         turnover = store->levelDiff.turnover;
@@ -114,11 +115,11 @@ void GameStates::ChangeState() {
 }
 
 engine::Routine GameStates::GameStart(double wait) {
-    if (!LevelTutorialDone()) {
+    if (!LevelTutorialDone(SessionOf(world()))) {
         if (!ShownSelf(tutPanel)) {
             Show(tutPanel, true);
         }
-        co_await engine::WaitUntil([] { return LevelTutorialDone(); });
+        co_await engine::WaitUntil([&session = SessionOf(world())] { return LevelTutorialDone(session); });
     }
     Show(readySign, true);
     co_await engine::WaitForSeconds(wait);
@@ -133,7 +134,7 @@ engine::Routine GameStates::GamePlay() {
 
 engine::Routine GameStates::GameEnd() {
     ShowNoticeManager(true);
-    ProgressManager* store = ProgressManager::progressManager;
+    ProgressManager* store = SessionOf(world()).ChangeProgress();
     const bool resultShown = ShownInHierarchy(resultCanvas);
     if (store && !resultShown) {
         store->money = SaturatingAdd(store->money, money);
@@ -145,7 +146,7 @@ engine::Routine GameStates::GameEnd() {
         customers->SetEnabled(false);
     }
     Show(resultCanvas, true);
-    FollowFlow(FlowEvent::LevelOver);
+    FollowFlow(SessionOf(world()), FlowEvent::LevelOver);
     if (store) {
         store->levelFinished = LevelFinishedAfter(store->levelFinished, currentLevel);
     }
@@ -172,7 +173,7 @@ engine::Routine GameStates::CountResult() {
 
 void GameStates::RecordResult() {
     starCollected = StarsFor(static_cast<float>(money), turnover);
-    if (ProgressManager* store = ProgressManager::progressManager) {
+    if (ProgressManager* store = SessionOf(world()).ChangeProgress()) {
         const CustomerManager* customers = Customers();
         const std::string& key = customers ? customers->levelName : store->levelDiff.levelName;
         if (key.empty()) {
@@ -321,9 +322,9 @@ void GameStates::PauseLevel() {
                     self->RestartLevel();
                 }
             },
-            [resume] {
+            [resume, &session = SessionOf(world())] {
                 resume();
-                FollowFlow(FlowEvent::BackToMenu);
+                FollowFlow(session, FlowEvent::BackToMenu);
             });
     } else {
         Show(pauseCanvas, isPaused);
@@ -332,7 +333,7 @@ void GameStates::PauseLevel() {
 }
 
 void GameStates::RestartLevel() {
-    FollowFlow(FlowEvent::Restart);
+    FollowFlow(SessionOf(world()), FlowEvent::Restart);
 }
 
 CustomerManager* GameStates::Customers() const {

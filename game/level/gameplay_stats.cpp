@@ -1,6 +1,7 @@
 #include "game/level/gameplay_stats.h"
 
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -8,7 +9,7 @@ GameplayStats* GameplayStats::statsHolder = nullptr;
 
 void GameplayStats::Awake() {
     statsHolder = this;
-    _progressManager = ProgressManager::progressManager;
+    _progressManager = SessionOf(world()).ChangeProgress();
     if (!_progressManager) {
         return;
     }

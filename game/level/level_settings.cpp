@@ -8,12 +8,13 @@
 #include "game/core/level_manager.h"
 #include "game/core/progress_manager.h"
 #include "game/level/level_rules.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
 void LevelSettings::Start() {
     ShowPlayable();
-    if (ProgressManager* progress = ProgressManager::progressManager) {
+    if (ProgressManager* progress = SessionOf(world()).ChangeProgress()) {
         progress->OnLoad.Subscribe(this, &LevelSettings::ShowPlayable);
     }
     if (useAutoSettings) {
@@ -22,13 +23,13 @@ void LevelSettings::Start() {
 }
 
 void LevelSettings::OnDestroy() {
-    if (ProgressManager* progress = ProgressManager::progressManager) {
+    if (ProgressManager* progress = SessionOf(world()).ChangeProgress()) {
         progress->OnLoad.Unsubscribe(this, &LevelSettings::ShowPlayable);
     }
 }
 
 void LevelSettings::ShowPlayable() {
-    const ProgressManager* progress = ProgressManager::progressManager;
+    const ProgressManager* progress = SessionOf(world()).Progress();
     if (engine::Button* button = thisButton.Get()) {
         button->SetInteractable(progress && progress->levelFinished >= difficultyLevel);
     }
@@ -53,7 +54,7 @@ void LevelSettings::TakeValues(AutoLevelValues values) {
 }
 
 void LevelSettings::SetLevelDiff() {
-    ProgressManager* progress = ProgressManager::progressManager;
+    ProgressManager* progress = SessionOf(world()).ChangeProgress();
     if (!progress) {
         return;
     }
@@ -66,7 +67,7 @@ void LevelSettings::SetLevelDiff() {
     record.waitingFactor = waitingFactor;
     record.minutes = minutes;
     record.turnover = turnover;
-    FollowFlow(FlowEvent::ChooseLevel);
+    FollowFlow(SessionOf(world()), FlowEvent::ChooseLevel);
 }
 
 }  // namespace sarvoli

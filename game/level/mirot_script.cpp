@@ -6,13 +6,14 @@
 #include "engine/render/renderable.h"
 #include "game/core/progress_manager.h"
 #include "game/level/gameplay_stats.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
 namespace {
 
-bool DeveloperMode() {
-    const ProgressManager* store = ProgressManager::progressManager;
+bool DeveloperMode(const Session& session) {
+    const ProgressManager* store = session.Progress();
     return store && store->debugMode;
 }
 
@@ -20,7 +21,7 @@ bool DeveloperMode() {
 
 int MirotScript::GetMirotPrice() const {
     const int price = BowlPrice(matchIndex, mirotPrice);
-    if (DeveloperMode()) {
+    if (DeveloperMode(SessionOf(world()))) {
         engine::log::Debug("Mirot price {}", price);
     }
     return price;

@@ -2,11 +2,12 @@
 
 #include "engine/core/game_object.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
 void MirotTextDisable::Update() {
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(world()).Progress();
     if (store && store->maxBowl == 2 && gameObject().ActiveSelf()) {
         gameObject().SetActive(false);
     }

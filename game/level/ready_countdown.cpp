@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -33,7 +34,7 @@ void ReadyCountdown::ShowCount() {
     const double left = seconds_ - elapsed_;
     number_->SetText(left > engine::kTimeEpsilon
                          ? std::to_string(static_cast<int>(std::ceil(left - engine::kTimeEpsilon)))
-                         : Localized(goWord_));
+                         : Localized(SessionOf(world()), goWord_));
 }
 
 }  // namespace sarvoli

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/level/game_states.h"
 #include "game/model/level_result.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -60,7 +61,7 @@ void ResultTargets::OnEnable() {
     }
     if (engine::Text* text = nextStar_.Get()) {
         text->SetText(NextStarLine(static_cast<float>(level->money), level->turnover, nextStarText_,
-                                   allStarsText_, CurrentLanguageIndex()));
+                                   allStarsText_, CurrentLanguageIndex(SessionOf(world()))));
     }
 }
 

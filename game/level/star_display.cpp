@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "game/core/progress_manager.h"
 #include "game/level/level_settings.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -12,13 +13,13 @@ void StarDisplay::Start() {
         level = settings->difficultyLevel;
     }
     ShowBest();
-    if (ProgressManager* progress = ProgressManager::progressManager) {
+    if (ProgressManager* progress = SessionOf(world()).ChangeProgress()) {
         progress->OnLoad.Subscribe(this, &StarDisplay::ShowBest);
     }
 }
 
 void StarDisplay::OnDestroy() {
-    if (ProgressManager* progress = ProgressManager::progressManager) {
+    if (ProgressManager* progress = SessionOf(world()).ChangeProgress()) {
         progress->OnLoad.Unsubscribe(this, &StarDisplay::ShowBest);
     }
 }
@@ -26,7 +27,7 @@ void StarDisplay::OnDestroy() {
 void StarDisplay::ShowBest() {
     int shown = 0;
     int open = 1;
-    if (const ProgressManager* progress = ProgressManager::progressManager) {
+    if (const ProgressManager* progress = SessionOf(world()).Progress()) {
         if (const auto found = progress->starsAchieved.find(levelName);
             found != progress->starsAchieved.end()) {
             shown = found->second;

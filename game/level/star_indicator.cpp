@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/progress_manager.h"
 #include "game/level/game_states.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -27,7 +28,7 @@ StarIndicator::StarIndicator(Wiring wiring)
 
 void StarIndicator::Start() {
     gameStates = world().FindObjectOfType<GameStates>();
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(world()).Progress();
     if (store && !store->levelDiff.customerType.empty()) {
         turnover = store->levelDiff.turnover;
     } else if (gameStates) {

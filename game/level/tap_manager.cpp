@@ -22,6 +22,7 @@
 #include "game/level/mirot_script.h"
 #include "game/level/world_touch.h"
 #include "game/presentation/audio_static.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -65,7 +66,7 @@ std::vector<std::string_view> BowlItems(const engine::GameObject& bowl) {
 }  // namespace
 
 void TapManager::Start() {
-    _progressManager = ProgressManager::progressManager;
+    _progressManager = SessionOf(world()).ChangeProgress();
     debugMode = _progressManager && _progressManager->debugMode;
     const GameplayStats* stats = GameplayStats::statsHolder;
     CountStocks(stats);

@@ -4,11 +4,12 @@
 
 #include "engine/core/game_object.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
 void TatakanScript::Start() {
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(world()).Progress();
     if (store && store->maxBowl < mirotNth) {
         gameObject().SetActive(false);
     }

@@ -8,12 +8,13 @@
 #include "game/core/level_manager.h"
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
 void BonusStageNotif::Start() {
     bonusAdsScript = world().FindObjectOfType<BonusAds>();
-    if (const ProgressManager* store = ProgressManager::progressManager) {
+    if (const ProgressManager* store = SessionOf(world()).Progress()) {
         levelManager = store->LevelManager();
     }
     HidePanel();
@@ -25,7 +26,7 @@ void BonusStageNotif::Start() {
 }
 
 bool BonusStageNotif::OfferDue() const {
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(world()).Progress();
     return store != nullptr && store->menuTutsDone && world().clock().Now() > store->nextAdTime;
 }
 
@@ -36,7 +37,7 @@ void BonusStageNotif::HidePanel() {
 }
 
 void BonusStageNotif::CheckToken() {
-    ProgressManager* store = ProgressManager::progressManager;
+    ProgressManager* store = SessionOf(world()).ChangeProgress();
     if (store == nullptr || opening_) {
         return;
     }
@@ -54,7 +55,7 @@ void BonusStageNotif::CheckToken() {
     }
     const engine::WeakRef<BonusStageNotif> self(this);
     notices->ShowDialog(
-        Localized(messageAsk),
+        Localized(SessionOf(world()), messageAsk),
         [self] {
             if (self && self->bonusAdsScript) {
                 self->bonusAdsScript->ShowRewardedAdBonusStage();

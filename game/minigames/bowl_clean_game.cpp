@@ -15,6 +15,7 @@
 #include "game/core/progress_manager.h"
 #include "game/minigames/touch_clean.h"
 #include "game/model/saturating.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -95,8 +96,9 @@ engine::Routine BowlCleanGame::Playing() {
 
 engine::Routine BowlCleanGame::Ending() {
     if (NoticeManager* notices = NoticeManager::instance) {
-        notices->ShowMessageReplace(Localized(resultMsg), kPlaceholder, std::to_string(tempLives),
-                                    [] { FollowFlow(FlowEvent::BackToMenu); });
+        notices->ShowMessageReplace(
+            Localized(SessionOf(world()), resultMsg), kPlaceholder, std::to_string(tempLives),
+            [&session = SessionOf(world())] { FollowFlow(session, FlowEvent::BackToMenu); });
     }
     co_await engine::NextFrame();
 }
@@ -124,7 +126,7 @@ void BowlCleanGame::MakeBowl() {
 // and a player who closes the result message before it ends must still get the life the message counts.
 void BowlCleanGame::BowlCleaned(TouchClean& bowl) {
     tempLives = SaturatingAdd(tempLives, 1);
-    if (ProgressManager* store = ProgressManager::progressManager) {
+    if (ProgressManager* store = SessionOf(world()).ChangeProgress()) {
         store->lives = SaturatingAdd(store->lives, 1);
     }
     engine::WeakRef<BowlCleanGame> self = this;

@@ -6,6 +6,7 @@
 #include "game/core/level_manager.h"
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 #include "game/shop/button_disabler.h"
 
 namespace sarvoli {
@@ -17,7 +18,7 @@ void PlayBonusStage::Start() {
 }
 
 void PlayBonusStage::Update() {
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(world()).Progress();
     engine::Button* button = thisButton.Get();
     ButtonDisabler* disabler = buttonDisabler.Get();
     if (store == nullptr || button == nullptr || disabler == nullptr) {
@@ -30,19 +31,20 @@ void PlayBonusStage::Update() {
 }
 
 void PlayBonusStage::PlayBonusLevel() {
-    ProgressManager* store = ProgressManager::progressManager;
+    ProgressManager* store = SessionOf(world()).ChangeProgress();
     if (store == nullptr || opening_) {
         return;
     }
     if (store->BonusToken <= 0) {
-        if (NoticeManager* notices = noticeManager.Get(); notices && Language::messageLang) {
-            notices->ShowMessage(Localized(Language::messageLang->notEnoughBonusToken));
+        if (NoticeManager* notices = noticeManager.Get(); notices && SessionOf(world()).texts.Get()) {
+            notices->ShowMessage(
+                Localized(SessionOf(world()), SessionOf(world()).texts.Get()->notEnoughBonusToken));
         }
         return;
     }
     store->BonusToken -= 1;
     opening_ = true;
-    FollowFlow(FlowEvent::PlayBonusStage);
+    FollowFlow(SessionOf(world()), FlowEvent::PlayBonusStage);
 }
 
 }  // namespace sarvoli

@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "game/ads/bonus_ads.h"
 #include "game/core/notice_manager.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -17,7 +18,7 @@ void PlayBowlClean::CleanBowl() {
     }
     const engine::WeakRef<PlayBowlClean> self(this);
     notices->ShowDialog(
-        Localized(message),
+        Localized(SessionOf(world()), message),
         [self] {
             if (self && self->bonusAds) {
                 self->bonusAds->ShowRewardedAdBowlClean();

@@ -3,13 +3,14 @@
 #include "engine/ui/button.h"
 #include "game/core/level_manager.h"
 #include "game/minigames/wheel_of_fortune.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
 void WheelControls::Leave() {
     const WheelOfFortune* turning = wheel.Get();
     if (turning == nullptr || !turning->Turning()) {
-        FollowFlow(FlowEvent::BackToMenu);
+        FollowFlow(SessionOf(world()), FlowEvent::BackToMenu);
     }
 }
 

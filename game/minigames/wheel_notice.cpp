@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -45,7 +46,7 @@ void WheelNotice::PlayOnce(const engine::AudioClipPtr& clip) {
 
 void WheelNotice::SetTexts(const LocalizedText& heading, const std::string& amount) {
     if (engine::Text* text = bonusDescription.Get()) {
-        text->SetText(Localized(heading));
+        text->SetText(Localized(SessionOf(world()), heading));
     }
     if (engine::Text* text = bonusAmountText.Get()) {
         text->SetText(amount);

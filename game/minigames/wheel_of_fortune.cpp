@@ -13,13 +13,14 @@
 #include "game/minigames/wheel_notice.h"
 #include "game/minigames/wheel_pointer.h"
 #include "game/model/saturating.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
 namespace {
 
-bool DebugMode() {
-    const ProgressManager* store = ProgressManager::progressManager;
+bool DebugMode(const Session& session) {
+    const ProgressManager* store = session.Progress();
     return store != nullptr && store->debugMode;
 }
 
@@ -82,17 +83,17 @@ void WheelOfFortune::Update() {
 }
 
 void WheelOfFortune::AddBonus(const std::string& type, int amount) {
-    if (DebugMode()) {
+    if (DebugMode(SessionOf(world()))) {
         engine::log::Info("AddBonus Run");
     }
-    ProgressManager* store = ProgressManager::progressManager;
+    ProgressManager* store = SessionOf(world()).ChangeProgress();
     WheelNotice* notice = wheelNotice.Get();
     const std::optional<WheelItem::BonusItem> item = BonusItemNamed(type);
     if (!item) {
         if (notice) {
             notice->ShowNoticeNoBonus();
         }
-        if (DebugMode()) {
+        if (DebugMode(SessionOf(world()))) {
             engine::log::Info("case null");
         }
         return;

@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
 #include "game/core/shown.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -20,16 +21,16 @@ void AccessibilityToggle::Toggle() {
 }
 
 void AccessibilityToggle::Update() {
-    if (IsOn() != shownOn_ || CurrentLanguageIndex() != shownLanguage_) {
+    if (IsOn() != shownOn_ || CurrentLanguageIndex(SessionOf(world())) != shownLanguage_) {
         Refresh();
     }
 }
 
 void AccessibilityToggle::Refresh() {
     shownOn_ = IsOn();
-    shownLanguage_ = CurrentLanguageIndex();
+    shownLanguage_ = CurrentLanguageIndex(SessionOf(world()));
     if (engine::Text* word = state.Get()) {
-        word->SetText(Localized(shownOn_ ? onWord_ : offWord_));
+        word->SetText(Localized(SessionOf(world()), shownOn_ ? onWord_ : offWord_));
     }
     sarvoli::Show(mark, shownOn_);
 }

@@ -2,13 +2,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
 void ButtonLabel::Start() {
     buttonText = gameObject().GetComponentInChildren<engine::Text>();
     if (engine::Text* text = buttonText.Get()) {
-        text->SetText(Localized(buttonLabel));
+        text->SetText(Localized(SessionOf(world()), buttonLabel));
     }
 }
 

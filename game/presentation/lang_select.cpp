@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -11,13 +12,13 @@ void LangSelect::Awake() {
 }
 
 void LangSelect::Update() {
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(world()).Progress();
     if (!store || store->lang == lang) {
         return;
     }
     lang = store->lang;
     if (engine::Text* text = myText.Get()) {
-        text->SetText(Localized(message));
+        text->SetText(Localized(SessionOf(world()), message));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -12,7 +13,7 @@ void LocalizedLabel::SetText(LocalizedText text) {
 
 void LocalizedLabel::Refresh() {
     if (auto* label = gameObject().GetComponent<engine::Text>()) {
-        label->SetText(Localized(text_));
+        label->SetText(Localized(SessionOf(world()), text_));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/progress_manager.h"
 #include "game/presentation/audio_static.h"
 #include "game/presentation/sound_fx.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -24,7 +25,7 @@ void OptionPanel::Start() {
     if (!masterMixer) {
         masterMixer = &world().Module<engine::AudioMixer>();
     }
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(world()).Progress();
     ShowSelector(store && store->lang != kIndonesian ? kEnglish : kIndonesian);
     ShowTextSizeSelector(TextSize::Read(world().application().Settings()));
     masterMixer->GetFloat(kSfxVolume, initialSfx);
@@ -76,7 +77,7 @@ void OptionPanel::SetMusicLevel(float musicLevel) {
 }
 
 void OptionPanel::SetLanguage(int langID) {
-    ProgressManager* store = ProgressManager::progressManager;
+    ProgressManager* store = SessionOf(world()).ChangeProgress();
     if (!store || (langID != kIndonesian && langID != kEnglish)) {
         engine::log::Warning("No language {} to switch to", langID);
         return;
@@ -93,22 +94,22 @@ void OptionPanel::PlayTestTone() {
 
 void OptionPanel::AskResetSave() {
     NoticeManager* notices = NoticeManager::instance;
-    const Language* texts = Language::messageLang;
+    const Language* texts = SessionOf(world()).texts.Get();
     if (!notices || !texts) {
         return;
     }
     notices->ShowDialog(
-        Localized(texts->resetLang),
+        Localized(SessionOf(world()), texts->resetLang),
         [self = engine::WeakRef<OptionPanel>(this)] {
             if (self) {
                 self->ResetSave();
             }
         },
-        {}, Localized(yesLabel), Localized(noLabel));
+        {}, Localized(SessionOf(world()), yesLabel), Localized(SessionOf(world()), noLabel));
 }
 
 void OptionPanel::ResetSave() {
-    if (ProgressManager* store = ProgressManager::progressManager) {
+    if (ProgressManager* store = SessionOf(world()).ChangeProgress()) {
         store->DeleteSave();
         world().Destroy(store);
     }

@@ -13,6 +13,7 @@
 #include "game/core/constants.h"
 #include "game/core/progress_manager.h"
 #include "game/presentation/animate_ui.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -58,7 +59,6 @@ int WholeYears(float sliderValue) {
     return static_cast<int>(std::trunc(std::clamp(sliderValue, -kLimit, kLimit)));
 }
 
-PrivacyDialog* PrivacyDialog::instance_ = nullptr;
 engine::Event<const PrivacySettings&> PrivacyDialog::OnResponse;
 
 PrivacyDialog::PrivacyDialog(Wiring wiring, Texts texts)
@@ -76,18 +76,23 @@ PrivacyDialog::~PrivacyDialog() {
     Unpublish();
 }
 
-void PrivacyDialog::Show() {
-    if (PrivacyDialog* dialog = instance_) {
+PrivacyDialog* PrivacyDialog::Instance(Session& session) {
+    return session.privacyDialog.Get();
+}
+
+void PrivacyDialog::Show(Session& session) {
+    if (PrivacyDialog* dialog = Instance(session)) {
         dialog->gameObject().SetActive(true);
     }
 }
 
-bool PrivacyDialog::Shown() {
-    return instance_ != nullptr && instance_->gameObject().ActiveInHierarchy();
+bool PrivacyDialog::Shown(Session& session) {
+    const PrivacyDialog* dialog = Instance(session);
+    return dialog != nullptr && dialog->gameObject().ActiveInHierarchy();
 }
 
 void PrivacyDialog::Awake() {
-    instance_ = this;
+    SessionOf(world()).privacyDialog.Attach(this);
     gameObject().SetActive(false);
 }
 
@@ -96,14 +101,12 @@ void PrivacyDialog::OnDestroy() {
 }
 
 void PrivacyDialog::Unpublish() {
-    if (instance_ == this) {
-        instance_ = nullptr;
-    }
+    SessionOf(world()).privacyDialog.Detach(this);
 }
 
 void PrivacyDialog::Start() {
     _animateUi = gameObject().GetComponent<AnimateUI>();
-    _progressManager = ProgressManager::progressManager;
+    _progressManager = SessionOf(world()).ChangeProgress();
     UpdateLabels();
     if (engine::Slider* slider = ageSlider.Get()) {
         slider->onValueChanged.AddListener(this, &PrivacyDialog::OnAgeChanged);
@@ -124,14 +127,14 @@ void PrivacyDialog::OnEnable() {
 }
 
 void PrivacyDialog::UpdateLabels() {
-    SetText(titleText, Localized(titleStrings));
-    SetText(descText, Localized(descStrings));
+    SetText(titleText, Localized(SessionOf(world()), titleStrings));
+    SetText(descText, Localized(SessionOf(world()), descStrings));
     const engine::Slider* slider = ageSlider.Get();
     SetAgeText(slider ? WholeYears(slider->Value()) : _currentAge);
 }
 
 void PrivacyDialog::SetAgeText(int age) {
-    SetText(ageText, WithAge(Localized(ageStrings), age));
+    SetText(ageText, WithAge(Localized(SessionOf(world()), ageStrings), age));
 }
 
 void PrivacyDialog::OnAgeChanged(float age) {

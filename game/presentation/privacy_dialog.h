@@ -16,6 +16,7 @@ namespace sarvoli {
 
 class AnimateUI;
 class ProgressManager;
+class Session;
 
 // What an answer to the privacy question gives the advertisement networks, for an age in whole years.
 PrivacySettings PrivacyForAnswer(bool agreed, int age);
@@ -57,13 +58,13 @@ class PrivacyDialog : public engine::Component {
     LocalizedText descStrings;
 
     // The dialog of the loaded title screen, or null.
-    static PrivacyDialog* Instance() { return instance_; }
+    static PrivacyDialog* Instance(Session& session);
     // Raised with the flags of each answer.
     static engine::Event<const PrivacySettings&> OnResponse;
     // Shows the dialog of the loaded title screen, if there is one.
-    static void Show();
+    static void Show(Session& session);
     // Whether the dialog of the loaded title screen is on screen (appearing, asking or shrinking away).
-    static bool Shown();
+    static bool Shown(Session& session);
 
     void OnAgeChanged(float age);
     void Agree();
@@ -83,8 +84,6 @@ class PrivacyDialog : public engine::Component {
     void SetAgeText(int age);
     void Apply();
     void Unpublish();
-
-    static PrivacyDialog* instance_;
 
     engine::WeakRef<ProgressManager> _progressManager;
     int _currentAge = 0;

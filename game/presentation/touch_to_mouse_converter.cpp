@@ -9,6 +9,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/renderer.h"
 #include "game/presentation/touch_handlers.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -38,13 +39,10 @@ bool Lifted(TouchPhase phase) {
 
 }  // namespace
 
-TouchToMouseConverter* TouchToMouseConverter::instance = nullptr;
 engine::WeakRef<engine::Camera> TouchToMouseConverter::cam;
 
-TouchToMouseConverter::~TouchToMouseConverter() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+TouchToMouseConverter* TouchToMouseConverter::GetInstance(engine::World& world) {
+    return SessionOf(world).touches.Get();
 }
 
 void TouchToMouseConverter::SetCamera(engine::Camera* camera) {
@@ -52,17 +50,16 @@ void TouchToMouseConverter::SetCamera(engine::Camera* camera) {
 }
 
 void TouchToMouseConverter::Awake() {
-    if (instance) {
+    SessionSlot<TouchToMouseConverter>& place = SessionOf(world()).touches;
+    if (place.Get()) {
         engine::log::Error("ToughToMouseConverter class is Singleton. use GetInstance()");
         return;
     }
-    instance = this;
+    place.Attach(this);
 }
 
 void TouchToMouseConverter::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    SessionOf(world()).touches.Detach(this);
 }
 
 void TouchToMouseConverter::Start() {
@@ -107,7 +104,7 @@ void TouchToMouseConverter::Update() {
         lastPointer_ = touches.front().position;
     }
     // Only the registered converter speaks, so no object hears a message twice.
-    if (!isOn || instance != this) {
+    if (!isOn || GetInstance(world()) != this) {
         return;
     }
     if (touches.size() == 1) {

@@ -15,8 +15,8 @@ namespace sarvoli {
 // Turns touches into mouse-style and pinch messages for the world object under the finger (see
 // touch_handlers.h): one finger gives OnMouseDown, OnMouseDrag and OnMouseUp, two fingers OnPinchStart,
 // OnPinch with the pinch rate and OnPinchEnd. Objects opt in by implementing the handlers; nothing else
-// calls the converter. One converter per scene, reached through GetInstance(); a second one logs an error
-// and stays idle.
+// calls the converter. One converter per world, reached through GetInstance(world) (the session holds it); a
+// second one logs an error and stays idle.
 class TouchToMouseConverter : public engine::Component {
   public:
     // Rays see only the first layer.
@@ -28,15 +28,14 @@ class TouchToMouseConverter : public engine::Component {
         engine::Vec2 point;  // world metres
     };
 
-    ~TouchToMouseConverter() override;
-
     bool isOn = true;
     TouchToMouseState touchState = TouchToMouseState::Up;
     Hit hit;
     // The object that received the last down or drag, if it still holds the finger.
     engine::WeakRef<engine::GameObject> beforeTransform;
 
-    static TouchToMouseConverter* GetInstance() { return instance; }
+    // The world's converter, or null.
+    static TouchToMouseConverter* GetInstance(engine::World& world);
     // The camera that rays and world positions go through; the scene's main camera when none is set.
     static void SetCamera(engine::Camera* camera);
 
@@ -65,7 +64,6 @@ class TouchToMouseConverter : public engine::Component {
     engine::Vec2 ScreenToWorld(engine::Vec2 screen) const;
     void ReleaseBefore();
 
-    static TouchToMouseConverter* instance;
     static engine::WeakRef<engine::Camera> cam;
 
     float _touchesDistance = 0;  // screen pixels between the fingers when the pinch started

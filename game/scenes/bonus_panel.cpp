@@ -13,6 +13,7 @@
 #include "game/presentation/localized_widgets.h"
 #include "game/scenes/back_key.h"
 #include "game/scenes/palette.h"
+#include "game/session/session.h"
 #include "game/shop/bonus_menu.h"
 #include "game/shop/button_disabler.h"
 
@@ -80,7 +81,8 @@ GameObject* AdWaitPanel(GameObject& card, const ScreenTexts& texts, engine::Text
 GameObject* MenuBonusButton(GameObject& menuCanvas, const ScreenTexts& texts) {
     GameObject* object = ui::Anchored(menuCanvas, "BonusButton", {1, 1}, {-20, -68}, {180, 60});
     localized::AddButton(*object, texts.Get("bonus.open"), palette::kGreen, 28)
-        ->onClick.AddPersistentListener([] { BonusMenu::OpenBonusPanel(); });
+        ->onClick.AddPersistentListener(
+            [&session = SessionOf(menuCanvas.world())] { BonusMenu::OpenBonusPanel(session); });
     GameObject* indicator = ui::Element(*object, "BonusIndicator", {136, -12}, {40, 40});
     ui::AddPicture(*indicator, engine::MakeEmojiSprite("🎟️"));
     indicator->SetActive(false);

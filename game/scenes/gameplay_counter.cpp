@@ -31,6 +31,7 @@
 #include "game/presentation/localized_label.h"
 #include "game/scenes/gameplay_parts.h"
 #include "game/scenes/palette.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -393,7 +394,7 @@ CounterButtons BuildButtons(GameplayParts& parts, TapManager& tap) {
                    StallPicture(parts.assets, "bowlButton"));
     const LocalizedText bowlText = parts.assets.screens.Get("counter.bowl");
     GameObject* caption = ui::Anchored(*bowl, "Caption", {0.5f, 0}, {0, 10}, {116, 24});
-    ui::AddLabel(*caption, Localized(bowlText), 18, Color::White)->SetBold(true);
+    ui::AddLabel(*caption, Localized(SessionOf(caption->world()), bowlText), 18, Color::White)->SetBold(true);
     caption->AddComponent<LocalizedLabel>(bowlText);
     buttons.bowl->onClick.AddPersistentListener([&tap] { tap.CreateItem(); });
 

@@ -35,6 +35,7 @@
 #include "game/scenes/gameplay_parts.h"
 #include "game/scenes/palette.h"
 #include "game/services/analytics_script.h"
+#include "game/session/session.h"
 #include "game/shop/tutorial_next_override.h"
 #include "game/shop/tutorials_sequence.h"
 
@@ -324,7 +325,8 @@ class HudBuilder {
     void BuildDoubleMoney(GameObject& panel) {
         GameObject* object = ui::Element(panel, "DoubleMoneyButton", {130, 556}, {380, 72});
         // A label of its own: while the wait runs it says how many minutes are left.
-        engine::Button* button = ui::AddButton(*object, Localized(Text("double.button")), palette::kAccent);
+        engine::Button* button = ui::AddButton(
+            *object, Localized(SessionOf(object->world()), Text("double.button")), palette::kAccent);
         DoubleMoneyBonus::Wiring wiring{Text("double.ask"),
                                         Text("double.message"),
                                         Text("double.wait"),
@@ -418,7 +420,7 @@ void BuildGameplayHud(GameplayParts& parts) {
     states->comboTimer = values.comboSeconds;
     states->comboRatio = values.comboRatio;
     states->green = values.gainColor;
-    states->addAnalytics = ReportLevelCompleted;
+    states->addAnalytics = std::bind_front(ReportLevelCompleted, std::ref(SessionOf(parts.scene.world())));
     if (const NoticeManager* notices = NoticeManager::instance) {
         states->pauseCanvas = notices->Parts().pauseScreen;
     }

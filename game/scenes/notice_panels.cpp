@@ -11,6 +11,7 @@
 #include "game/presentation/volume_control.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/slider_parts.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -47,7 +48,7 @@ engine::Text* PanelText(GameObject& panel, std::string name) {
 engine::Button* PanelButton(GameObject& panel, std::string name, float x, const LocalizedText& label,
                             engine::Color color) {
     GameObject* object = ui::Anchored(panel, std::move(name), {0.5f, 0}, {x, 56}, kButtonSize);
-    engine::Button* button = ui::AddButton(*object, Localized(label), color);
+    engine::Button* button = ui::AddButton(*object, Localized(SessionOf(object->world()), label), color);
     object->Find("Label")->AddComponent<LocalizedLabel>(label);
     return button;
 }
@@ -55,7 +56,7 @@ engine::Button* PanelButton(GameObject& panel, std::string name, float x, const 
 engine::Button* PauseButton(GameObject& pause, std::string name, float x, const LocalizedText& label,
                             engine::Color color) {
     GameObject* object = ui::Anchored(pause, std::move(name), {0.5f, 0.5f}, {x, -150}, {260, 80});
-    engine::Button* button = ui::AddButton(*object, Localized(label), color);
+    engine::Button* button = ui::AddButton(*object, Localized(SessionOf(object->world()), label), color);
     object->Find("Label")->AddComponent<LocalizedLabel>(label);
     return button;
 }
@@ -65,7 +66,9 @@ void PauseVolume(GameObject& pause, std::string name, float y, const LocalizedTe
                  std::string parameter) {
     GameObject* row = ui::Anchored(pause, std::move(name), {0.5f, 0.5f}, {0, y}, {800, 56});
     GameObject* caption = ui::Element(*row, "Label", {0, 0}, {300, 56});
-    ui::AddLabel(*caption, Localized(label), 30, palette::kCream, engine::TextAlign::Left)->SetBold(true);
+    ui::AddLabel(*caption, Localized(SessionOf(caption->world()), label), 30, palette::kCream,
+                 engine::TextAlign::Left)
+        ->SetBold(true);
     caption->AddComponent<LocalizedLabel>(label);
     GameObject* control = ui::Element(*row, "Slider", {320, 14}, {480, 28});
     auto* slider = control->AddComponent<engine::Slider>();
@@ -81,7 +84,8 @@ void PauseVolume(GameObject& pause, std::string name, float y, const LocalizedTe
 void BuildPauseScreen(GameObject& canvas, const ScreenTexts& texts, NoticeManager::Wiring& wiring) {
     GameObject* pause = Shade(canvas, "PauseScreen");
     GameObject* title = ui::Anchored(*pause, "Title", {0.5f, 0.5f}, {0, 190}, {600, 100});
-    ui::AddLabel(*title, Localized(texts.Get("pause.title")), 64, palette::kCream)->SetBold(true);
+    ui::AddLabel(*title, Localized(SessionOf(title->world()), texts.Get("pause.title")), 64, palette::kCream)
+        ->SetBold(true);
     title->AddComponent<LocalizedLabel>(texts.Get("pause.title"));
     PauseVolume(*pause, "Effects", 80, texts.Get("options.sfx"), "sfxVolume");
     PauseVolume(*pause, "Music", 0, texts.Get("options.music"), "musicVolume");

@@ -20,6 +20,7 @@
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/shop_panels.h"
 #include "game/services/analytics_script.h"
+#include "game/session/session.h"
 #include "platform/ads/test_ad_network.h"
 
 namespace sarvoli {
@@ -40,7 +41,7 @@ GameObject* BuildLoadingScreen(engine::Scene& scene, const ScreenTexts& texts) {
     GameObject* bowl = ui::Anchored(*canvas, "Bowl", {0.5f, 0.5f}, {0, 60}, {140, 140});
     ui::AddPicture(*bowl, engine::MakeEmojiSprite("🍜"));
     GameObject* label = ui::Anchored(*canvas, "Label", {0.5f, 0.5f}, {0, -50}, {600, 60});
-    ui::AddLabel(*label, Localized(texts.Get("loading")), 36, palette::kInk);
+    ui::AddLabel(*label, Localized(SessionOf(label->world()), texts.Get("loading")), 36, palette::kInk);
     label->AddComponent<LocalizedLabel>(texts.Get("loading"));
     canvas->AddComponent<LoadScreenDisabler>();
     canvas->SetActive(false);
@@ -103,7 +104,8 @@ void BuildPersistentScene(engine::Scene& scene, const GameAssets& assets, const 
             store.levelDiff = LevelHandOver(assets, *options.firstLevel);
         }
     };
-    progress->SetPrivacyDialogActivator(&PrivacyDialog::Show);
+    progress->SetPrivacyDialogActivator(
+        [&session = SessionOf(scene.world())] { PrivacyDialog::Show(session); });
     AddCloudSave(*services, *progress, assets, options);
     AdsManager* ads = AddAdsManager(*services, *progress, options);
     services->AddComponent<AnalyticsScript>(options.makeAnalytics ? options.makeAnalytics(scene.world())

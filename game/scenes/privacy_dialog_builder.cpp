@@ -11,6 +11,7 @@
 #include "game/scenes/back_key.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/slider_parts.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -31,7 +32,8 @@ constexpr float kOldestAge = 100;
 engine::Button* AnswerButton(GameObject& card, std::string name, float offset, const LocalizedText& label,
                              Color color) {
     GameObject* object = ui::Anchored(card, std::move(name), {0.5f, 0}, {offset, 64}, {260, 76});
-    engine::Button* button = ui::AddButton(*object, Localized(label), color, Color::White, 28);
+    engine::Button* button =
+        ui::AddButton(*object, Localized(SessionOf(object->world()), label), color, Color::White, 28);
     object->AddComponent<ButtonLabel>(label);
     return button;
 }

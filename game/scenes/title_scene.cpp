@@ -13,6 +13,7 @@
 #include "game/scenes/privacy_dialog_builder.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/screen_decor.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -31,11 +32,12 @@ void BuildTitleScene(engine::Scene& scene, const GameAssets& assets) {
     music->index = kMenuMusicTrack;
     music->playMusicOnStart = true;
     // The privacy question first; the games service's questions once it is answered or closed.
-    AddFirstStartCheck(scene, &PrivacyDialog::Shown);
+    Session& session = SessionOf(scene.world());
+    AddFirstStartCheck(scene, [&session] { return PrivacyDialog::Shown(session); });
 
     GameObject* canvas = ui::MakeCanvas(scene, "Canvas");
     screen_decor::AddStallBackdrop(*canvas, assets.art);
-    auto* screen = canvas->AddComponent<StartScreen>(&PrivacyDialog::Show);
+    auto* screen = canvas->AddComponent<StartScreen>([&session] { PrivacyDialog::Show(session); });
 
     // The stall itself, the Mirot cart: above the name's line box, below the awning.
     GameObject* picture = ui::Anchored(*canvas, "Picture", {0.5f, 0.5f}, {0, 195}, {204, 170});
@@ -54,7 +56,8 @@ void BuildTitleScene(engine::Scene& scene, const GameAssets& assets) {
         ->onClick.AddPersistentListener([screen] { screen->StartGame(); });
 
     GameObject* privacy = ui::Anchored(*canvas, "PrivacyButton", {0, 0}, {130, 40}, {220, 56});
-    ui::AddButton(*privacy, Localized(texts.Get("title.privacy")), palette::kWoodDark, palette::kCream, 24)
+    ui::AddButton(*privacy, Localized(SessionOf(privacy->world()), texts.Get("title.privacy")),
+                  palette::kWoodDark, palette::kCream, 24)
         ->onClick.AddPersistentListener([screen] { screen->ShowPrivacySetting(); });
     privacy->Find("Label")->AddComponent<LocalizedLabel>(texts.Get("title.privacy"));
     BuildPrivacyDialog(scene, texts);

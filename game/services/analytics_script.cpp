@@ -1,17 +1,15 @@
 #include "game/services/analytics_script.h"
 
+#include "game/session/session.h"
+
 namespace sarvoli {
 
-AnalyticsScript* AnalyticsScript::analyticsScript = nullptr;
-
 void AnalyticsScript::Awake() {
-    analyticsScript = this;
+    SessionOf(world()).analytics.Attach(this);
 }
 
 void AnalyticsScript::OnDestroy() {
-    if (analyticsScript == this) {
-        analyticsScript = nullptr;
-    }
+    SessionOf(world()).analytics.Detach(this);
 }
 
 void AnalyticsScript::AddAnalytics(int levelNum, int moneyCollected, int starsAchieved, int customerServed,
@@ -26,9 +24,9 @@ void AnalyticsScript::AddAnalytics(int levelNum, int moneyCollected, int starsAc
     }
 }
 
-void ReportLevelCompleted(int levelNum, int moneyCollected, int starsAchieved, int customerServed,
-                          int customerLost) {
-    if (AnalyticsScript* analytics = AnalyticsScript::analyticsScript) {
+void ReportLevelCompleted(Session& session, int levelNum, int moneyCollected, int starsAchieved,
+                          int customerServed, int customerLost) {
+    if (AnalyticsScript* analytics = session.analytics.Get()) {
         analytics->AddAnalytics(levelNum, moneyCollected, starsAchieved, customerServed, customerLost);
     }
 }

@@ -1,21 +1,16 @@
 #include "game/shop/bonus_menu.h"
 
 #include "engine/core/game_object.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
-BonusMenu* BonusMenu::instance = nullptr;
-
 void BonusMenu::Awake() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    SessionOf(world()).bonusMenu.AttachIfFree(this);
 }
 
 void BonusMenu::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    SessionOf(world()).bonusMenu.Detach(this);
 }
 
 void BonusMenu::ShowPanel() {
@@ -24,9 +19,9 @@ void BonusMenu::ShowPanel() {
     }
 }
 
-void BonusMenu::OpenBonusPanel() {
-    if (instance) {
-        instance->ShowPanel();
+void BonusMenu::OpenBonusPanel(Session& session) {
+    if (BonusMenu* holder = session.bonusMenu.Get()) {
+        holder->ShowPanel();
     }
 }
 

@@ -5,13 +5,14 @@
 #include "game/core/constants.h"
 #include "game/core/level_manager.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 #include "game/shop/tutorials_sequence.h"
 
 namespace sarvoli {
 namespace {
 
-bool InMenuScreen() {
-    const LevelManager* levels = SceneChanger();
+bool InMenuScreen(const Session& session) {
+    const LevelManager* levels = SceneChanger(session);
     return levels && levels->CurrentLoadedScene() == Constants::MenuScreen;
 }
 
@@ -22,21 +23,21 @@ void ButtonInteract::Awake() {
 }
 
 void ButtonInteract::Start() {
-    const ProgressManager* progress = ProgressManager::progressManager;
-    if (progress && InMenuScreen()) {
+    const ProgressManager* progress = SessionOf(world()).Progress();
+    if (progress && InMenuScreen(SessionOf(world()))) {
         SetInteractable(progress->menuTutsDone);
     }
 }
 
 void ButtonInteract::OnEnable() {
-    const ProgressManager* progress = ProgressManager::progressManager;
+    const ProgressManager* progress = SessionOf(world()).Progress();
     if (!progress) {
         return;
     }
     TutorialsSequence::tutorialStep.Subscribe(this, &ButtonInteract::OnTutorialStep);
     if (progress->menuTutsDone) {
         SetInteractable(true);
-    } else if (InMenuScreen()) {
+    } else if (InMenuScreen(SessionOf(world()))) {
         SetInteractable(false);
     }
 }
@@ -46,7 +47,7 @@ void ButtonInteract::OnDisable() {
 }
 
 void ButtonInteract::OnTutorialStep(int step) {
-    const ProgressManager* progress = ProgressManager::progressManager;
+    const ProgressManager* progress = SessionOf(world()).Progress();
     const bool unlock = enableWhenDone ? (progress && progress->menuTutsDone) : step >= displayedIndex;
     if (unlock) {
         SetInteractable(true);

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -13,7 +14,7 @@ void LivesDisplay::Start() {
         livesText = gameObject().GetComponentInChildren<engine::Text>(true);
     }
     if (engine::Text* text = livesText.Get()) {
-        if (const ProgressManager* progress = ProgressManager::progressManager) {
+        if (const ProgressManager* progress = SessionOf(world()).Progress()) {
             text->SetText(fmt::format("{:02}", progress->lives));
         }
     }

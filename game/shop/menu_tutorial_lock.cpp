@@ -4,12 +4,13 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 namespace {
 
-bool MenuTutorialDone() {
-    const ProgressManager* progress = ProgressManager::progressManager;
+bool MenuTutorialDone(const Session& session) {
+    const ProgressManager* progress = session.Progress();
     return progress && progress->menuTutsDone;
 }
 
@@ -17,7 +18,7 @@ bool MenuTutorialDone() {
 
 void MenuTutorialLock::Start() {
     thisButton = gameObject().GetComponent<engine::Button>();
-    if (MenuTutorialDone()) {
+    if (MenuTutorialDone(SessionOf(world()))) {
         world().Destroy(this);
         return;
     }
@@ -28,7 +29,7 @@ void MenuTutorialLock::Start() {
 
 void MenuTutorialLock::Update() {
     engine::Button* button = thisButton.Get();
-    if (!MenuTutorialDone() || !button || button->Interactable()) {
+    if (!MenuTutorialDone(SessionOf(world())) || !button || button->Interactable()) {
         return;
     }
     button->SetInteractable(true);

@@ -8,6 +8,7 @@
 #include "game/core/language.h"
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 #include "game/shop/bonus_menu.h"
 #include "game/shop/upgrade_manager.h"
 
@@ -17,8 +18,8 @@ std::string PriceLabel(int price) {
     return fmt::format("{} K", price);
 }
 
-std::string WaitLabel(const ShopTexts& texts, int minutes) {
-    return ReplaceAll(Localized(texts.wait), Constants::ReplaceSymbol, std::to_string(minutes));
+std::string WaitLabel(const Session& session, const ShopTexts& texts, int minutes) {
+    return ReplaceAll(Localized(session, texts.wait), Constants::ReplaceSymbol, std::to_string(minutes));
 }
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
@@ -31,9 +32,9 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
     return text;
 }
 
-std::string Message(LocalizedText MessageTexts::*field) {
-    const Language* table = Language::messageLang;
-    return table ? Localized(table->*field) : std::string();
+std::string Message(Session& session, LocalizedText MessageTexts::*field) {
+    const Language* table = session.texts.Get();
+    return table ? Localized(session, table->*field) : std::string();
 }
 
 bool CanPay(const ProgressManager& store, Price price) {
@@ -54,13 +55,13 @@ auto WithStoreAccount(ProgressManager& store, Rule rule) {
 
 }  // namespace
 
-bool PayAndStartWait(const std::string& key, const Offer& offer, engine::DateTime now,
+bool PayAndStartWait(Session& session, const std::string& key, const Offer& offer, engine::DateTime now,
                      const ShopTexts& texts) {
-    ProgressManager& store = *ProgressManager::progressManager;
+    ProgressManager& store = *session.ChangeProgress();
     const bool paid = WithStoreAccount(
         store, [&](PurchaseAccount account) { return StartPurchase(account, key, offer, now); });
     if (!paid) {
-        ShowNotEnough(Message(&MessageTexts::notEnoughMoney), texts);
+        ShowNotEnough(session, Message(session, &MessageTexts::notEnoughMoney), texts);
         return false;
     }
     if (UpgradeManager* scheduler = UpgradeManager::Instance) {
@@ -69,8 +70,8 @@ bool PayAndStartWait(const std::string& key, const Offer& offer, engine::DateTim
     return true;
 }
 
-FinishNow FinishWithGems(const std::string& key, int gems, engine::DateTime now) {
-    return WithStoreAccount(*ProgressManager::progressManager, [&](PurchaseAccount account) {
+FinishNow FinishWithGems(Session& session, const std::string& key, int gems, engine::DateTime now) {
+    return WithStoreAccount(*session.ChangeProgress(), [&](PurchaseAccount account) {
         return FinishWaitWithGems(account, key, gems, now);
     });
 }
@@ -90,16 +91,19 @@ void SetText(engine::Text* text, const std::string& value) {
     }
 }
 
-void AskYesNo(const std::string& question, std::function<void()> onYes, const ShopTexts& texts) {
+void AskYesNo(Session& session, const std::string& question, std::function<void()> onYes,
+              const ShopTexts& texts) {
     if (NoticeManager* notices = NoticeManager::instance) {
-        notices->ShowDialog(question, std::move(onYes), {}, Localized(texts.yes), Localized(texts.no));
+        notices->ShowDialog(question, std::move(onYes), {}, Localized(session, texts.yes),
+                            Localized(session, texts.no));
     }
 }
 
-void ShowNotEnough(const std::string& text, const ShopTexts& texts) {
+void ShowNotEnough(Session& session, const std::string& text, const ShopTexts& texts) {
     if (NoticeManager* notices = NoticeManager::instance) {
         notices->ShowDialog(
-            text, [] { BonusMenu::OpenBonusPanel(); }, {}, Localized(texts.getBonus), Localized(texts.no));
+            text, [&session] { BonusMenu::OpenBonusPanel(session); }, {}, Localized(session, texts.getBonus),
+            Localized(session, texts.no));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/level_manager.h"
+#include "game/session/session.h"
 #include "game/shop/upgrade_manager.h"
 
 namespace sarvoli {
@@ -14,7 +15,7 @@ void ListenToShop(Panel* panel) {
         scheduler->OnUpgradeProgress.Subscribe(panel, &Panel::OnUpgradeProgress);
         scheduler->OnUpgradeComplete.Subscribe(panel, &Panel::OnUpgradeComplete);
     }
-    if (LevelManager* levels = SceneChanger()) {
+    if (LevelManager* levels = SceneChanger(SessionOf(panel->world()))) {
         levels->OnChangeScene.Subscribe(panel, &Panel::OnSceneChanged);
     }
 }
@@ -25,7 +26,7 @@ void StopListeningToShop(Panel* panel) {
         scheduler->OnUpgradeProgress.Unsubscribe(panel, &Panel::OnUpgradeProgress);
         scheduler->OnUpgradeComplete.Unsubscribe(panel, &Panel::OnUpgradeComplete);
     }
-    if (LevelManager* levels = SceneChanger()) {
+    if (LevelManager* levels = SceneChanger(SessionOf(panel->world()))) {
         levels->OnChangeScene.Unsubscribe(panel, &Panel::OnSceneChanged);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 #include "game/shop/topping_lock.h"
 #include "game/shop/upgrade_manager.h"
 
@@ -9,16 +10,16 @@ namespace sarvoli {
 
 namespace {
 
-bool Owned(Topping item) {
-    ProgressManager* store = ProgressManager::progressManager;
+bool Owned(const Session& session, Topping item) {
+    const ProgressManager* store = session.Progress();
     const Toppings* record = store ? store->GetTopping(item) : nullptr;
     return record && record->owned;
 }
 
 }  // namespace
 
-bool ToppingDependencies::Offered(Topping prerequisite, Topping item) {
-    return Owned(prerequisite) && !Owned(item);
+bool ToppingDependencies::Offered(const Session& session, Topping prerequisite, Topping item) {
+    return Owned(session, prerequisite) && !Owned(session, item);
 }
 
 void ToppingDependencies::Start() {
@@ -49,7 +50,7 @@ void ToppingDependencies::Evaluate() {
         return;
     }
     const auto* lock = gameObject().GetComponent<ToppingLock>();
-    button->SetActive(Offered(toppingDepend, thisTopping) && !(lock && lock->Bought()));
+    button->SetActive(Offered(SessionOf(world()), toppingDepend, thisTopping) && !(lock && lock->Bought()));
 }
 
 }  // namespace sarvoli

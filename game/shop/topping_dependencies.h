@@ -13,6 +13,8 @@ class GameObject;
 
 namespace sarvoli {
 
+class Session;
+
 class UpgradeManager;
 
 // Offers an item for sale only once the item it builds on is owned: the item's buy button shows exactly
@@ -26,7 +28,7 @@ class ToppingDependencies : public engine::Component {
 
     // Whether the buy button of `item` is offered: its prerequisite has a record that is owned, and the
     // item itself is not owned (an item without a record counts as not owned).
-    static bool Offered(Topping prerequisite, Topping item);
+    static bool Offered(const Session& session, Topping prerequisite, Topping item);
 
   protected:
     void Start() override;

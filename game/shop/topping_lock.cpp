@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/core/accessibility.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 #include "game/shop/button_disabler.h"
 #include "game/shop/topping_dependencies.h"
 #include "game/shop/upgrade_manager.h"
@@ -32,7 +33,7 @@ engine::Vec2 MoveTowards(engine::Vec2 from, engine::Vec2 to, float step) {
 
 void ToppingLock::Start() {
     bobbing_.Seed(static_cast<std::uint64_t>(toppingName) + 1);
-    ProgressManager* store = ProgressManager::progressManager;
+    ProgressManager* store = SessionOf(world()).ChangeProgress();
     const Toppings* record = store ? store->GetTopping(toppingName) : nullptr;
     _bought = record && record->owned;
     _buttonDisabler = gameObject().GetComponent<ButtonDisabler>();
@@ -63,7 +64,7 @@ void ToppingLock::Start() {
 // A purchase already paid for counts as bought from the moment the menu opens; a pending upgrade of the
 // first item, which stands for the bowl set on the bowl-set button, opens the bowl-set panel instead.
 void ToppingLock::TakePendingKeys() {
-    ProgressManager* store = ProgressManager::progressManager;
+    ProgressManager* store = SessionOf(world()).ChangeProgress();
     if (!store || store->nextBuyTimer.empty()) {
         return;
     }
@@ -137,7 +138,8 @@ void ToppingLock::ShowBuyButton(bool shown) {
         return;
     }
     const auto* dependencies = gameObject().GetComponent<ToppingDependencies>();
-    if (shown && dependencies && !ToppingDependencies::Offered(dependencies->toppingDepend, toppingName)) {
+    if (shown && dependencies &&
+        !ToppingDependencies::Offered(SessionOf(world()), dependencies->toppingDepend, toppingName)) {
         shown = false;
     }
     buy->SetActive(shown);

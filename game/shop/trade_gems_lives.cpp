@@ -3,11 +3,12 @@
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
 #include "game/model/saturating.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
 void TradeGemsLives::GetLives() {
-    ProgressManager* progress = ProgressManager::progressManager;
+    ProgressManager* progress = SessionOf(world()).ChangeProgress();
     if (!progress) {
         return;
     }
@@ -17,7 +18,7 @@ void TradeGemsLives::GetLives() {
         progress->lives = SaturatingAdd(progress->lives, 1);
     }
     if (NoticeManager* notices = NoticeManager::instance) {
-        notices->ShowMessage(Localized(affordable ? successString : failString));
+        notices->ShowMessage(Localized(SessionOf(world()), affordable ? successString : failString));
     }
 }
 

@@ -5,13 +5,14 @@
 #include "engine/core/game_object.h"
 #include "game/core/progress_manager.h"
 #include "game/core/shown.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
 engine::Event<int> TutorialsSequence::tutorialStep;
 
 bool TutorialsSequence::IsDone() const {
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(world()).Progress();
     if (store == nullptr) {
         return false;
     }
@@ -49,7 +50,7 @@ void TutorialsSequence::ShowNext() {
 }
 
 void TutorialsSequence::Finish() {
-    if (ProgressManager* store = ProgressManager::progressManager) {
+    if (ProgressManager* store = SessionOf(world()).ChangeProgress()) {
         if (isGameplayTut) {
             store->gameTutsDone = true;
             store->comboExplain = true;

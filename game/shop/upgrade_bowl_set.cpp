@@ -14,6 +14,7 @@
 #include "game/core/shown.h"
 #include "game/model/purchase_waits.h"
 #include "game/model/shop_offer.h"
+#include "game/session/session.h"
 #include "game/shop/shop_listener.h"
 #include "game/shop/upgrade_manager.h"
 
@@ -29,7 +30,7 @@ void SetLabel(const engine::Button& button, const std::string& label) {
 }  // namespace
 
 void UpgradeBowlSet::Start() {
-    if (const ProgressManager* store = ProgressManager::progressManager) {
+    if (const ProgressManager* store = SessionOf(world()).Progress()) {
         ShowCount(store->maxBowl);
     }
     HidePanel();
@@ -38,7 +39,7 @@ void UpgradeBowlSet::Start() {
 }
 
 void UpgradeBowlSet::Update() {
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(world()).Progress();
     if (store && store->lang != shownLang_ && Showing()) {
         ShowCount(store->maxBowl);
     }
@@ -53,7 +54,7 @@ void UpgradeBowlSet::ShowPanel() {
     if (!StepPending()) {
         wiring_.waitPanel.HidePanel();
     }
-    if (const ProgressManager* store = ProgressManager::progressManager) {
+    if (const ProgressManager* store = SessionOf(world()).Progress()) {
         ShowCount(store->maxBowl);
     }
 }
@@ -67,15 +68,16 @@ bool UpgradeBowlSet::Showing() const {
 }
 
 bool UpgradeBowlSet::StepPending() const {
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(world()).Progress();
     return store && PurchaseRunning(store->nextBuyTimer, itemName);
 }
 
 void UpgradeBowlSet::ShowCount(int count) {
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(world()).Progress();
     shownLang_ = store ? store->lang : -1;
-    SetText(wiring_.description, Message(&MessageTexts::bowlSet));
-    SetText(wiring_.bowlInfo, ReplaceAll(Message(&MessageTexts::bowlAmount), "N", std::to_string(count)));
+    SetText(wiring_.description, Message(SessionOf(world()), &MessageTexts::bowlSet));
+    SetText(wiring_.bowlInfo,
+            ReplaceAll(Message(SessionOf(world()), &MessageTexts::bowlAmount), "N", std::to_string(count)));
     if (!store || count >= maxBowl) {
         ShowMaxedOut();
         return;
@@ -90,8 +92,8 @@ void UpgradeBowlSet::ShowCount(int count) {
         SetLabel(*add, PriceLabel(table.UnlockPrice()[static_cast<std::size_t>(index)]));
     }
     if (Indexes(table.WaitTimer(), index)) {
-        SetText(wiring_.waitText,
-                WaitLabel(wiring_.texts, table.WaitTimer()[static_cast<std::size_t>(index)]));
+        SetText(wiring_.waitText, WaitLabel(SessionOf(world()), wiring_.texts,
+                                            table.WaitTimer()[static_cast<std::size_t>(index)]));
     }
     Show(wiring_.waitText ? &wiring_.waitText->gameObject() : nullptr, true);
     Show(ChildNamed(add->gameObject(), "coin"), true);
@@ -102,7 +104,7 @@ void UpgradeBowlSet::ShowCount(int count) {
 }
 
 void UpgradeBowlSet::ShowMaxedOut() {
-    SetText(wiring_.description, Localized(maxedOutString));
+    SetText(wiring_.description, Localized(SessionOf(world()), maxedOutString));
     Show(wiring_.waitText ? &wiring_.waitText->gameObject() : nullptr, false);
     engine::Button* add = wiring_.addButton;
     if (!add) {
@@ -115,7 +117,7 @@ void UpgradeBowlSet::ShowMaxedOut() {
 }
 
 void UpgradeBowlSet::AddBowl() {
-    ProgressManager* store = ProgressManager::progressManager;
+    ProgressManager* store = SessionOf(world()).ChangeProgress();
     if (!store || StepPending() || store->maxBowl >= maxBowl) {
         return;
     }
@@ -127,20 +129,25 @@ void UpgradeBowlSet::AddBowl() {
         return;
     }
     if (!CanPay(*store, Price::InMoney(offer->price))) {
-        ShowNotEnough(Message(&MessageTexts::notEnoughMoney), wiring_.texts);
+        ShowNotEnough(SessionOf(world()), Message(SessionOf(world()), &MessageTexts::notEnoughMoney),
+                      wiring_.texts);
         return;
     }
     const auto buy = [this, offer = *offer] {
-        if (!StepPending() && PayAndStartWait(itemName, offer, world().clock().Now(), wiring_.texts) &&
+        if (!StepPending() &&
+            PayAndStartWait(SessionOf(world()), itemName, offer, world().clock().Now(), wiring_.texts) &&
             wiring_.addButton) {
             wiring_.addButton->SetInteractable(false);
         }
     };
-    AskYesNo(Message(&MessageTexts::confirmLang) + " " + table.GetString() + "?", buy, wiring_.texts);
+    AskYesNo(SessionOf(world()),
+             Message(SessionOf(world()), &MessageTexts::confirmLang) + " " +
+                 table.GetString(SessionOf(world())) + "?",
+             buy, wiring_.texts);
 }
 
 void UpgradeBowlSet::OfferGems() {
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(world()).Progress();
     // The pending step's own gem price: the count rises only when the step is delivered.
     const std::optional<int> price =
         store ? InstantPrice(store->bowlData.InstantCost(), store->maxBowl - 1) : std::nullopt;
@@ -148,16 +155,17 @@ void UpgradeBowlSet::OfferGems() {
         return;
     }
     AskYesNo(
-        ReplaceAll(Message(&MessageTexts::tokenConfirmLang), "N", std::to_string(*price)),
+        SessionOf(world()),
+        ReplaceAll(Message(SessionOf(world()), &MessageTexts::tokenConfirmLang), "N", std::to_string(*price)),
         [this, price = *price] { UseToken(price); }, wiring_.texts);
 }
 
 void UpgradeBowlSet::UseToken(int price) {
     // A bowl delivered while the question was open is not paid for, nor started again.
-    switch (FinishWithGems(itemName, price, world().clock().Now())) {
+    switch (FinishWithGems(SessionOf(world()), itemName, price, world().clock().Now())) {
         case FinishNow::CannotPay:
             if (NoticeManager* notices = NoticeManager::instance) {
-                notices->ShowMessage(Message(&MessageTexts::notEnoughToken));
+                notices->ShowMessage(Message(SessionOf(world()), &MessageTexts::notEnoughToken));
             }
             return;
         case FinishNow::AlreadyEnded:
@@ -169,7 +177,7 @@ void UpgradeBowlSet::UseToken(int price) {
 }
 
 void UpgradeBowlSet::FinishStep() {
-    const ProgressManager& store = *ProgressManager::progressManager;
+    const ProgressManager& store = *SessionOf(world()).Progress();
     wiring_.waitPanel.HidePanel();
     ShowCount(std::clamp(store.maxBowl + 1, 0, maxBowl));
 }
@@ -178,14 +186,15 @@ void UpgradeBowlSet::OnUpgradeProgress(const std::string& topping, engine::TimeS
     if (topping != itemName) {
         return;
     }
-    wiring_.waitPanel.UpdateText(Message(&MessageTexts::upgradeWait) + "\n" + engine::FormatCountdown(time));
+    wiring_.waitPanel.UpdateText(Message(SessionOf(world()), &MessageTexts::upgradeWait) + "\n" +
+                                 engine::FormatCountdown(time));
     if (wiring_.addButton) {
         wiring_.addButton->SetInteractable(false);
     }
 }
 
 void UpgradeBowlSet::OnUpgradeComplete(const std::string& topping, UpgradeMode) {
-    ProgressManager* store = ProgressManager::progressManager;
+    ProgressManager* store = SessionOf(world()).ChangeProgress();
     if (topping != itemName || !store) {
         return;
     }
@@ -195,7 +204,7 @@ void UpgradeBowlSet::OnUpgradeComplete(const std::string& topping, UpgradeMode) 
         return;
     }
     if (NoticeManager* notices = NoticeManager::instance) {
-        notices->ShowPooledMessage(Message(&MessageTexts::upgradeBowlDone));
+        notices->ShowPooledMessage(Message(SessionOf(world()), &MessageTexts::upgradeBowlDone));
     }
     FinishStep();
     store->maxBowl += 1;

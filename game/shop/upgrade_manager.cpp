@@ -14,6 +14,7 @@
 #include "game/model/purchase_waits.h"
 #include "game/model/upgrade_ladder.h"
 #include "game/presentation/audio_static.h"
+#include "game/session/session.h"
 #include "game/shop/upgrade_bowl_set.h"
 #include "game/shop/upgrade_panel.h"
 
@@ -91,7 +92,7 @@ void UpgradeManager::Awake() {
 
 void UpgradeManager::Start() {
     SetLayerVisible(false);
-    ProgressManager* store = ProgressManager::progressManager;
+    ProgressManager* store = SessionOf(world()).ChangeProgress();
     if (!store) {
         return;
     }
@@ -109,7 +110,7 @@ void UpgradeManager::OnDisable() {
 }
 
 void UpgradeManager::OnDestroy() {
-    if (ProgressManager* store = ProgressManager::progressManager) {
+    if (ProgressManager* store = SessionOf(world()).ChangeProgress()) {
         if (LevelManager* levels = store->LevelManager()) {
             levels->OnChangeScene.Unsubscribe(this, &UpgradeManager::OnSceneChanged);
         }
@@ -120,22 +121,22 @@ void UpgradeManager::OnDestroy() {
     }
 }
 
-static bool MenuTourDone() {
-    const ProgressManager* store = ProgressManager::progressManager;
+static bool MenuTourDone(const Session& session) {
+    const ProgressManager* store = session.Progress();
     return store == nullptr || store->menuTutsDone;
 }
 
 void UpgradeManager::OnSceneChanged(const std::string& sceneName) {
     StopCoroutine(layerWait_);
     const bool menu = sceneName == Constants::MenuScreen;
-    SetLayerVisible(menu && MenuTourDone());
-    if (menu && !MenuTourDone()) {
+    SetLayerVisible(menu && MenuTourDone(SessionOf(world())));
+    if (menu && !MenuTourDone(SessionOf(world()))) {
         layerWait_ = StartCoroutine(ShowLayerAfterTour());
     }
 }
 
 engine::Routine UpgradeManager::ShowLayerAfterTour() {
-    co_await engine::WaitUntil(&MenuTourDone);
+    co_await engine::WaitUntil([&session = SessionOf(world())] { return MenuTourDone(session); });
     SetLayerVisible(true);
 }
 
@@ -194,14 +195,14 @@ const std::string* UpgradeManager::GetUpgradeText(std::string_view key) const {
 }
 
 engine::Routine UpgradeManager::CalculateUpgrade() {
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(world()).Progress();
     if (!store || store->nextBuyTimer.empty()) {
         engine::log::Debug("No Update Found");
         running_ = false;
         co_return;
     }
     while (true) {
-        ProgressManager* current = ProgressManager::progressManager;
+        ProgressManager* current = SessionOf(world()).ChangeProgress();
         if (!current) {
             running_ = false;
             co_return;
@@ -209,7 +210,7 @@ engine::Routine UpgradeManager::CalculateUpgrade() {
         if (current->nextBuyTimer.empty()) {
             engine::log::Debug("Finished all toppings upgrades");
             running_ = false;
-            current->SaveData();
+            SessionOf(world()).Save(SavePoint::PurchasesFinished);
             co_return;
         }
         Poll();
@@ -218,7 +219,7 @@ engine::Routine UpgradeManager::CalculateUpgrade() {
 }
 
 void UpgradeManager::Poll() {
-    ProgressManager& store = *ProgressManager::progressManager;
+    ProgressManager& store = *SessionOf(world()).ChangeProgress();
     const engine::DateTime now = world().clock().Now();
     engine::log::Debug("Next Buy Timer count: {}", store.nextBuyTimer.size());
     MarkPending(store);
@@ -283,7 +284,7 @@ void UpgradeManager::WriteCountdown(const std::string& key, std::size_t index, e
 }
 
 void UpgradeManager::CompleteKey(const std::string& item, const std::string& key, UpgradeMode mode) {
-    ProgressManager& store = *ProgressManager::progressManager;
+    ProgressManager& store = *SessionOf(world()).ChangeProgress();
     // The bowl set has no record: its panel raises the bowl count when it hears of the completion.
     Toppings* record = key == kBowlSetTimerKey ? nullptr : store.GetTopping(item);
     if (record) {
@@ -310,14 +311,14 @@ void UpgradeManager::CompleteKey(const std::string& item, const std::string& key
 }
 
 void UpgradeManager::ClearKey(const std::string& key) {
-    ProgressManager& store = *ProgressManager::progressManager;
+    ProgressManager& store = *SessionOf(world()).ChangeProgress();
     EndWait(store.lastBuyTimer, store.nextBuyTimer, key);
     _upgradeTimeInProgress.erase(key);
 }
 
 void UpgradeManager::PlayCompletionSound() const {
     // Not before the first screen is up, and not over a level.
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(world()).Progress();
     const LevelManager* levels = store ? store->LevelManager() : nullptr;
     if (!levels || levels->CurrentLoadedScene().empty() ||
         levels->CurrentLoadedScene() == Constants::GamePlay) {

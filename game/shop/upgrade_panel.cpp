@@ -19,6 +19,7 @@
 #include "game/model/shop_offer.h"
 #include "game/model/upgrade_ladder.h"
 #include "game/presentation/move_ui.h"
+#include "game/session/session.h"
 #include "game/shop/shop_listener.h"
 #include "game/shop/upgrade_manager.h"
 
@@ -78,7 +79,7 @@ void UpgradePanel::Start() {
 }
 
 void UpgradePanel::Update() {
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(world()).Progress();
     if (store && store->lang != shownLang_ && Showing() && !currentName_.empty()) {
         rewritingTexts_ = true;
         ShowUpgrade(currentName_);
@@ -91,7 +92,7 @@ void UpgradePanel::OnDestroy() {
 }
 
 const Toppings* UpgradePanel::CurrentTopping() const {
-    ProgressManager* store = ProgressManager::progressManager;
+    ProgressManager* store = SessionOf(world()).ChangeProgress();
     return store && !currentName_.empty() ? store->GetTopping(currentName_) : nullptr;
 }
 
@@ -108,7 +109,7 @@ void UpgradePanel::HidePanel() {
 }
 
 void UpgradePanel::ShowUpgrade(const std::string& name) {
-    ProgressManager* store = ProgressManager::progressManager;
+    ProgressManager* store = SessionOf(world()).ChangeProgress();
     const Toppings* record = store ? store->GetTopping(name) : nullptr;
     if (!record) {
         return;
@@ -126,8 +127,8 @@ void UpgradePanel::ShowUpgrade(const std::string& name) {
     ShowPriceAndWait(wiring_.refillPriceText, wiring_.refillWaitText, refillPriceIndex);
     SetText(wiring_.buyPriceText, PriceLabel(record->UnlockPrice()));
     if (Indexes(record->WaitTimer(), static_cast<int>(Toppings::kFirstPurchaseIndex))) {
-        SetText(wiring_.buyWaitText,
-                WaitLabel(wiring_.texts, record->WaitTimer()[Toppings::kFirstPurchaseIndex]));
+        SetText(wiring_.buyWaitText, WaitLabel(SessionOf(world()), wiring_.texts,
+                                               record->WaitTimer()[Toppings::kFirstPurchaseIndex]));
     }
 
     const std::string buyKey = TimerKey(currentName_, UpgradeMode::BUY);
@@ -138,25 +139,29 @@ void UpgradePanel::ShowUpgrade(const std::string& name) {
     const std::string* refillCountdown = scheduler ? scheduler->GetUpgradeText(refillKey) : nullptr;
     SetText(wiring_.amountText,
             amountCountdown ? *amountCountdown
-                            : fmt::format("{} : {}", Message(&MessageTexts::amountLang), record->amount));
+                            : fmt::format("{} : {}", Message(SessionOf(world()), &MessageTexts::amountLang),
+                                          record->amount));
     SetText(wiring_.refillText,
             refillCountdown ? *refillCountdown
-                            : fmt::format("{} : {}", Message(&MessageTexts::refillLang), record->refillTime));
+                            : fmt::format("{} : {}", Message(SessionOf(world()), &MessageTexts::refillLang),
+                                          record->refillTime));
     lastAmount = record->amount;
     lastRefill = record->refillTime;
 
     if (!StillWaiting(store->nextBuyTimer, buyKey, world().clock().Now())) {
         wiring_.waitPanel.HidePanel();
     } else if (const std::string* countdown = scheduler ? scheduler->GetUpgradeText(buyKey) : nullptr) {
-        wiring_.waitPanel.UpdateText(Message(&MessageTexts::upgradeWait) + "\n" + *countdown);
+        wiring_.waitPanel.UpdateText(Message(SessionOf(world()), &MessageTexts::upgradeWait) + "\n" +
+                                     *countdown);
     }
     ShowRunningUpgrade(wiring_.amountUpgrade, wiring_.amountAccelerate, amountKey);
     ShowRunningUpgrade(wiring_.refillUpgrade, wiring_.refillAccelerate, refillKey);
 
     ShowButton(wiring_.buyButton, !record->owned);
-    SetText(wiring_.descriptionDisplay, record->owned ? currentName_
-                                                      : ReplaceAll(Message(&MessageTexts::description),
-                                                                   Constants::ReplaceSymbol, currentName_));
+    SetText(wiring_.descriptionDisplay,
+            record->owned ? currentName_
+                          : ReplaceAll(Message(SessionOf(world()), &MessageTexts::description),
+                                       Constants::ReplaceSymbol, currentName_));
     Show(wiring_.extendedPanel, record->owned);
     UpdatePanel();
     Show(wiring_.panel, true);
@@ -168,26 +173,27 @@ void UpgradePanel::ShowPriceAndWait(engine::Text* price, engine::Text* wait, int
         SetText(price, PriceLabel(record->RefillAmountPrices()[static_cast<std::size_t>(index)]));
     }
     if (Indexes(record->WaitTimer(), index)) {
-        SetText(wait, WaitLabel(wiring_.texts, record->WaitTimer()[static_cast<std::size_t>(index)]));
+        SetText(wait, WaitLabel(SessionOf(world()), wiring_.texts,
+                                record->WaitTimer()[static_cast<std::size_t>(index)]));
     }
 }
 
 void UpgradePanel::ShowRunningUpgrade(engine::Button* upgrade, engine::Button* accelerate,
                                       const std::string& key) const {
     const bool running =
-        StillWaiting(ProgressManager::progressManager->nextBuyTimer, key, world().clock().Now());
+        StillWaiting(SessionOf(world()).ChangeProgress()->nextBuyTimer, key, world().clock().Now());
     ShowButton(accelerate, running);
     ShowButton(upgrade, !running);
 }
 
 void UpgradePanel::UpdatePanel() {
     const Toppings* record = CurrentTopping();
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(world()).Progress();
     if (!record || !store) {
         return;
     }
     if (record->owned) {
-        SetText(wiring_.descriptionDisplay, record->GetLang());
+        SetText(wiring_.descriptionDisplay, record->GetLang(SessionOf(world())));
         Show(wiring_.extendedPanel, true);
         if (MoveUI* slide = slideIn_.Get(); slide && !rewritingTexts_) {
             slide->StartMove();
@@ -234,7 +240,7 @@ void UpgradePanel::ContinueUpgrade() {
 }
 
 int UpgradePanel::TrackLevel(UpgradeMode mode) const {
-    const ProgressManager& store = *ProgressManager::progressManager;
+    const ProgressManager& store = *SessionOf(world()).Progress();
     const auto& levels =
         mode == UpgradeMode::AMOUNT ? store.currentAmountLevel : store.currentRefillTimeLevel;
     const auto found = levels.find(currentName_);
@@ -245,14 +251,14 @@ int UpgradePanel::TrackLevel(UpgradeMode mode) const {
 }
 
 bool UpgradePanel::TrackAtTop(UpgradeMode mode) const {
-    const ProgressManager& store = *ProgressManager::progressManager;
+    const ProgressManager& store = *SessionOf(world()).Progress();
     return mode == UpgradeMode::AMOUNT ? AtLadderTop(lastAmount, store.amountUpgrade)
                                        : AtLadderTop(lastRefill, store.refillTimeUpgrade);
 }
 
 void UpgradePanel::Purchase(UpgradeMode mode) {
     const Toppings* record = CurrentTopping();
-    ProgressManager* store = ProgressManager::progressManager;
+    ProgressManager* store = SessionOf(world()).ChangeProgress();
     if (!record || !store) {
         if (engine::log::DebugMode()) {
             engine::log::Warning("Can't Purchase, Current Topping is null");
@@ -262,11 +268,11 @@ void UpgradePanel::Purchase(UpgradeMode mode) {
     const std::string question =
         [&] {
             if (mode == UpgradeMode::BUY) {
-                return Message(&MessageTexts::confirmLang);
+                return Message(SessionOf(world()), &MessageTexts::confirmLang);
             }
-            return Message(&MessageTexts::upgradeLang);
+            return Message(SessionOf(world()), &MessageTexts::upgradeLang);
         }() +
-        " " + record->GetLang() + "?";
+        " " + record->GetLang(SessionOf(world())) + "?";
     std::optional<Offer> offer;
     if (mode == UpgradeMode::BUY) {
         offer = FirstPurchaseOffer(record->owned, record->UnlockPrice(), record->WaitTimer());
@@ -279,11 +285,12 @@ void UpgradePanel::Purchase(UpgradeMode mode) {
         return;
     }
     if (!CanPay(*store, Price::InMoney(offer->price))) {
-        ShowNotEnough(Message(&MessageTexts::notEnoughMoney), wiring_.texts);
+        ShowNotEnough(SessionOf(world()), Message(SessionOf(world()), &MessageTexts::notEnoughMoney),
+                      wiring_.texts);
         return;
     }
     AskYesNo(
-        question,
+        SessionOf(world()), question,
         [this, asked = AskedOffer{currentName_, TimerKey(currentName_, mode), *offer}, mode] {
             if (mode == UpgradeMode::BUY) {
                 Buy(asked);
@@ -295,16 +302,16 @@ void UpgradePanel::Purchase(UpgradeMode mode) {
 }
 
 void UpgradePanel::Buy(const AskedOffer& asked) {
-    ProgressManager& store = *ProgressManager::progressManager;
+    ProgressManager& store = *SessionOf(world()).ChangeProgress();
     // A buy already running is not paid twice.
     if (!PurchaseRunning(store.lastBuyTimer, asked.key)) {
-        PayAndStartWait(asked.key, asked.offer, world().clock().Now(), wiring_.texts);
+        PayAndStartWait(SessionOf(world()), asked.key, asked.offer, world().clock().Now(), wiring_.texts);
     }
-    store.SaveData();
+    SessionOf(world()).Save(SavePoint::PurchasePaid);
 }
 
 void UpgradePanel::Upgrade(const AskedOffer& asked, UpgradeMode mode) {
-    if (!PayAndStartWait(asked.key, asked.offer, world().clock().Now(), wiring_.texts)) {
+    if (!PayAndStartWait(SessionOf(world()), asked.key, asked.offer, world().clock().Now(), wiring_.texts)) {
         return;
     }
     if (ShowsItem(asked.item)) {
@@ -312,7 +319,7 @@ void UpgradePanel::Upgrade(const AskedOffer& asked, UpgradeMode mode) {
         ShowButton(amount ? wiring_.amountUpgrade : wiring_.refillUpgrade, false);
         ShowButton(amount ? wiring_.amountAccelerate : wiring_.refillAccelerate, true);
     }
-    ProgressManager::progressManager->SaveData();
+    SessionOf(world()).Save(SavePoint::PurchasePaid);
 }
 
 void UpgradePanel::SetTokenOption(UpgradeMode mode) {
@@ -328,14 +335,16 @@ void UpgradePanel::SetTokenOption(UpgradeMode mode) {
         return;
     }
     AskYesNo(
-        ReplaceAll(Message(&MessageTexts::tokenConfirmLang), "N", std::to_string(*gems)),
+        SessionOf(world()),
+        ReplaceAll(Message(SessionOf(world()), &MessageTexts::tokenConfirmLang), "N", std::to_string(*gems)),
         [this, key = TimerKey(currentName_, mode), gems = *gems] { UseToken(key, gems); }, wiring_.texts);
 }
 
 void UpgradePanel::UseToken(const std::string& key, int gems) {
     // A wait that ended while the question was open is not paid for, nor started again.
-    if (FinishWithGems(key, gems, world().clock().Now()) == FinishNow::CannotPay) {
-        ShowNotEnough(Message(&MessageTexts::notEnoughToken), wiring_.texts);
+    if (FinishWithGems(SessionOf(world()), key, gems, world().clock().Now()) == FinishNow::CannotPay) {
+        ShowNotEnough(SessionOf(world()), Message(SessionOf(world()), &MessageTexts::notEnoughToken),
+                      wiring_.texts);
     }
 }
 
@@ -346,7 +355,8 @@ void UpgradePanel::OnUpgradeProgress(const std::string& topping, engine::TimeSpa
     const std::string text = engine::FormatCountdown(time);
     switch (mode) {
         case UpgradeMode::BUY:
-            wiring_.waitPanel.UpdateText(Message(&MessageTexts::upgradeWait) + "\n" + text);
+            wiring_.waitPanel.UpdateText(Message(SessionOf(world()), &MessageTexts::upgradeWait) + "\n" +
+                                         text);
             break;
         case UpgradeMode::AMOUNT:
             SetText(wiring_.amountText, text);
@@ -362,9 +372,9 @@ void UpgradePanel::OnUpgradeComplete(const std::string& topping, UpgradeMode mod
         return;
     }
     engine::log::Debug("Upgrade {} completed, mode: {}", topping, ModeName(mode));
-    ProgressManager* store = ProgressManager::progressManager;
+    ProgressManager* store = SessionOf(world()).ChangeProgress();
     const Toppings* record = store ? store->GetTopping(topping) : nullptr;
-    const std::string name = record ? record->GetLang() : topping;
+    const std::string name = record ? record->GetLang(SessionOf(world())) : topping;
     LocalizedText MessageTexts::*notice = &MessageTexts::upgradeDone;
     if (mode == UpgradeMode::BUY) {
         wiring_.waitPanel.HidePanel();
@@ -373,7 +383,8 @@ void UpgradePanel::OnUpgradeComplete(const std::string& topping, UpgradeMode mod
             mode == UpgradeMode::AMOUNT ? &MessageTexts::upgradeAmountDone : &MessageTexts::upgradeRefillDone;
     }
     if (NoticeManager* notices = NoticeManager::instance) {
-        notices->ShowPooledMessage(ReplaceAll(Message(notice), Constants::ReplaceSymbol, name));
+        notices->ShowPooledMessage(
+            ReplaceAll(Message(SessionOf(world()), notice), Constants::ReplaceSymbol, name));
     }
     // Through the scheduler, so that the bowl-set panel gives way to the item just delivered.
     if (UpgradeManager* scheduler = UpgradeManager::Instance) {

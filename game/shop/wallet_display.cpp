@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -16,7 +17,7 @@ void WalletDisplay::Update() {
 }
 
 void WalletDisplay::Refresh() {
-    const ProgressManager* progress = ProgressManager::progressManager;
+    const ProgressManager* progress = SessionOf(world()).Progress();
     engine::Text* text = valueText_.Get();
     if (!progress || !text || shownValue_ == progress->*figure_) {
         return;

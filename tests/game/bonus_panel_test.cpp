@@ -23,6 +23,7 @@
 #include "game/core/level_manager.h"
 #include "game/core/progress_manager.h"
 #include "game/scenes/bowl_clean_entry.h"
+#include "game/session/session.h"
 #include "game/shop/bonus_menu.h"
 #include "platform/ads/test_ad_network.h"
 #include "platform/android/android_platform.h"
@@ -76,12 +77,12 @@ class BonusPanelTest : public ::testing::Test {
         levels->ChangeLevel("MenuScreen");
         ASSERT_TRUE(harness->RunUntil([this] { return levels->CurrentLoadedScene() == "MenuScreen"; }, 2));
         harness->Frames(1);
-        BonusMenu::OpenBonusPanel();
+        BonusMenu::OpenBonusPanel(SessionOf(world()));
         harness->Frames(1);
     }
 
     engine::World& world() { return harness->world(); }
-    static ProgressManager& store() { return *ProgressManager::progressManager; }
+    ProgressManager& store() { return *SessionOf(world()).ChangeProgress(); }
     engine::GameObject* Find(std::string_view path) {
         engine::Scene* scene = world().GetSceneByName("MenuScreen");
         if (scene == nullptr) {
@@ -130,7 +131,7 @@ TEST_F(BonusPanelTest, ATokenVideoPaysATokenAndEveryVideoWaitsFifteenMinutes) {
 
     WatchVideo("WatchAdButton");
     EXPECT_EQ(store().BonusToken, 1);
-    EXPECT_EQ(notices->Text(), Localized(assets.screens.Get("bonus.adsBonus")));
+    EXPECT_EQ(notices->Text(), Localized(SessionOf(world()), assets.screens.Get("bonus.adsBonus")));
     EXPECT_FALSE(Usable("WatchAdButton"));
     EXPECT_EQ(store().nextAdTime, world().clock().Now() + TimeSpan::FromMinutes(15));
 
@@ -241,7 +242,7 @@ TEST_F(BonusPanelTest, TheRateButtonPaysOneTicketOnceAndThenSaysThankYou) {
 
     Bonus().RateMe();  // a second way in than the greyed button
     EXPECT_EQ(store().BonusToken, 1);
-    EXPECT_EQ(notices->Text(), Localized(Language::messageLang->ratedText));
+    EXPECT_EQ(notices->Text(), Localized(SessionOf(world()), SessionOf(world()).texts.Get()->ratedText));
 }
 
 TEST_F(BonusPanelTest, AMenuLeftBeforeTheRewardIsNotTouchedByIt) {

@@ -16,6 +16,7 @@
 #include "game/level/combo_panel.h"
 #include "game/level/game_states.h"
 #include "game/scenes/gameplay_parts.h"
+#include "game/session/session.h"
 #include "game/shop/tutorials_sequence.h"
 #include "tests/game/progress_fixture.h"
 
@@ -141,7 +142,7 @@ TEST_F(GameplayHudTest, ACollectionStreakSlidesTheComboBannerInAndOut) {
 }
 
 TEST_F(GameplayHudTest, TheResultScreenPopsUpThenCountsByItselfAndEnablesItsButtons) {
-    ProgressManager::progressManager->levelDiff.levelName = "Level01";  // no customer manager here
+    SessionOf(world()).ChangeProgress()->levelDiff.levelName = "Level01";  // no customer manager here
     states->money = 260;
     harness->Seconds(4);
     EndLevel();
@@ -210,7 +211,7 @@ TEST_F(GameplayHudTutorialTest, TheTutorialPagesLeadToTheCountDown) {
         }
     }
     EXPECT_FALSE(Shown("HudOverlay/TutorialPanel"));
-    EXPECT_TRUE(ProgressManager::progressManager->gameTutsDone);
+    EXPECT_TRUE(SessionOf(world()).ChangeProgress()->gameTutsDone);
     EXPECT_TRUE(Shown("Canvas/ReadySign"));
     harness->Seconds(3.1);
     EXPECT_EQ(states->gameState, GameState::GAMEPLAY);

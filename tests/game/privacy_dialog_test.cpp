@@ -13,6 +13,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/ads/network_ads_wrapper.h"
 #include "game/scenes/privacy_dialog_builder.h"
+#include "game/session/session.h"
 #include "platform/ads/test_ad_network.h"
 #include "tests/game/progress_fixture.h"
 
@@ -63,14 +64,14 @@ class PrivacyDialogTest : public testkit::ProgressFixture {
                            AssetLoader(SARVOLI_ASSET_DIR).LoadScreenTexts().value.value());
         harness().Frames(1);
         ads->InitializeAds({AdsProvider::Yodo1});
-        dialog = PrivacyDialog::Instance();
+        dialog = PrivacyDialog::Instance(SessionOf(world()));
         PrivacyDialog::OnResponse.Subscribe(
             [this](const PrivacySettings& answer) { answers.push_back(answer); });
     }
     ~PrivacyDialogTest() override { PrivacyDialog::OnResponse.Clear(); }
 
     void ShowAndSettle() {
-        PrivacyDialog::Show();
+        PrivacyDialog::Show(SessionOf(world()));
         harness().Seconds(1);
     }
     const engine::Text& AgeText() const { return *dialog->ageText.Get(); }

@@ -10,6 +10,7 @@
 #include "game/core/level_manager.h"
 #include "game/core/save_file.h"
 #include "game/core/upgrade_mode.h"
+#include "game/session/session.h"
 #include "tests/game/full_record.h"
 #include "tests/game/notice_probe.h"
 #include "tests/game/progress_fixture.h"
@@ -51,7 +52,7 @@ class ProgressManagerTest : public testkit::ProgressFixture {
 TEST_F(ProgressManagerTest, PublishesItselfAndAsksForThirtyFramesPerSecond) {
     world().time().targetFrameRate = 60;
     ProgressManager& store = Start();
-    EXPECT_EQ(ProgressManager::progressManager, &store);
+    EXPECT_EQ(SessionOf(world()).ChangeProgress(), &store);
     EXPECT_EQ(world().time().targetFrameRate, 30);
     EXPECT_EQ(store.money, testkit::ShippedCatalogue().wallet.money);
     EXPECT_EQ(store.maxBowl, 1);
@@ -61,7 +62,7 @@ TEST_F(ProgressManagerTest, PublishesItselfAndAsksForThirtyFramesPerSecond) {
 
     world().Destroy(&persistent());
     harness().Frames(1);
-    EXPECT_EQ(ProgressManager::progressManager, nullptr);
+    EXPECT_EQ(SessionOf(world()).ChangeProgress(), nullptr);
 }
 
 TEST_F(ProgressManagerTest, LanguageComesFromTheSystemUntilASaveSaysOtherwise) {
@@ -122,11 +123,11 @@ TEST_F(ProgressManagerTest, DisplayNamesFollowTheLanguageIndexAtEachRead) {
     ProgressManager& store = this->store();
     const Toppings& crackers = *store.GetTopping(Topping::Kerupuk);
     store.lang = 1;
-    EXPECT_EQ(crackers.GetLang(), "Crackers");
-    EXPECT_EQ(store.bowlData.GetString(), "an extra bowl");
+    EXPECT_EQ(crackers.GetLang(SessionOf(world())), "Crackers");
+    EXPECT_EQ(store.bowlData.GetString(SessionOf(world())), "an extra bowl");
     store.lang = 0;
-    EXPECT_EQ(crackers.GetLang(), "Kerupuk");
-    EXPECT_EQ(store.bowlData.GetString(), "mangkok tambahan");
+    EXPECT_EQ(crackers.GetLang(SessionOf(world())), "Kerupuk");
+    EXPECT_EQ(store.bowlData.GetString(SessionOf(world())), "mangkok tambahan");
 }
 
 TEST_F(ProgressManagerTest, UpgradeLaddersEndAtSixteenPortionsAndSevenSeconds) {

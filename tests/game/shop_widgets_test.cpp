@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/session/session.h"
 #include "game/shop/bonus_menu.h"
 #include "game/shop/button_disabler.h"
 #include "game/shop/show_when_owned.h"
@@ -79,17 +80,17 @@ TEST_F(ShopWidgetsTest, TheFirstLiveBonusHolderKeepsThePlaceAndOpensItsFirstChil
     auto* holder = first->AddComponent<BonusMenu>();
     GameObject* second = world().CreateObject("BonusMenu");
     second->AddComponent<BonusMenu>();
-    EXPECT_EQ(BonusMenu::instance, holder);
+    EXPECT_EQ(SessionOf(world()).bonusMenu.Get(), holder);
 
-    BonusMenu::OpenBonusPanel();
+    BonusMenu::OpenBonusPanel(SessionOf(world()));
     EXPECT_TRUE(panel->ActiveSelf());
 
     world().Destroy(first);
     harness().Frames(1);
-    EXPECT_EQ(BonusMenu::instance, nullptr);
+    EXPECT_EQ(SessionOf(world()).bonusMenu.Get(), nullptr);
     GameObject* third = world().CreateObject("BonusMenu");
     auto* replacement = third->AddComponent<BonusMenu>();
-    EXPECT_EQ(BonusMenu::instance, replacement);
+    EXPECT_EQ(SessionOf(world()).bonusMenu.Get(), replacement);
 }
 
 }  // namespace

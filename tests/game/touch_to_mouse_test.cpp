@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "game/presentation/touch_handlers.h"
 #include "game/presentation/touch_to_mouse_converter.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 namespace {
@@ -221,7 +222,7 @@ TEST_F(TouchToMouseTest, ASecondConverterLogsTheErrorAndStaysIdle) {
     auto* second = world().CreateObject("Input2")->AddComponent<TouchToMouseConverter>();
     EXPECT_TRUE(log.Contains(engine::log::Level::Error,
                              "ToughToMouseConverter class is Singleton. use GetInstance()"));
-    EXPECT_EQ(TouchToMouseConverter::GetInstance(), converter);
+    EXPECT_EQ(TouchToMouseConverter::GetInstance(world()), converter);
     game.FingerDown(0, kOnA);
     EXPECT_EQ(Frame(), (Journal{"A down"})) << "heard once";
     EXPECT_EQ(second->touchState, TouchToMouseState::Up);
@@ -253,9 +254,10 @@ TEST(TouchToMouseInstanceTest, TheRegisteredConverterGoesWithItsWorld) {
     {
         engine::Harness game;
         auto* converter = game.world().CreateObject("Input")->AddComponent<TouchToMouseConverter>();
-        EXPECT_EQ(TouchToMouseConverter::GetInstance(), converter);
+        EXPECT_EQ(TouchToMouseConverter::GetInstance(game.world()), converter);
     }
-    EXPECT_EQ(TouchToMouseConverter::GetInstance(), nullptr);
+    engine::Harness next;
+    EXPECT_EQ(TouchToMouseConverter::GetInstance(next.world()), nullptr);
 }
 
 }  // namespace

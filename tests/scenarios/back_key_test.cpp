@@ -17,6 +17,7 @@
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
 #include "game/level/game_states.h"
+#include "game/session/session.h"
 #include "game/shop/bonus_menu.h"
 #include "game/shop/upgrade_manager.h"
 #include "platform/android/test_notifications.h"
@@ -67,7 +68,7 @@ class BackKeyTest : public testkit::GameFixture {
     bool VisitTheMenuUntilTheOfferShows() {
         for (int visit = 0; visit < 20; ++visit) {
             for (const std::string_view scene : {Constants::TitleScreen, Constants::MenuScreen}) {
-                ChangeScene(scene);
+                ChangeScene(SessionOf(game->world()), scene);
                 if (!game->RunUntil([this, scene] { return State()["scene"] == scene; }, 5)) {
                     return false;
                 }
@@ -105,7 +106,7 @@ void LevelTutorialDone(ProgressManager& progress) {
 TEST_F(BackKeyTest, EachPressClosesThePanelOpenedLastThenTheMenuGoesBackToTheTitle) {
     Start(Constants::MenuScreen, MenuTutorialDone);
     Run("tap //FreeGemsButton");
-    BonusMenu::OpenBonusPanel();
+    BonusMenu::OpenBonusPanel(SessionOf(game->world()));
     Run("frames 1");
     EXPECT_EQ(Panels(), json({"FreeGemsPanel", "BonusPanel"}));
 
@@ -168,7 +169,7 @@ TEST_F(BackKeyTest, OnePressClosesTheLevelSelectCanvasAndThePanelOverIt) {
 TEST_F(BackKeyTest, AMessageShownOnEnteringTheMenuIsOnTheNewStack) {
     Start(Constants::GamePlay, LevelTutorialDone);
     NoticeManager::instance->ShowPooledMessage("Bowls are clean");
-    ChangeScene(Constants::MenuScreen);
+    ChangeScene(SessionOf(game->world()), Constants::MenuScreen);
     ASSERT_TRUE(game->RunUntil([this] { return State()["scene"] == "MenuScreen"; }, 5));
     ASSERT_EQ(Run("get //NoticeText")["text"], "Bowls are clean");
     EXPECT_EQ(Panels(), json({"Notice"}));
@@ -203,9 +204,9 @@ TEST_F(BackKeyTest, AnItemsCardClosesBackToTheBowlSetWhichTheBackKeyLeavesOpen) 
 TEST_F(BackKeyTest, AnItemSeenBeforeIsTheCardOnTopOnTheWayBackToTheMenuAndOnePressClosesIt) {
     Start(Constants::MenuScreen, MenuTutorialDone);
     UpgradeManager::Instance->ShowMenu("Kerupuk");
-    ChangeScene(Constants::TitleScreen);
+    ChangeScene(SessionOf(game->world()), Constants::TitleScreen);
     ASSERT_TRUE(game->RunUntil([this] { return State()["scene"] == "TitleScreen"; }, 5));
-    ChangeScene(Constants::MenuScreen);
+    ChangeScene(SessionOf(game->world()), Constants::MenuScreen);
     ASSERT_TRUE(game->RunUntil([this] { return State()["scene"] == "MenuScreen"; }, 5));
     Run("frames 2");
     DeclineTheBonusStageOffer();
@@ -345,7 +346,7 @@ TEST_F(BackKeyTest, ARunEndedByItsControllerSchedulesNothing) {
 
 TEST_F(BackKeyTest, TheReminderKeepsTheLanguageOfTheStart) {
     Start(Constants::MenuScreen, {}, "id");
-    ProgressManager::progressManager->lang = 1;
+    SessionOf(game->world()).ChangeProgress()->lang = 1;
     game->world().application().Quit();
     game->world().NotifyQuit();
     ASSERT_EQ(notifications->Scheduled().size(), 1u);
@@ -452,7 +453,7 @@ TEST_F(BackKeyTest, ThePauseEndsOnTheWayBackToTheMenu) {
     Start(Constants::BowlCleaning);
     Back();
     ASSERT_EQ(TimeScale(), 0);
-    ChangeScene(Constants::MenuScreen);
+    ChangeScene(SessionOf(game->world()), Constants::MenuScreen);
     ASSERT_TRUE(game->RunUntil([this] { return State()["scene"] == "MenuScreen"; }, 5));
     EXPECT_FALSE(Shown("//PauseScreen"));
     EXPECT_EQ(TimeScale(), 1);

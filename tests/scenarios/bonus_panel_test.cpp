@@ -9,6 +9,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/core/progress_manager.h"
 #include "game/level/game_states.h"
+#include "game/session/session.h"
 #include "tests/scenarios/desktop_ads_fixture.h"
 
 namespace sarvoli {
@@ -61,8 +62,8 @@ class BonusPanelScenarioTest : public testkit::DesktopAdsFixture {
 
     // The first level from the menu, ended at once with `money` earned; its result's count is skipped.
     void EndALevelWith(int money) {
-        ProgressManager::progressManager->gameTutsDone = true;
-        ProgressManager::progressManager->comboExplain = true;
+        SessionOf(game->world()).ChangeProgress()->gameTutsDone = true;
+        SessionOf(game->world()).ChangeProgress()->comboExplain = true;
         Run("tap //BonusButton");
         Run("wait //BonusPanel/Panel/CloseButton");
         Run("tap //BonusPanel/Panel/CloseButton");
@@ -119,8 +120,9 @@ TEST_F(BonusPanelScenarioTest, ATicketForAVideoThenAFifteenMinuteWaitThenTheLeve
     EXPECT_TRUE(Get("//BonusButton/BonusIndicator")["active"]);
     Run("frames 2");
     EXPECT_EQ(driver->Ask("get //AdCloseButton")["ok"], false) << "the paid video closed itself";
-    EXPECT_EQ(TextOf("//Notice/Panel/NoticeText"),
-              Localized(testkit::ShippedGameAssets()->screens.Get("bonus.adsBonus")));
+    EXPECT_EQ(
+        TextOf("//Notice/Panel/NoticeText"),
+        Localized(SessionOf(game->world()), testkit::ShippedGameAssets()->screens.Get("bonus.adsBonus")));
     Run("tap //Notice/Panel/MsgBox");
     for (std::string_view button : kVideoButtons) {
         EXPECT_FALSE(Usable(button)) << button;
@@ -146,7 +148,8 @@ TEST_F(BonusPanelScenarioTest, ATicketForAVideoThenAFifteenMinuteWaitThenTheLeve
     Run("tap //DialogBox/Panel/Yes");
     EXPECT_FALSE(Usable("//DoubleMoneyButton")) << "one video per level";
     EXPECT_EQ(TextOf("//Title"), "Test ad — Yodo1");
-    const std::string doubled = Localized(testkit::ShippedGameAssets()->screens.Get("double.message"));
+    const std::string doubled =
+        Localized(SessionOf(game->world()), testkit::ShippedGameAssets()->screens.Get("double.message"));
     ASSERT_TRUE(WaitForText("//Notice/Panel/NoticeText",
                             doubled + " Rp. " + std::to_string(2 * levelMoney) + " K", 7));
     EXPECT_EQ(Wallet()["money"], wallet + levelMoney);
@@ -156,7 +159,7 @@ TEST_F(BonusPanelScenarioTest, ATicketForAVideoThenAFifteenMinuteWaitThenTheLeve
 }
 
 TEST_F(BonusPanelScenarioTest, WhileTheAdWaitRunsTheDoubleMoneyButtonSaysWhenThenOffersAgain) {
-    ProgressManager::progressManager->nextAdTime =
+    SessionOf(game->world()).ChangeProgress()->nextAdTime =
         game->world().clock().Now() + engine::TimeSpan::FromMinutes(7.5);
     EndALevelWith(120);
     EXPECT_FALSE(Usable("//DoubleMoneyButton"));
@@ -205,7 +208,8 @@ TEST_P(DoubleMoneyEarlyCloseTest, AVideoClosedEarlyPaysNothingAndTheButtonOffers
     WaitForAVideo();
     Run("tap //DoubleMoneyButton");
     Run("tap //DialogBox/Panel/Yes");
-    const std::string doubled = Localized(testkit::ShippedGameAssets()->screens.Get("double.message"));
+    const std::string doubled =
+        Localized(SessionOf(game->world()), testkit::ShippedGameAssets()->screens.Get("double.message"));
     ASSERT_TRUE(WaitForText("//Notice/Panel/NoticeText", doubled + " Rp. 240 K", 7));
     EXPECT_EQ(Wallet()["money"], wallet["money"].get<int>() + 120);
 }

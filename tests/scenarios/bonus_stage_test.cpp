@@ -13,6 +13,7 @@
 #include "game/minigames/bonus_stage_notif.h"
 #include "game/minigames/play_bonus_stage.h"
 #include "game/minigames/wheel_odds.h"
+#include "game/session/session.h"
 #include "tests/scenarios/desktop_ads_fixture.h"
 
 namespace sarvoli {
@@ -29,7 +30,7 @@ class BonusStageTest : public testkit::DesktopAdsFixture {
     // The menu, reached from the title screen by a player who has seen the menu's tour; `adWaitOver`
     // lets the offer panel come up, otherwise the ad wait runs for another hour.
     void OpenMenu(int bonusTokens, bool adWaitOver) {
-        ProgressManager& store = *ProgressManager::progressManager;
+        ProgressManager& store = *SessionOf(game->world()).ChangeProgress();
         store.BonusToken = bonusTokens;
         store.menuTutsDone = true;
         store.nextAdTime = game->world().clock().Now() + engine::TimeSpan::FromMinutes(adWaitOver ? -1 : 60);
@@ -199,7 +200,8 @@ TEST_F(BonusStageTest, WithoutATokenTheButtonIsUnusableAndSaysWhy) {
     EXPECT_EQ(Run("get /MenuScreen/BonusStageOffer/BonusStagePanel")["active"], false);
     game->world().FindObjectOfType<PlayBonusStage>()->PlayBonusLevel();
     Run("frames 1");
-    EXPECT_EQ(Run("get //NoticeText")["text"], Language::messageLang->notEnoughBonusToken[kEnglish]);
+    EXPECT_EQ(Run("get //NoticeText")["text"],
+              SessionOf(game->world()).texts.Get()->notEnoughBonusToken[kEnglish]);
     EXPECT_EQ(Run("state")["scene"], "MenuScreen");
 }
 

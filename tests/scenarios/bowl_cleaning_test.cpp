@@ -7,6 +7,7 @@
 
 #include "game/ads/ads_manager.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 #include "tests/scenarios/desktop_ads_fixture.h"
 #include "tests/scenarios/game_driver.h"
 #include "tests/scenarios/game_fixture.h"
@@ -161,7 +162,7 @@ TEST_F(BowlCleaningEntryScenario, TheLivesButtonAsksThenAWatchedVideoOpensBowlCl
     Run("tap //BonusButton");
     Run("tap //LivesAdButton");
     const std::string question = Run("get //DialogBox/Panel/DialogText")["text"];
-    EXPECT_EQ(question, Localized(testkit::ShippedGameAssets()->bowl.message));
+    EXPECT_EQ(question, Localized(SessionOf(game->world()), testkit::ShippedGameAssets()->bowl.message));
     EXPECT_EQ(Run("get //DialogBox/Panel/Yes/Label")["text"], "Yes");
     Run("tap //DialogBox/Panel/No");
     EXPECT_FALSE(driver->Ask("get //DialogBox").value("active", false));
@@ -178,7 +179,7 @@ TEST_F(BowlCleaningEntryScenario, AnIndonesianPlayerIsAskedWithIndonesianButtons
     Run("tap //StartButton");
     Run("wait //MenuTutorial 5");
     Run("tap //MenuTutorial/Page0/SkipButton");
-    ProgressManager::progressManager->lang = kIndonesian;
+    SessionOf(game->world()).ChangeProgress()->lang = kIndonesian;
     Run("frames 2");
     Run("tap //BonusButton");
     Run("tap //LivesAdButton");

@@ -20,6 +20,7 @@
 #include "engine/core/log_capture.h"
 #include "game/core/progress_manager.h"
 #include "game/core/save_codec.h"
+#include "game/session/session.h"
 #include "platform/playgames/games_account.h"
 #include "tests/scenarios/game_driver.h"
 #include "tests/scenarios/game_fixture.h"
@@ -120,10 +121,10 @@ KilledSave KillDuringASavePoint(engine::Harness& game, int moneyAdded, int delay
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(started[0]);
-        ProgressManager::progressManager->money += moneyAdded;
+        SessionOf(game.world()).ChangeProgress()->money += moneyAdded;
         const char go = 1;
         [[maybe_unused]] const auto written = ::write(started[1], &go, 1);
-        ProgressManager::progressManager->SaveData();
+        SessionOf(game.world()).ChangeProgress()->SaveData();
         game.Frames(kChildFrames);
         ::_exit(0);
     }
@@ -151,11 +152,11 @@ TEST(CloudKillTest, AKillDuringASavePointNeverLeavesTheAccountWithoutADecodableV
         engine::Harness game(GameOn(account, data));
         testkit::GameDriver driver(game);
         ASSERT_NO_FATAL_FAILURE(SignInOnTheMenu(driver));
-        ProgressManager::progressManager->SaveData();
+        SessionOf(game.world()).ChangeProgress()->SaveData();
         driver.Run("seconds 1");
         const platform::GamesAccount shared(account);
         ASSERT_FALSE(DecodableMoney(shared).empty());
-        const int money = ProgressManager::progressManager->money;
+        const int money = SessionOf(game.world()).ChangeProgress()->money;
 
         std::mt19937 random(20261225);
         std::uniform_int_distribution<int> delay(0, kLatestKillMicroseconds);
@@ -193,7 +194,7 @@ TEST(CloudKillTest, TheNextStartRemovesTheTemporaryFilesOfWritesAKillCut) {
         engine::Harness game(GameOn(account, data));
         testkit::GameDriver driver(game);
         ASSERT_NO_FATAL_FAILURE(SignInOnTheMenu(driver));
-        ProgressManager::progressManager->SaveData();
+        SessionOf(game.world()).ChangeProgress()->SaveData();
         driver.Run("seconds 1");
         std::mt19937 random(20270104);
         std::uniform_int_distribution<int> delay(0, kLatestKillMicroseconds);

@@ -16,6 +16,7 @@
 #include "game/core/level_manager.h"
 #include "game/core/progress_manager.h"
 #include "game/core/save_codec.h"
+#include "game/session/session.h"
 #include "platform/playgames/games_account.h"
 #include "tests/scenarios/game_driver.h"
 #include "tests/scenarios/game_fixture.h"
@@ -74,6 +75,7 @@ class Install {
     nlohmann::json Run(const std::string& command) { return driver_->Run(command); }
     // Real seconds since this launch.
     double SecondsRunning() const { return game_->world().time().unscaledTime; }
+    const ProgressManager& Progress() const { return *SessionOf(game_->world()).Progress(); }
     nlohmann::json State() { return Run("state"); }
     std::string Dialog() { return Run(std::string("get ") + kDialogText)["text"]; }
 
@@ -103,7 +105,10 @@ class Install {
         Run("wait //PauseButton 15");
         bot::PlayUntilCounted(*game_, kLevelFrames);
         // Straight back, as the campaign bot goes: the result's own button would wait for an interstitial.
-        ProgressManager::progressManager->LevelManager()->ChangeLevel(std::string(Constants::MenuScreen));
+        SessionOf(game_->world())
+            .ChangeProgress()
+            ->LevelManager()
+            ->ChangeLevel(std::string(Constants::MenuScreen));
         Run("wait //LevelGrid/Level01 15");
         Run("seconds 1");
         DeclineTheBonusStageOffer();
@@ -306,7 +311,7 @@ TEST_F(CloudSaveScenarioTest, ADamagedCloudCopyIsNeverOfferedToANewPlayer) {
         const auto [played, record] = HeldVersion();
         ASSERT_TRUE(record);
         EXPECT_EQ(record->money, before["money"]);
-        EXPECT_EQ(record->lang, ProgressManager::progressManager->lang);
+        EXPECT_EQ(record->lang, b.Progress().lang);
         EXPECT_LT(played, 600);
     }
 }

@@ -10,6 +10,7 @@
 #include "game/core/constants.h"
 #include "game/core/progress_manager.h"
 #include "game/scenes/build_list.h"
+#include "game/session/session.h"
 #include "platform/ads/test_ad_network.h"
 #include "tests/scenarios/game_driver.h"
 #include "tests/scenarios/game_fixture.h"
@@ -98,7 +99,7 @@ TEST_F(KeyboardPlayTest, FromTheTitleThroughTheMenuIntoALevel) {
     EXPECT_FALSE(Focused("//LevelPanel/LevelScroll/LevelGrid/Level01")) << "under the panel";
     Key("enter");
     Run("frames 1");
-    EXPECT_EQ(ProgressManager::progressManager->lang, kIndonesian);
+    EXPECT_EQ(SessionOf(game->world()).ChangeProgress()->lang, kIndonesian);
     Key("back");
     Run("frames 2");
     EXPECT_FALSE(Run("get /MenuScreen/Options/OptionPanel")["active"]);

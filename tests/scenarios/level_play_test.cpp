@@ -10,6 +10,7 @@
 #include "game/level/drink_drag.h"
 #include "game/level/drink_script.h"
 #include "game/level/mirot_script.h"
+#include "game/session/session.h"
 #include "tests/scenarios/booted_level_fixture.h"
 #include "tests/scenarios/game_driver.h"
 
@@ -310,7 +311,7 @@ TEST_F(LevelPlayTest, TheLengthOfTheLevelShowsOnTheTimer) {
 
 TEST_F(LevelPlayTest, TheBotPlaysTheFirstLevelToThreeStarsAGemAndTheNextLevel) {
     Launch(1);
-    const int gems = ProgressManager::progressManager->token;
+    const int gems = SessionOf(game->world()).ChangeProgress()->token;
     bot::LevelBot player(game->world());
     for (int frame = 0; frame < 30 * 150 && Level()->gameState != GameState::END; ++frame) {
         player.Step();
@@ -323,7 +324,8 @@ TEST_F(LevelPlayTest, TheBotPlaysTheFirstLevelToThreeStarsAGemAndTheNextLevel) {
     EXPECT_EQ(Level()->starCollected, 3) << state.dump();
     EXPECT_EQ(state["stars"]["Level01"], 3);
     EXPECT_EQ(state["wallet"]["levelFinished"], 2);
-    EXPECT_EQ(ProgressManager::progressManager->token, gems + 1) << "the first three-star result gives a gem";
+    EXPECT_EQ(SessionOf(game->world()).ChangeProgress()->token, gems + 1)
+        << "the first three-star result gives a gem";
 }
 
 }  // namespace

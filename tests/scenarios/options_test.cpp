@@ -17,6 +17,7 @@
 #include "game/core/constants.h"
 #include "game/core/level_manager.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 #include "game/shop/upgrade_manager.h"
 #include "platform/ads/test_ad_network.h"
 #include "platform/http/test_http_client.h"
@@ -122,7 +123,7 @@ json TextsOnScreen(testkit::GameDriver& driver) {
 TEST_F(OptionsScenario, ALanguageChosenShowsOnEveryTextOnScreenInTheNextFrame) {
     Boot();
     ToMenu();
-    ProgressManager::progressManager->nextAdTime = engine::DateTime::MaxValue();
+    SessionOf(game->world()).ChangeProgress()->nextAdTime = engine::DateTime::MaxValue();
     UpgradeManager::Instance->ShowMenu("Kerupuk");
     OpenOptions();
     Run(std::string("tap ") + kOptionPanel + "/Language/Control/IndonesianButton");
@@ -130,9 +131,9 @@ TEST_F(OptionsScenario, ALanguageChosenShowsOnEveryTextOnScreenInTheNextFrame) {
     const json switched = TextsOnScreen(*driver);
 
     Run(std::string("tap ") + kOptionPanel + "/CloseButton");
-    ChangeScene(Constants::TitleScreen);
+    ChangeScene(SessionOf(game->world()), Constants::TitleScreen);
     Run("wait //StartButton 2");
-    ChangeScene(Constants::MenuScreen);
+    ChangeScene(SessionOf(game->world()), Constants::MenuScreen);
     Run("wait //OptionsButton 2");
     Run("frames 2");
     UpgradeManager::Instance->ShowMenu("Kerupuk");
@@ -195,7 +196,7 @@ TEST_F(OptionsScenario, TheAccessibilityChoicesOutliveARestartAndAReset) {
     for (const Accessibility::Option& option : Accessibility::kOptions) {
         EXPECT_EQ(TextAt(toggle(option) + "/Label"), "On") << option.key << " after a restart";
     }
-    ProgressManager::progressManager->SaveData();
+    SessionOf(game->world()).ChangeProgress()->SaveData();
     ASSERT_TRUE(std::filesystem::exists(dataFolder / "savedata.dat"));
     Run(std::string("tap ") + kOptionPanel + "/ResetButton");
     Run("tap //DialogBox/Panel/Yes");
@@ -229,9 +230,9 @@ TEST_F(OptionsScenario, AResetStartsANewPlayerWhoseVideosPlay) {
     ASSERT_TRUE(game->RunUntil([&http] { return http->Waiting() == 1; }));
     http->Succeed("https://config.example/ads", R"({"AdsOrder":[0],"NextAdsTimer":15})");
     ToMenu();
-    ProgressManager::progressManager->money = 777;
-    ProgressManager::progressManager->starsAchieved["Level1"] = 3;
-    ProgressManager::progressManager->SaveData();
+    SessionOf(game->world()).ChangeProgress()->money = 777;
+    SessionOf(game->world()).ChangeProgress()->starsAchieved["Level1"] = 3;
+    SessionOf(game->world()).ChangeProgress()->SaveData();
     OpenOptions();
     Run(std::string("tap ") + kOptionPanel + "/Language/Control/IndonesianButton");
     Run(std::string("tap ") + kOptionPanel + "/TextSize/Control/Size125");
@@ -253,7 +254,7 @@ TEST_F(OptionsScenario, AResetStartsANewPlayerWhoseVideosPlay) {
     EXPECT_EQ(state["wallet"]["token"], fresh.token);
     EXPECT_EQ(state["stars"], json::object());
     EXPECT_EQ(state["adsOrder"], json({"Appodeal"}));
-    EXPECT_EQ(ProgressManager::progressManager->lang, kEnglish) << "the system's language again";
+    EXPECT_EQ(SessionOf(game->world()).ChangeProgress()->lang, kEnglish) << "the system's language again";
     EXPECT_FALSE(Run("get /TitleScreen/Privacy/PrivacyDialog")["active"]) << "the answer is kept";
     EXPECT_FLOAT_EQ(game->world().Module<engine::UiSystem>().TextScale(), 1.25f) << "and the text size";
 

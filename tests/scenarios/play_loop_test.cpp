@@ -7,6 +7,7 @@
 #include "app/bot/level_hands.h"
 #include "game/core/progress_manager.h"
 #include "game/level/game_states.h"
+#include "game/session/session.h"
 #include "tests/scenarios/game_fixture.h"
 
 namespace sarvoli {
@@ -156,7 +157,7 @@ TEST_F(PlayLoopTest, ALevelLeftInTheBackgroundOnItsResultAndKilledThereIsKept) {
     EXPECT_EQ(after["wallet"]["token"], onResult["wallet"]["token"]);
     EXPECT_EQ(after["wallet"]["levelFinished"], 2);
     EXPECT_EQ(after["stars"], onResult["stars"]);
-    const ProgressManager* store = ProgressManager::progressManager;
+    const ProgressManager* store = SessionOf(game->world()).Progress();
     ASSERT_NE(store, nullptr);
     EXPECT_TRUE(store->menuTutsDone);
     EXPECT_TRUE(store->gameTutsDone);

@@ -10,6 +10,7 @@
 #include "engine/sdl/offscreen_drawer.h"
 #include "engine/sdl/sdl_session.h"
 #include "game/core/level_manager.h"
+#include "game/session/session.h"
 #include "tests/scenarios/game_driver.h"
 #include "tests/scenarios/game_fixture.h"
 
@@ -61,11 +62,11 @@ TEST_F(ReplayPicturesTest, PlayingALevelAgainAddsNothingToTheTextureCache) {
     DrawLevelStart();
     const std::size_t firstPlay = drawer->Textures().Count();
     EXPECT_GT(firstPlay, 20u);
-    ChangeScene(Constants::GamePlay);  // what the result screen's restart does
+    ChangeScene(SessionOf(game->world()), Constants::GamePlay);  // what the result screen's restart does
     DrawLevelStart();
     const std::size_t secondPlay = drawer->Textures().Count();
     const std::uint64_t madeByTwoPlays = PicturesMade();
-    ChangeScene(Constants::GamePlay);
+    ChangeScene(SessionOf(game->world()), Constants::GamePlay);
     DrawLevelStart();
     EXPECT_EQ(drawer->Textures().Count(), secondPlay);
     EXPECT_EQ(PicturesMade(), madeByTwoPlays) << "the third play made pictures";

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 #include "tests/scenarios/game_driver.h"
 #include "tests/scenarios/game_fixture.h"
 
@@ -36,7 +37,7 @@ class ShopRowScenarioTest : public testkit::GameFixture {
     // runs on, so the menu's bonus-stage offer never stands in front of the shop row.
     void MenuWithMoney(int money) {
         Boot();
-        ProgressManager& store = *ProgressManager::progressManager;
+        ProgressManager& store = *SessionOf(game->world()).ChangeProgress();
         store.money = money;
         store.menuTutsDone = true;
         store.nextAdTime = engine::DateTime::MaxValue();

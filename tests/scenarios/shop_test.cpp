@@ -10,6 +10,7 @@
 #include "game/core/language.h"
 #include "game/core/level_manager.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 #include "game/shop/upgrade_bowl_set.h"
 #include "game/shop/upgrade_manager.h"
 #include "game/shop/upgrade_panel.h"
@@ -63,7 +64,7 @@ class ShopTest : public testkit::GameFixture {
         return driver->Ask("get //" + std::string(name)).value("active", false);
     }
 
-    static ProgressManager& Store() { return *ProgressManager::progressManager; }
+    ProgressManager& Store() { return *SessionOf(game->world()).ChangeProgress(); }
     static UpgradeManager& Scheduler() { return *UpgradeManager::Instance; }
     // What the shop row's item button does.
     void ShowItem(const std::string& name) {
@@ -175,7 +176,7 @@ TEST_F(ShopTest, AnItemDeliveredDuringALevelJoinsTheNextLevelAndItsNoticeWaitsFo
     EXPECT_FALSE(OnScreen("Button_Emping")) << "the level keeps its own items";
     EXPECT_FALSE(Shown("/Persistent/NoticeManager/Notice"));
 
-    ChangeScene("MenuScreen");
+    ChangeScene(SessionOf(game->world()), "MenuScreen");
     ASSERT_TRUE(game->RunUntil([this] { return Run("state")["scene"] == "MenuScreen"; }, 5));
     Run("frames 2");
     EXPECT_EQ(TextOf(kNotice), "Melinjo Crackers is ready to sell!");
@@ -258,7 +259,7 @@ TEST_F(ShopTest, GemsEqualToTheGemPriceFinishTheWaitAndEveryCapitalNBecomesThePr
     PrepareSave(1000);
     Boot();
     OpenMenu();
-    Language::messageLang->tokenConfirmLang[kEnglish] = "Need it Now? N gems";
+    SessionOf(game->world()).texts.Get()->tokenConfirmLang[kEnglish] = "Need it Now? N gems";
     Store().token = Store().GetTopping("Emping")->InstantCost()[5];
     ShowItem("Emping");
     BuyShown();

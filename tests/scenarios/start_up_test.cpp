@@ -12,6 +12,7 @@
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
 #include "game/scenes/build_list.h"
+#include "game/session/session.h"
 #include "tests/scenarios/game_fixture.h"
 
 namespace sarvoli {
@@ -60,8 +61,8 @@ TEST_F(StartUpTest, IntroForFiveSecondsThenTheTitleScreenThenTheMenu) {
 TEST_F(StartUpTest, ProgressSurvivesARestart) {
     Launch();
     game->Seconds(6);
-    ProgressManager::progressManager->money = 777;
-    ProgressManager::progressManager->starsAchieved["Level1"] = 3;
+    SessionOf(game->world()).ChangeProgress()->money = 777;
+    SessionOf(game->world()).ChangeProgress()->starsAchieved["Level1"] = 3;
     Tap("//StartButton");
     game->Frames(4);
 

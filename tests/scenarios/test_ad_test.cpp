@@ -5,6 +5,7 @@
 
 #include "game/ads/ads_manager.h"
 #include "game/core/progress_manager.h"
+#include "game/session/session.h"
 #include "tests/scenarios/desktop_ads_fixture.h"
 
 namespace sarvoli {
@@ -60,7 +61,7 @@ TEST_F(TestAdTest, AVideoWatchedToItsEndPaysAndRestartsTheWait) {
     EXPECT_EQ(rewards, 1);
     EXPECT_FALSE(Find("//AdCloseButton"));
     EXPECT_TRUE(MusicAudible());
-    const ProgressManager& store = *ProgressManager::progressManager;
+    const ProgressManager& store = *SessionOf(game->world()).Progress();
     EXPECT_GT(store.nextAdTime, game->world().clock().Now() + engine::TimeSpan::FromMinutes(14.9));
     EXPECT_EQ(Run("state")["nextAdTime"], store.nextAdTime.ToIsoString());
 }

@@ -22,6 +22,7 @@
 #include "game/core/notice_manager.h"
 #include "game/core/progress_manager.h"
 #include "game/core/text_size.h"
+#include "game/session/session.h"
 #include "game/shop/upgrade_manager.h"
 #include "platform/http/test_http_client.h"
 #include "tests/scenarios/game_driver.h"
@@ -92,8 +93,8 @@ class TextSizeScreensTest : public testkit::GameFixture, public ::testing::WithP
         Launch(std::move(options));
         game->world().Module<engine::UiSystem>().SetTextMeasurer(std::make_shared<engine::TtfTextMeasurer>());
         driver = std::make_unique<testkit::GameDriver>(*game);
-        ASSERT_TRUE(game->RunUntil([] { return ProgressManager::progressManager != nullptr; }, 10));
-        ProgressManager::progressManager->lang = GetParam().lang;
+        ASSERT_TRUE(game->RunUntil([this] { return SessionOf(game->world()).Progress() != nullptr; }, 10));
+        SessionOf(game->world()).ChangeProgress()->lang = GetParam().lang;
         // The built-in configuration, as on a run without a network.
         ASSERT_TRUE(game->RunUntil([this] { return http->Waiting() > 0; }, 10));
         http->Fail(kConfigUrl, platform::HttpResult::ConnectionError, "offline");
@@ -160,7 +161,8 @@ TEST_P(TextSizeScreensTest, NothingOnAnyScreenOverlapsOrRunsOutOfItsPlace) {
     Check("bonus");
     Run("key back");
     Run("frames 2");
-    NoticeManager::instance->ShowMessage(Localized(LocalizedText{"Mangkok sudah bersih", "Bowls are clean"}));
+    NoticeManager::instance->ShowMessage(
+        Localized(SessionOf(game->world()), LocalizedText{"Mangkok sudah bersih", "Bowls are clean"}));
     Check("message");
     Run("key back");
     Run("frames 2");
@@ -186,13 +188,13 @@ TEST_P(TextSizeScreensTest, NothingOnAnyScreenOverlapsOrRunsOutOfItsPlace) {
         << "the next star's distance is checked too";
     EXPECT_NE(Run("get //ResultCanvas/Panel/Threshold2")["text"], "") << "and the thresholds";
 
-    ChangeScene(Constants::BowlCleaning);
+    ChangeScene(SessionOf(game->world()), Constants::BowlCleaning);
     Run("wait //PauseButton 10");
     Check("bowl-cleaning");
-    ChangeScene(Constants::BonusStage);
+    ChangeScene(SessionOf(game->world()), Constants::BonusStage);
     Run("seconds 3");
     Check("bonus-stage");
-    ChangeScene(Constants::TitleScreen);
+    ChangeScene(SessionOf(game->world()), Constants::TitleScreen);
     Run("wait //StartButton 10");
     Run("key back");
     Check("quit-question");
