@@ -33,14 +33,11 @@ constexpr float kFlashSeconds = 1;
 constexpr engine::Color kInkBlack{0, 0, 0, 1};
 constexpr engine::Color kLossRed{1, 0, 0, 1};
 
-// The result screen's figure: rounded half away from zero, and no digit at all for zero, so a total of
-// nothing reads as the bare " K".
+// The result screen's figure, rounded half away from zero. A total of nothing reads "0 K", as on the
+// running display: the bare " K" that a format printing no digit for zero gives told the player nothing.
 std::string ResultText(float value) {
     const double rounded = std::round(static_cast<double>(value));
-    if (rounded == 0) {
-        return " K";
-    }
-    return fmt::format("{:.0f} K", rounded);
+    return fmt::format("{:.0f} K", rounded == 0 ? 0.0 : rounded);
 }
 
 void SetInteractable(const engine::WeakRef<engine::Button>& button, bool interactable) {

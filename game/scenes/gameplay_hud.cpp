@@ -278,7 +278,7 @@ class HudBuilder {
         GameObject* earned = ui::Element(*panel, "Earned", {20, 236}, {600, 30});
         AddLabel(*earned, Text("result.earned"), 24, palette::kMuted);
         GameObject* money = ui::Element(*panel, "Money", {20, 266}, {600, 60});
-        engine::Text* result = ui::AddLabel(*money, " K", 52, palette::kInk);
+        engine::Text* result = ui::AddLabel(*money, "0 K", 52, palette::kInk);
         result->SetBold(true);
         states_.moneyResultUI = result;
         GameObject* nextStar = ui::Element(*panel, "NextStar", {20, 328}, {600, 32});

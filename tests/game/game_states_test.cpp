@@ -465,12 +465,12 @@ TEST_F(GameStatesTest, SkipInTheMiddleOfTheCountJumpsToTheTotal) {
     EXPECT_EQ(ResultText(), "170 K");
 }
 
-TEST_F(GameStatesTest, ANothingTotalReadsAsTheBareSuffixOnTheResultScreen) {
+TEST_F(GameStatesTest, ANothingTotalReadsAsZeroOnTheResultScreenAsOnTheRunningDisplay) {
     Build();
     EXPECT_EQ(states->moneyCounter->GetText(), "0 K");
     RunToEnd();
     states->SkipCalcResult();
-    EXPECT_EQ(ResultText(), " K");
+    EXPECT_EQ(ResultText(), "0 K");
 }
 
 TEST_F(GameStatesTest, TheReportCarriesTheLevelTheCountsAndTheStars) {
