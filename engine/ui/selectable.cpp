@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_parts.h"
 #include "engine/ui/ui_system.h"
 
@@ -46,7 +47,18 @@ Graphic* Selectable::TargetGraphic() const {
     return parts.graphics.empty() ? nullptr : parts.graphics.front();
 }
 
+void Selectable::TintLabels(bool disabled) const {
+    if (disabled == labelsDisabled_) {
+        return;
+    }
+    labelsDisabled_ = disabled;
+    for (Text* text : gameObject().GetComponentsInChildren<Text>(true)) {
+        text->SetStateTint(disabled ? colors.disabledLabel : Color::White);
+    }
+}
+
 void Selectable::ApplyStateTint() const {
+    TintLabels(State() == SelectionState::Disabled);
     Graphic* target = TargetGraphic();
     if (!target) {
         return;
@@ -96,6 +108,7 @@ void Selectable::OnDisable() {
     if (Graphic* target = TargetGraphic()) {
         target->SetStateTint(Color::White);
     }
+    TintLabels(false);
     if (auto* ui = world().FindModule<UiSystem>()) {
         ui->Unregister(*this);
     }

@@ -14,6 +14,9 @@ struct ColorBlock {
     Color normal = Color::White;
     Color pressed = Color::FromRgba8(200, 200, 200);
     Color disabled = Color::FromRgba8(200, 200, 200, 128);  // greyed and half transparent
+    // What the control's own texts are tinted while it is disabled: dark, so a label stays readable over
+    // the faded face, whatever its colour when enabled.
+    Color disabledLabel = Color::FromRgba8(60, 60, 60);
 };
 
 enum class SelectionState { Normal, Pressed, Disabled };
@@ -51,7 +54,11 @@ class Selectable : public Component {
     void OnDisable() override;
 
   private:
+    // Tints the texts below the control for the disabled state or takes the tint off; only on a change.
+    void TintLabels(bool disabled) const;
+
     bool interactable_ = true;
+    mutable bool labelsDisabled_ = false;
     bool pressed_ = false;
     bool pointerInside_ = false;
 };

@@ -32,9 +32,10 @@ void BuildBonusStageButton(GameObject& menuCanvas, const ScreenTexts& texts) {
         localized::AddButton(*object, texts.Get("menu.bonusStage"), palette::kAccent, 24);
     GameObject* picture = ui::Element(*object, "Picture", {-56, 8}, {48, 48});
     engine::Image* wheelPicture = ui::AddPicture(*picture, engine::MakeEmojiSprite("🎡"));
+    // The label is not faded with the pictures: the disabled button darkens it instead, so it still reads.
     object->AddComponent<ButtonDisabler>(
         std::vector<engine::WeakRef<engine::Image>>{object->GetComponent<engine::Image>(), wheelPicture},
-        std::vector<engine::WeakRef<engine::Text>>{object->Find("Label")->GetComponent<engine::Text>()});
+        std::vector<engine::WeakRef<engine::Text>>{});
     auto* entry = object->AddComponent<PlayBonusStage>();
     button->onClick.AddPersistentListener([entry] { entry->PlayBonusLevel(); });
 }

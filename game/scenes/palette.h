@@ -11,9 +11,10 @@ inline constexpr engine::Color kSky = engine::Color::FromRgba8(150, 205, 235);
 inline constexpr engine::Color kWood = engine::Color::FromRgba8(160, 100, 58);
 inline constexpr engine::Color kWoodDark = engine::Color::FromRgba8(112, 66, 36);
 inline constexpr engine::Color kInk = engine::Color::FromRgba8(70, 45, 30);
-inline constexpr engine::Color kAccent = engine::Color::FromRgba8(226, 110, 60);
-inline constexpr engine::Color kGreen = engine::Color::FromRgba8(86, 160, 84);
-inline constexpr engine::Color kMuted = engine::Color::FromRgba8(150, 130, 115);
+// The button colours carry white labels at 4.5 : 1 or more.
+inline constexpr engine::Color kAccent = engine::Color::FromRgba8(190, 74, 28);
+inline constexpr engine::Color kGreen = engine::Color::FromRgba8(52, 122, 54);
+inline constexpr engine::Color kMuted = engine::Color::FromRgba8(116, 98, 86);
 inline constexpr engine::Color kShade = engine::Color::FromRgba8(30, 20, 10, 170);
 
 }  // namespace sarvoli::palette

@@ -231,6 +231,29 @@ TEST_F(ButtonTest, StateTintsTheTargetImageWithoutTouchingItsColour) {
     EXPECT_EQ(image->color, Color::Red);
 }
 
+// A disabled button's face fades; its label darkens instead, so it can still be read, and is as before
+// once the button works again. A refused click says so to whoever listens.
+TEST_F(ButtonTest, ADisabledButtonDarkensItsLabelAndRefusesClicks) {
+    Button* button = MakeButton(MakeCanvas(), "Play", {200, 200});
+    GameObject& label =
+        ui_test::MakeTopLeft(&button->gameObject(), {0, 0}, {100, 100}, "Label")->gameObject();
+    auto* text = label.AddComponent<Text>("Play", 20.0f);
+    text->color = Color::White;
+    int refused = 0;
+    button->onRefused.AddListener([&refused] { ++refused; });
+    button->SetInteractable(false);
+    EXPECT_EQ(text->StateTint(), button->colors.disabledLabel);
+    EXPECT_EQ(text->color, Color::White) << "its own colour is left alone";
+    harness.Tap({200, 200});
+    EXPECT_EQ(clicks, Clicks{});
+    EXPECT_EQ(refused, 1);
+    button->SetInteractable(true);
+    EXPECT_EQ(text->StateTint(), Color::White);
+    harness.Tap({200, 200});
+    EXPECT_EQ(clicks, Clicks{"Play"});
+    EXPECT_EQ(refused, 1);
+}
+
 TEST_F(ButtonTest, RaycastTopmostReportsWhatIsUnderAPoint) {
     Button* button = MakeButton(MakeCanvas(), "Play", {200, 200});
     UiSystem& ui = world().Module<UiSystem>();

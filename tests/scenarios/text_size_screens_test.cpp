@@ -27,6 +27,7 @@
 #include "platform/http/test_http_client.h"
 #include "tests/scenarios/game_driver.h"
 #include "tests/scenarios/game_fixture.h"
+#include "tests/scenarios/label_contrast.h"
 #include "tests/scenarios/screen_pictures.h"
 
 namespace sarvoli {
@@ -120,6 +121,9 @@ class TextSizeScreensTest : public testkit::GameFixture, public ::testing::WithP
         }
         for (const engine::LayoutOverlap& overlap : engine::FindLayoutOverlaps(game->world())) {
             problems.push_back(name + ": " + engine::DescribeLayoutOverlap(overlap));
+        }
+        for (const std::string& problem : testkit::LabelContrast::Problems(game->world())) {
+            problems.push_back(name + ": " + problem);
         }
         ++screens;
     }
