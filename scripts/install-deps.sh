@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-color-emoji fonts-dejavu-core xvfb xauth
   dpkg-dev lintian desktop-file-utils appstream xdotool openbox x11-utils libnss-wrapper file hyperfine
+  emscripten chromium python3-websocket python3-fonttools
 )
 
 missing=()
