@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -120,6 +121,11 @@ void FlushFolder(const std::filesystem::path& folder) {
     }
 }
 
+std::function<void(const std::filesystem::path&)>& FileReplacedListener() {
+    static std::function<void(const std::filesystem::path&)> listener;
+    return listener;
+}
+
 WriteResult Failure(const std::filesystem::path& target, std::string_view step, int error) {
     return {false, fmt::format("cannot write {}: {}: {}", target.string(), step, Reason(error))};
 }
@@ -152,6 +158,9 @@ WriteResult WriteFileAtomically(const std::filesystem::path& target, std::span<c
         return Failure(target, step, error);
     }
     FlushFolder(FolderOf(target));
+    if (const auto& listener = FileReplacedListener()) {
+        listener(target);
+    }
     return {true, {}};
 }
 
@@ -173,6 +182,10 @@ std::optional<TemporaryName> ParseTemporaryName(std::string_view fileName) {
 
 void TreatFileSizeLimitAsWriteError() {
     ::signal(SIGXFSZ, SIG_IGN);
+}
+
+void SetFileReplacedListener(std::function<void(const std::filesystem::path&)> listener) {
+    FileReplacedListener() = std::move(listener);
 }
 
 WriteResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {

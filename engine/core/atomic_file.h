@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,5 +34,10 @@ std::optional<TemporaryName> ParseTemporaryName(std::string_view fileName);
 // the signal ignored the write fails with EFBIG instead, and WriteFileAtomically reports it like a full
 // disk. A program calls this once at start; the setting is process-wide.
 void TreatFileSizeLimitAsWriteError();
+
+// Called with the target after every replacement that WriteFileAtomically finished. Where files live in
+// memory until copied to lasting storage (a browser page's), the listener copies them then, so a closed
+// tab loses nothing that was written. One listener for the process; an empty one stops the calls.
+void SetFileReplacedListener(std::function<void(const std::filesystem::path&)> listener);
 
 }  // namespace engine

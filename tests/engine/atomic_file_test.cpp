@@ -181,5 +181,21 @@ TEST_F(AtomicFileTest, AReadOnlyFolderIsAWriteErrorAndTheOldFileStays) {
     EXPECT_EQ(code, 0);
 }
 
+// Where files must be copied to lasting storage after they are written (a browser page), the listener
+// hears of each replacement that finished, and of no write that failed.
+TEST_F(AtomicFileTest, TheListenerHearsOfEachFinishedReplacementOnly) {
+    std::vector<std::filesystem::path> replaced;
+    SetFileReplacedListener([&replaced](const std::filesystem::path& target) { replaced.push_back(target); });
+    const auto save = folder_ / "save.bin";
+    const auto settings = folder_ / "settings.json";
+    EXPECT_TRUE(WriteFileAtomically(save, "one").ok);
+    EXPECT_TRUE(WriteFileAtomically(settings, "{}").ok);
+    EXPECT_TRUE(WriteFileAtomically(save, "two").ok);
+    EXPECT_FALSE(WriteFileAtomically(folder_ / "missing" / "save.bin", "lost").ok);
+    SetFileReplacedListener({});
+    EXPECT_TRUE(WriteFileAtomically(save, "three").ok);
+    EXPECT_EQ(replaced, (std::vector<std::filesystem::path>{save, settings, save}));
+}
+
 }  // namespace
 }  // namespace engine
