@@ -104,9 +104,23 @@ SdlWindowBackend::~SdlWindowBackend() {
 
 void SdlWindowBackend::RunFrame() {
     const double start = SdlDrawer::SecondsNow();
+    StepFrame(start, pacer_.BeginFrame(start, world_.time().targetFrameRate));
+    if (world_.application().QuitRequested()) {
+        return;
+    }
+    const double sleep = pacer_.SleepAfterFrame(SdlDrawer::SecondsNow());
+    if (settings_.sleepsOutFrames && sleep > 0) {
+        SDL_Delay(static_cast<Uint32>(sleep * 1000));
+    }
+}
+
+void SdlWindowBackend::RunFrameOf(double seconds) {
+    StepFrame(SdlDrawer::SecondsNow(), seconds);
+}
+
+void SdlWindowBackend::StepFrame(double start, double delta) {
     const double processorStart = ThreadCpuSeconds();
     frameStart_ = start;
-    const double delta = pacer_.BeginFrame(start, world_.time().targetFrameRate);
     PumpEvents();
     InputOf(world_).SetScreenSize(settings_.view);
     world_.Step(delta);
@@ -120,10 +134,6 @@ void SdlWindowBackend::RunFrame() {
     frameStats_.Record(end - start);
     frameStats_.RecordProcessor(ThreadCpuSeconds() - processorStart);
     overlay_.Record(end - start, end);
-    const double sleep = pacer_.SleepAfterFrame(end);
-    if (sleep > 0) {
-        SDL_Delay(static_cast<Uint32>(sleep * 1000));
-    }
 }
 
 void SdlWindowBackend::PumpEvents() {

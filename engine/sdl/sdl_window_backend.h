@@ -38,6 +38,9 @@ struct WindowSettings {
     std::function<SDL_Renderer*(SDL_Window*)> makeRenderer;
     // The drawn art's picture sets (see ArtPictures); without one, art draws nothing.
     std::filesystem::path artFolder;
+    // Whether a frame sleeps out the rest of its budget. A browser page's frames are paced by the page
+    // (one per animation frame), and a sleep there would stop the page: the frame returns at once instead.
+    bool sleepsOutFrames = true;
 };
 
 // The desktop window: events in, one world step per frame on real (capped) time, then a sleep for the rest
@@ -68,6 +71,9 @@ class SdlWindowBackend : private FrameDrawer {
     // One frame: events, the world's step (which draws and presents unless nothing changed), sleep.
     // Nothing is drawn once the game has asked to quit.
     void RunFrame();
+    // One frame of exactly `seconds` of unscaled time, at once and without a sleep: a script driving a
+    // browser page plays as fast as the page draws, with the same steps as a headless run.
+    void RunFrameOf(double seconds);
     // Draws the frame of the last draw phase (view size, as the game sees it, without the statistics
     // line), whether or not the window showed it, and writes it as a PNG; an error text, or empty.
     std::string Screenshot(const std::string& file);
@@ -100,6 +106,8 @@ class SdlWindowBackend : private FrameDrawer {
   private:
     SdlWindowBackend(World& world, WindowSettings settings, SDL_Window* window, SDL_Renderer* renderer);
 
+    // Events, the world's step by `delta` and the frame's records, from a frame that began at `start`.
+    void StepFrame(double start, double delta);
     void PumpEvents();
     void Handle(const SDL_Event& event);
     // The draw phase: draws and presents the frame unless it looks the same as the one on screen.
