@@ -15,7 +15,11 @@
 #include "game/scenes/build_list.h"
 #include "platform/analytics/file_analytics.h"
 #include "platform/android/desktop_notifications.h"
+#if defined(__EMSCRIPTEN__)
+#include "platform/web/no_network_http_client.h"
+#else
 #include "platform/http/curl_http_client.h"
+#endif
 
 namespace sarvoli::app {
 namespace {
@@ -54,7 +58,11 @@ SceneOptions SceneOptionsFor(const Options& options, AdSettings ads,
     scenes.makeGamesService = [account = options.gamesAccount, assets](engine::Scene& persistent) {
         return MakeDesktopGamesService(persistent, account, assets->screens);
     };
+#if defined(__EMSCRIPTEN__)
+    scenes.http = std::make_shared<platform::NoNetworkHttpClient>();
+#else
     scenes.http = std::make_shared<platform::CurlHttpClient>();
+#endif
     scenes.pictures = std::make_shared<engine::SdlPictureDecoder>();
     AddDesktopServices(scenes);
     scenes.configUrl = options.configUrl;

@@ -84,7 +84,10 @@ build_library() {
       cmake_build "$src" "$build" -DFT_REQUIRE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_HARFBUZZ=ON \
         -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON
       ;;
-    harfbuzz) cmake_build "$src" "$build" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF ;;
+    harfbuzz)
+      # The page is single-threaded: a HarfBuzz that links threads would make every library need them.
+      cmake_build "$src" "$build" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Threads=ON
+      ;;
     sdl2) cmake_build "$src" "$build" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF ;;
     sdl2-ttf) cmake_build "$src" "$build" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF ;;
     sdl2-image)

@@ -12,6 +12,13 @@ namespace {
 
 std::atomic<ClipRendering> rendering{ClipRendering::OnFirstUse};
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// A single-threaded browser page has no worker to start: its clips are made when first played.
+constexpr bool kWorkerAvailable = false;
+#else
+constexpr bool kWorkerAvailable = true;
+#endif
+
 // One thread for the whole process, started by the first clip queued and joined at exit. At exit it
 // finishes the clip in hand and drops the rest of the queue.
 class RenderWorker {
@@ -88,7 +95,7 @@ ClipRendering CurrentClipRendering() {
 }
 
 void RenderInBackground(const AudioClipPtr& clip) {
-    if (clip && !clip->Rendered()) {
+    if (kWorkerAvailable && clip && !clip->Rendered()) {
         RenderWorker::Instance().Push(clip);
     }
 }

@@ -23,6 +23,7 @@ bool MesaToldToDrawInSoftware() {
            (std::strcmp(gallium, "llvmpipe") == 0 || std::strcmp(gallium, "softpipe") == 0);
 }
 
+#if defined(SDL_VIDEO_DRIVER_X11)
 // Mesa reaches a graphics card through DRI2 or DRI3; NVIDIA's own driver announces itself as NV-GLX.
 // A display with none of them gets OpenGL from Mesa's software rasteriser.
 bool X11DisplayRendersDirectly(Display* display) {
@@ -36,6 +37,7 @@ bool X11DisplayRendersDirectly(Display* display) {
     }
     return false;
 }
+#endif
 
 }  // namespace
 
