@@ -10,6 +10,13 @@ cd "$repo"
 scripts/install-deps.sh
 
 source scripts/build-settings.sh
+# The browser page, built and played in headless Chromium, only when SARVOLI_WEB=1: its libraries take
+# minutes to build on a clean clone (docs/web.md).
+if [ "${SARVOLI_WEB:-0}" = 1 ]; then
+  echo "== web: build, test in headless Chromium"
+  JOBS="$jobs" scripts/web.sh --build-only
+  /usr/bin/python3 tests/web/page_test.py build/web/site build/web/test-output
+fi
 for preset in release asan; do
   echo "== ${preset}: configure, build, test"
   cmake --preset "$preset" "${configure_settings[@]}"
