@@ -1,5 +1,6 @@
 # The browser page: one static folder (build/web/site) that any web server can host — the page, the
-# program, and its data (the assets and the fonts, packed into one file the page loads beside it).
+# program, and its data (the assets, the drawn art's picture sets and the fonts, packed into one file the
+# page loads beside it).
 set(sarvoli_site "${CMAKE_BINARY_DIR}/site")
 set(sarvoli_page_dir "${CMAKE_SOURCE_DIR}/web")
 set(sarvoli_fonts /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
@@ -13,12 +14,13 @@ endforeach()
 target_link_options(
   sarvoli PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -lidbfs.js
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_sarvoli_drive -sEXPORTED_RUNTIME_METHODS=ccall
-  "--pre-js=${sarvoli_page_dir}/storage.js" "--preload-file=${SARVOLI_ASSET_DIR}@/assets" ${font_files})
+  "--pre-js=${sarvoli_page_dir}/storage.js" "--preload-file=${SARVOLI_ASSET_DIR}@/assets"
+  "--preload-file=${CMAKE_CURRENT_BINARY_DIR}/art@/art" ${font_files})
 # SDL's sound and its callbacks call these of emscripten's own library, which only its ports bring in.
 # Their names start with "$", which reaches the shell as written only through the raw flags.
 set_property(TARGET sarvoli APPEND_STRING
              PROPERTY LINK_FLAGS " -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=\\$autoResumeAudioContext,\\$dynCall")
-set_property(TARGET sarvoli APPEND PROPERTY LINK_DEPENDS "${sarvoli_page_dir}/storage.js")
+set_property(TARGET sarvoli APPEND PROPERTY LINK_DEPENDS "${sarvoli_page_dir}/storage.js" ${art_pictures})
 # The page is written by hand rather than emcc's own.
 add_custom_command(TARGET sarvoli POST_BUILD COMMAND "${CMAKE_COMMAND}" -E copy_if_different
                    "${sarvoli_page_dir}/index.html" "${sarvoli_site}/index.html")

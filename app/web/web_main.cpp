@@ -30,9 +30,11 @@ namespace {
 
 using sarvoli::app::Options;
 
-// Where the page puts the game's files: its data beside the program, the player's folder in IndexedDB.
+// Where the page puts the game's files: its data and drawn art beside the program, the player's folder in
+// IndexedDB.
 constexpr std::string_view kAssetFolder = "/assets";
 constexpr std::string_view kPlayerFolder = "/data";
+constexpr std::string_view kArtFolder = "/art";
 // The page's loop calls a frame on every second display frame: the game asks for 30 a second.
 constexpr int kDisplayFramesPerGameFrame = 2;
 
@@ -120,6 +122,7 @@ int main(int argc, char** argv) {
     engine::WindowSettings windowSettings;
     windowSettings.width = static_cast<int>(sarvoli::app::kViewSize.x);
     windowSettings.height = static_cast<int>(sarvoli::app::kViewSize.y);
+    windowSettings.artFolder = std::string(kArtFolder);
     windowSettings.sleepsOutFrames = false;
     game->window = engine::SdlWindowBackend::Open(world, windowSettings, &error);
     if (!game->window) {
