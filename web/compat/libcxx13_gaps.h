@@ -154,6 +154,19 @@ auto replace(Range&& range, const Old& old, const New& replacement, Projection p
     std::replace_if(ranges::begin(range), ranges::end(range), gaps::EqualTo(old, projection), replacement);
     return ranges::end(range);
 }
+template <class Range, class Compare = std::less<>, class Projection = std::identity>
+bool is_sorted(Range&& range, Compare compare = {}, Projection projection = {}) {
+    return std::is_sorted(ranges::begin(range), ranges::end(range), gaps::Projected(compare, projection));
+}
+template <class Range, class Output>
+auto copy(Range&& range, Output output) {
+    struct Result {
+        decltype(ranges::end(range)) in;
+        Output out;
+    };
+    Output end = std::copy(ranges::begin(range), ranges::end(range), output);
+    return Result{ranges::end(range), end};
+}
 template <class Range1, class Range2, class Compare = std::less<>>
 bool includes(Range1&& outer, Range2&& inner, Compare compare = {}) {
     return std::includes(ranges::begin(outer), ranges::end(outer), ranges::begin(inner), ranges::end(inner),
