@@ -2,7 +2,8 @@
 """The browser page played in headless Chromium over the DevTools protocol, against a local server.
 
 The page loads, the title's questions are answered through window.sarvoli.drive, a screenshot of the page
-is taken in real time, and the answers survive a reload (they were saved in the browser's storage).
+is taken in real time, the answers survive a reload (they were saved in the browser's storage), and level 1
+is played: a bowl with a topping made at the counter and dragged onto a customer.
 
 usage: page_test.py SITE_FOLDER OUTPUT_FOLDER   (Debian's python3 with python3-websocket, and chromium)
 """
@@ -174,6 +175,25 @@ def answers_survive_a_reload(page, browser, checks):
     checks.expect("after a reload the privacy question is not asked again", not asked.get("active", False), asked)
 
 
+def play_level_one(page, browser, checks):
+    page.load(browser.url + "?level=1&seed=3")
+    skip = page.drive("wait //TutorialPanel/SkipButton")
+    checks.expect("?level=1 opens level 1 with its tutorial", skip["ok"], skip)
+    page.drive("tap //TutorialPanel/SkipButton")
+    page.drive("seconds 6")
+    paths = [item["path"] for item in page.drive("tree /Gameplay").get("objects", [])]
+    customers = [path for path in paths if path.startswith("/Gameplay/Customer_") and path.count("/") == 2]
+    checks.expect("a customer comes to the counter", customers, paths[:20])
+    page.drive("tap //BowlButton")
+    page.drive("tap //Button_Kerupuk")
+    level = page.drive("state").get("level", {})
+    checks.expect("the counter's buttons make a bowl with a topping",
+                  level.get("currentMirot") == 1 and level.get("stocks", {}).get("Kerupuk") == 5, level)
+    if customers:
+        served = page.drive(f"drag /Gameplay/Bowl#0 {customers[0]}")
+        checks.expect("the bowl is dragged onto the customer", served["ok"], served)
+
+
 def main():
     site, output = sys.argv[1], sys.argv[2]
     os.makedirs(output, exist_ok=True)
@@ -190,6 +210,7 @@ def main():
             answer_title_questions(page, checks)
             take_screenshot(page, output, checks)
             answers_survive_a_reload(page, browser, checks)
+            play_level_one(page, browser, checks)
         finally:
             with open(os.path.join(output, "console.txt"), "w", encoding="utf-8") as log:
                 log.write("\n".join(page.console) + "\n")
