@@ -30,8 +30,8 @@ void SetUsable(engine::Button& button, bool usable) {
     }
 }
 
-void ShowMessage(const std::string& text) {
-    if (NoticeManager* notices = NoticeManager::instance) {
+void ShowMessage(const Session& session, const std::string& text) {
+    if (NoticeManager* notices = session.notices.Get()) {
         notices->ShowMessage(text);
     }
 }
@@ -121,7 +121,7 @@ void BonusAds::ShowRewardedAdOfType(int type) {
 
 void BonusAds::OnVideoFailed(const std::string& reason) {
     engine::log::Error("Error Showing Rewarded Ads: {}", reason);
-    ShowMessage(Localized(SessionOf(world()), adsError));
+    ShowMessage(SessionOf(world()), Localized(SessionOf(world()), adsError));
 }
 
 void BonusAds::CustomCallBack() {
@@ -132,7 +132,7 @@ void BonusAds::CustomCallBack() {
                 progress->BonusToken = SaturatingAdd(progress->BonusToken, 1);
             }
             Disable(watchAdButton);
-            ShowMessage(Localized(SessionOf(world()), adsBonus));
+            ShowMessage(SessionOf(world()), Localized(SessionOf(world()), adsBonus));
             break;
         case kBowlCleaningVideo:
             Disable(livesAdButton);
@@ -164,7 +164,7 @@ void BonusAds::RateMe() {
     }
     if (progress->rated) {
         if (const Language* texts = SessionOf(world()).texts.Get()) {
-            ShowMessage(Localized(SessionOf(world()), texts->ratedText));
+            ShowMessage(SessionOf(world()), Localized(SessionOf(world()), texts->ratedText));
         }
         return;
     }

@@ -105,7 +105,7 @@ void CrossPanel::Download(const gamePromoData& game, const LocalizedText& gemsMe
     if (reward) {
         reward->ClaimReward();
     }
-    if (NoticeManager* notices = NoticeManager::instance) {
+    if (NoticeManager* notices = SessionOf(world()).notices.Get()) {
         notices->ShowMessage(Localized(SessionOf(world()), gemsMessage));
     }
     if (disabled) {

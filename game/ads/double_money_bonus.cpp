@@ -101,7 +101,7 @@ void DoubleMoneyBonus::OnAdEndedUnpaid() {
 }
 
 void DoubleMoneyBonus::AskToPlayAds() {
-    if (NoticeManager* notices = NoticeManager::instance) {
+    if (NoticeManager* notices = SessionOf(world()).notices.Get()) {
         const engine::WeakRef<DoubleMoneyBonus> self(this);
         notices->ShowDialog(
             Localized(SessionOf(world()), ask),
@@ -144,7 +144,7 @@ void DoubleMoneyBonus::DoubleMoneySuccess() {
     progress->allTimeRevenue = SaturatingAdd(progress->allTimeRevenue, earnedMoney);
     const std::string text = Localized(SessionOf(world()), message) + " Rp. " +
                              std::to_string(2 * static_cast<long long>(earnedMoney)) + " K";
-    if (NoticeManager* notices = NoticeManager::instance) {
+    if (NoticeManager* notices = SessionOf(world()).notices.Get()) {
         notices->ShowMessage(text,
                              [&session = SessionOf(world())] { FollowFlow(session, FlowEvent::BackToMenu); });
     }

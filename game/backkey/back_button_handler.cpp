@@ -138,7 +138,7 @@ void BackButtonHandler::AskToQuit() {
         engine::log::Debug("Attempt quit");
     }
     SessionOf(world()).Save(SavePoint::QuitAsked);
-    NoticeManager* notices = NoticeManager::instance;
+    NoticeManager* notices = SessionOf(world()).notices.Get();
     if (!notices) {
         return;
     }
@@ -202,7 +202,7 @@ void BackButtonHandler::OnApplicationFocus(bool focused) {
 
 void BackButtonHandler::Pause(bool paused) {
     isPaused = paused;
-    NoticeManager* notices = NoticeManager::instance;
+    NoticeManager* notices = SessionOf(world()).notices.Get();
     if (paused) {
         if (notices) {
             notices->ShowPauseScreen([self = engine::WeakRef<BackButtonHandler>(this)] {

@@ -54,7 +54,7 @@ void CheckCloudSave::RunFlow() {
 }
 
 void CheckCloudSave::AskToConnect() {
-    NoticeManager* notices = NoticeManager::instance;
+    NoticeManager* notices = SessionOf(world()).notices.Get();
     if (!notices) {
         return;
     }

@@ -29,8 +29,8 @@ const LocalizedText kContinueFromCloud = {"Apakah anda ingin melanjutkan progres
                                           "Do you want to continue your progress from cloud save?"};
 constexpr int kChooserMaxDisplayed = 5;
 
-void Tell(const std::string& text) {
-    if (NoticeManager* notices = NoticeManager::instance) {
+void Tell(const Session& session, const std::string& text) {
+    if (NoticeManager* notices = session.notices.Get()) {
         notices->ShowMessage(text);
     }
 }
@@ -94,8 +94,8 @@ void CloudSave::OnSignIn(bool response) {
         store->googlePrefLogged = response;
     }
     if (const Language* texts = SessionOf(world()).texts.Get()) {
-        Tell(
-            InLanguage(SessionOf(world()), response ? texts->googleSignInSuccess : texts->googleSignInError));
+        Tell(SessionOf(world()), InLanguage(SessionOf(world()), response ? texts->googleSignInSuccess
+                                                                         : texts->googleSignInError));
     }
 }
 
@@ -105,7 +105,7 @@ void CloudSave::SignOut() {
         store->googlePrefLogged = false;
     }
     googleLoggedIn_ = false;
-    Tell(InLanguage(SessionOf(world()), kSignedOut));
+    Tell(SessionOf(world()), InLanguage(SessionOf(world()), kSignedOut));
 }
 
 void CloudSave::SaveCloud() {
@@ -115,7 +115,7 @@ void CloudSave::SaveCloud() {
 
 void CloudSave::LoadCloud() {
     if (!service_->IsAuthenticated()) {
-        Tell(InLanguage(SessionOf(world()), kLoginFirst));
+        Tell(SessionOf(world()), InLanguage(SessionOf(world()), kLoginFirst));
         return;
     }
     isSaving = false;
@@ -263,7 +263,7 @@ void CloudSave::TellDamaged(const platform::SavedGameMetadata& game, std::string
                          game.version, problem);
     if (asked || game.version != toldDamagedVersion_) {
         toldDamagedVersion_ = game.version;
-        Tell(InLanguage(SessionOf(world()), texts_.damaged));
+        Tell(SessionOf(world()), InLanguage(SessionOf(world()), texts_.damaged));
     }
 }
 
@@ -292,14 +292,14 @@ void CloudSave::Apply(SavedData record) {
     const int money = record.money;
     store->savedData = std::move(record);
     store->GrabProgress();
-    Tell("Cloud Data Loaded \nMoney: " + std::to_string(money));
+    Tell(SessionOf(world()), "Cloud Data Loaded \nMoney: " + std::to_string(money));
 }
 
 void CloudSave::OnLoadResult(const platform::SavedGameMetadata& game, platform::SavedGameStatus status,
                              std::span<const std::uint8_t> bytes) {
     if (status != platform::SavedGameStatus::Success) {
         engine::log::Warning("Error reading game: {}", platform::StatusName(status));
-        Tell("Error reading game: " + std::string(platform::StatusName(status)));
+        Tell(SessionOf(world()), "Error reading game: " + std::string(platform::StatusName(status)));
         return;
     }
     std::optional<SavedData> record = UsableOrTell(game, bytes);
@@ -327,7 +327,7 @@ void CloudSave::OnAskResult(const LocalizedText& question, const platform::Saved
         return;
     }
     std::optional<SavedData> record = UsableOrTell(game, bytes);
-    NoticeManager* notices = NoticeManager::instance;
+    NoticeManager* notices = SessionOf(world()).notices.Get();
     if (!record || !notices) {
         return;
     }
@@ -347,7 +347,7 @@ void CloudSave::OnAskResult(const LocalizedText& question, const platform::Saved
 
 void CloudSave::ShowAchievement() {
     if (!googleLoggedIn_) {
-        Tell(InLanguage(SessionOf(world()), kLoginFirst));
+        Tell(SessionOf(world()), InLanguage(SessionOf(world()), kLoginFirst));
         return;
     }
     service_->ShowAchievementsUI();
@@ -366,7 +366,7 @@ void CloudSave::ShowSelectUI() {
             if (status == platform::SelectUIStatus::SavedGameSelected) {
                 self->LoadCloud();
             } else {
-                Tell("Error loading game data");
+                Tell(SessionOf(self->world()), "Error loading game data");
             }
         });
 }

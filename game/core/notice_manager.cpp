@@ -15,8 +15,6 @@
 
 namespace sarvoli {
 
-NoticeManager* NoticeManager::instance = nullptr;
-
 namespace {
 
 void SetActive(engine::GameObject* object, bool active) {
@@ -102,7 +100,7 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 }  // namespace
 
 void NoticeManager::Awake() {
-    instance = this;
+    SessionOf(world()).notices.Attach(this);
     SetActive(wiring_.dialogBox, false);
     SetActive(wiring_.notice, false);
 }
@@ -117,9 +115,7 @@ void NoticeManager::OnDestroy() {
     if (LevelManager* levels = SceneChanger(SessionOf(world()))) {
         levels->OnChangeScene.Unsubscribe(sceneSubscription_);
     }
-    if (instance == this) {
-        instance = nullptr;
-    }
+    SessionOf(world()).notices.Detach(this);
 }
 
 void NoticeManager::OnSceneChanged(const std::string& sceneName) {

@@ -49,8 +49,6 @@ class NoticeManager : public engine::Component {
 
     explicit NoticeManager(Wiring wiring) : wiring_(wiring) {}
 
-    static NoticeManager* instance;
-
     void ShowMessage(const std::string& text, Action customEvent = {});
     void ShowMessage(const std::string& text, bool noButton, Action customEvent);
     void HideMessage();

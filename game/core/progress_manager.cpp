@@ -107,7 +107,7 @@ void ProgressManager::RefillLives() {
     if (refill.added == 0) {
         return;
     }
-    NoticeManager* notices = NoticeManager::instance;
+    NoticeManager* notices = SessionOf(world()).notices.Get();
     const std::string* text = Message(&MessageTexts::bowlFull);
     if (notices && text && notices->gameObject().ActiveInHierarchy()) {
         notices->ShowPooledMessage(*text);
@@ -243,7 +243,7 @@ void ProgressManager::TellPlayer(MessageField field) {
 }
 
 void ProgressManager::TellPendingNotices() {
-    NoticeManager* notices = NoticeManager::instance;
+    NoticeManager* notices = SessionOf(world()).notices.Get();
     if (!notices || !SessionOf(world()).texts.Get()) {
         return;
     }
@@ -283,7 +283,7 @@ void ProgressManager::LoadData() {
 
 void ProgressManager::LoadFromCloud() {
     if (!cloudSave || !cloudSave->GoogleLoggedIn()) {
-        NoticeManager* notices = NoticeManager::instance;
+        NoticeManager* notices = SessionOf(world()).notices.Get();
         const std::string* text = Message(&MessageTexts::googleNotSignedIn);
         if (notices && text) {
             notices->ShowMessage(*text);

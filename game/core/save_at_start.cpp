@@ -13,7 +13,7 @@ namespace sarvoli {
 void SaveAtStart::Start() {
     SessionOf(world()).Save(SavePoint::SceneOpened);
     // The active scene is the persistent one in the normal flow, so this shows the notice manager.
-    if (NoticeManager* notices = NoticeManager::instance) {
+    if (NoticeManager* notices = SessionOf(world()).notices.Get()) {
         const engine::Scene* active = world().ActiveScene();
         notices->gameObject().SetActive(!(active && active->Name() == Constants::GamePlay));
     }

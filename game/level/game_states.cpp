@@ -300,7 +300,7 @@ engine::Routine GameStates::ComboRun() {
 
 void GameStates::PauseLevel() {
     isPaused = !isPaused;
-    NoticeManager* notices = NoticeManager::instance;
+    NoticeManager* notices = SessionOf(world()).notices.Get();
     const bool noticePauseScreen = notices && pauseCanvas && pauseCanvas == notices->Parts().pauseScreen;
     if (isPaused && noticePauseScreen) {
         // The notice manager's pause screen wires its buttons to this level: each leaves the pause first, so
@@ -376,7 +376,7 @@ void GameStates::SplitTimer() {
 }
 
 void GameStates::ShowNoticeManager(bool shown) {
-    if (NoticeManager* notices = NoticeManager::instance) {
+    if (NoticeManager* notices = SessionOf(world()).notices.Get()) {
         notices->gameObject().SetActive(shown);
     }
 }

@@ -49,7 +49,7 @@ void BonusStageNotif::CheckToken() {
         }
         return;
     }
-    NoticeManager* notices = NoticeManager::instance;
+    NoticeManager* notices = SessionOf(world()).notices.Get();
     if (notices == nullptr) {
         return;
     }

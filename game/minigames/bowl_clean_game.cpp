@@ -95,7 +95,7 @@ engine::Routine BowlCleanGame::Playing() {
 }
 
 engine::Routine BowlCleanGame::Ending() {
-    if (NoticeManager* notices = NoticeManager::instance) {
+    if (NoticeManager* notices = SessionOf(world()).notices.Get()) {
         notices->ShowMessageReplace(
             Localized(SessionOf(world()), resultMsg), kPlaceholder, std::to_string(tempLives),
             [&session = SessionOf(world())] { FollowFlow(session, FlowEvent::BackToMenu); });

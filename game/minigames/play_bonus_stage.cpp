@@ -12,7 +12,7 @@
 namespace sarvoli {
 
 void PlayBonusStage::Start() {
-    noticeManager = NoticeManager::instance;
+    noticeManager = SessionOf(world()).notices.Get();
     buttonDisabler = gameObject().GetComponent<ButtonDisabler>();
     thisButton = gameObject().GetComponent<engine::Button>();
 }

@@ -12,7 +12,7 @@ void PlayBowlClean::Start() {
 }
 
 void PlayBowlClean::CleanBowl() {
-    NoticeManager* notices = NoticeManager::instance;
+    NoticeManager* notices = SessionOf(world()).notices.Get();
     if (notices == nullptr) {
         return;
     }

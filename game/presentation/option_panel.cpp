@@ -93,7 +93,7 @@ void OptionPanel::PlayTestTone() {
 }
 
 void OptionPanel::AskResetSave() {
-    NoticeManager* notices = NoticeManager::instance;
+    NoticeManager* notices = SessionOf(world()).notices.Get();
     const Language* texts = SessionOf(world()).texts.Get();
     if (!notices || !texts) {
         return;

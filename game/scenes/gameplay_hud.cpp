@@ -421,7 +421,7 @@ void BuildGameplayHud(GameplayParts& parts) {
     states->comboRatio = values.comboRatio;
     states->green = values.gainColor;
     states->addAnalytics = std::bind_front(ReportLevelCompleted, std::ref(SessionOf(parts.scene.world())));
-    if (const NoticeManager* notices = NoticeManager::instance) {
+    if (const NoticeManager* notices = SessionOf(parts.scene.world()).notices.Get()) {
         states->pauseCanvas = notices->Parts().pauseScreen;
     }
     HudBuilder(parts, *states).Build();

@@ -10,6 +10,7 @@ namespace sarvoli {
 class AnalyticsScript;
 class BonusMenu;
 class Language;
+class NoticeManager;
 class PrivacyDialog;
 class ProgressManager;
 class TouchToMouseConverter;
@@ -84,6 +85,8 @@ class Session {
 
     // The run's analytics events; in the past reached as `AnalyticsScript.analyticsScript`.
     SessionSlot<AnalyticsScript> analytics;
+    // Messages, questions and the pause screen for the player; in the past `NoticeManager.instance`.
+    SessionSlot<NoticeManager> notices;
     // The message table in both languages; in the past `Language.messageLang`.
     SessionSlot<Language> texts;
     // The holder of the menu's bonus panel; in the past `BonusMenu.instance`.

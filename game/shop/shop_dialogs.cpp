@@ -93,14 +93,14 @@ void SetText(engine::Text* text, const std::string& value) {
 
 void AskYesNo(Session& session, const std::string& question, std::function<void()> onYes,
               const ShopTexts& texts) {
-    if (NoticeManager* notices = NoticeManager::instance) {
+    if (NoticeManager* notices = session.notices.Get()) {
         notices->ShowDialog(question, std::move(onYes), {}, Localized(session, texts.yes),
                             Localized(session, texts.no));
     }
 }
 
 void ShowNotEnough(Session& session, const std::string& text, const ShopTexts& texts) {
-    if (NoticeManager* notices = NoticeManager::instance) {
+    if (NoticeManager* notices = session.notices.Get()) {
         notices->ShowDialog(
             text, [&session] { BonusMenu::OpenBonusPanel(session); }, {}, Localized(session, texts.getBonus),
             Localized(session, texts.no));

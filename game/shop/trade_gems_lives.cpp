@@ -17,7 +17,7 @@ void TradeGemsLives::GetLives() {
         progress->token -= 1;
         progress->lives = SaturatingAdd(progress->lives, 1);
     }
-    if (NoticeManager* notices = NoticeManager::instance) {
+    if (NoticeManager* notices = SessionOf(world()).notices.Get()) {
         notices->ShowMessage(Localized(SessionOf(world()), affordable ? successString : failString));
     }
 }

@@ -164,7 +164,7 @@ void UpgradeBowlSet::UseToken(int price) {
     // A bowl delivered while the question was open is not paid for, nor started again.
     switch (FinishWithGems(SessionOf(world()), itemName, price, world().clock().Now())) {
         case FinishNow::CannotPay:
-            if (NoticeManager* notices = NoticeManager::instance) {
+            if (NoticeManager* notices = SessionOf(world()).notices.Get()) {
                 notices->ShowMessage(Message(SessionOf(world()), &MessageTexts::notEnoughToken));
             }
             return;
@@ -203,7 +203,7 @@ void UpgradeBowlSet::OnUpgradeComplete(const std::string& topping, UpgradeMode) 
         wiring_.waitPanel.HidePanel();
         return;
     }
-    if (NoticeManager* notices = NoticeManager::instance) {
+    if (NoticeManager* notices = SessionOf(world()).notices.Get()) {
         notices->ShowPooledMessage(Message(SessionOf(world()), &MessageTexts::upgradeBowlDone));
     }
     FinishStep();

@@ -382,7 +382,7 @@ void UpgradePanel::OnUpgradeComplete(const std::string& topping, UpgradeMode mod
         notice =
             mode == UpgradeMode::AMOUNT ? &MessageTexts::upgradeAmountDone : &MessageTexts::upgradeRefillDone;
     }
-    if (NoticeManager* notices = NoticeManager::instance) {
+    if (NoticeManager* notices = SessionOf(world()).notices.Get()) {
         notices->ShowPooledMessage(
             ReplaceAll(Message(SessionOf(world()), notice), Constants::ReplaceSymbol, name));
     }

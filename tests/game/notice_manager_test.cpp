@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "game/scenes/notice_panels.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 namespace {
@@ -39,7 +40,7 @@ class NoticeManagerTest : public ::testing::Test {
 };
 
 TEST_F(NoticeManagerTest, StartsWithPanelsHiddenAndPublishesItself) {
-    EXPECT_EQ(NoticeManager::instance, notices);
+    EXPECT_EQ(SessionOf(harness.world()).notices.Get(), notices);
     EXPECT_FALSE(wiring.notice->ActiveSelf());
     EXPECT_FALSE(wiring.dialogBox->ActiveSelf());
     EXPECT_FALSE(wiring.pauseScreen->ActiveSelf());

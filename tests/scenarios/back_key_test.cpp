@@ -168,7 +168,7 @@ TEST_F(BackKeyTest, OnePressClosesTheLevelSelectCanvasAndThePanelOverIt) {
 
 TEST_F(BackKeyTest, AMessageShownOnEnteringTheMenuIsOnTheNewStack) {
     Start(Constants::GamePlay, LevelTutorialDone);
-    NoticeManager::instance->ShowPooledMessage("Bowls are clean");
+    SessionOf(game->world()).notices.Get()->ShowPooledMessage("Bowls are clean");
     ChangeScene(SessionOf(game->world()), Constants::MenuScreen);
     ASSERT_TRUE(game->RunUntil([this] { return State()["scene"] == "MenuScreen"; }, 5));
     ASSERT_EQ(Run("get //NoticeText")["text"], "Bowls are clean");

@@ -85,10 +85,10 @@ TEST_F(StartUpTest, AnUnreadableSaveIsKeptAsideAndThePlayerIsToldOnce) {
         keptAside |= entry.path().filename().string().starts_with("savedata.dat.corrupt");
     }
     EXPECT_TRUE(keptAside);
-    ASSERT_NE(NoticeManager::instance, nullptr);
-    const GameObject* notice = NoticeManager::instance->Parts().notice;
+    ASSERT_NE(SessionOf(game->world()).notices.Get(), nullptr);
+    const GameObject* notice = SessionOf(game->world()).notices.Get()->Parts().notice;
     EXPECT_TRUE(notice->ActiveInHierarchy());
-    EXPECT_FALSE(NoticeManager::instance->Parts().noticeText->GetText().empty());
+    EXPECT_FALSE(SessionOf(game->world()).notices.Get()->Parts().noticeText->GetText().empty());
 }
 
 }  // namespace

@@ -165,8 +165,10 @@ TEST_P(TextSizeScreensTest, NothingOnAnyScreenOverlapsOrRunsOutOfItsPlace) {
     Check("bonus");
     Run("key back");
     Run("frames 2");
-    NoticeManager::instance->ShowMessage(
-        Localized(SessionOf(game->world()), LocalizedText{"Mangkok sudah bersih", "Bowls are clean"}));
+    SessionOf(game->world())
+        .notices.Get()
+        ->ShowMessage(
+            Localized(SessionOf(game->world()), LocalizedText{"Mangkok sudah bersih", "Bowls are clean"}));
     Check("message");
     Run("key back");
     Run("frames 2");
