@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, testing and playing Sarvoli needs.
+# Installs every Debian package that building, testing and playing Sarvoli needs; with --web also the
+# browser page's toolchain and the browser its test drives (large, and needed by nobody else).
 # Idempotent: when everything is already there it prints nothing and exits 0.
 set -euo pipefail
 
@@ -10,8 +11,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-color-emoji fonts-dejavu-core xvfb xauth
   dpkg-dev lintian desktop-file-utils appstream xdotool openbox x11-utils libnss-wrapper file hyperfine
-  emscripten chromium python3-websocket python3-fonttools
 )
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten chromium python3-websocket python3-fonttools)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -9,7 +9,7 @@ cd "$repo"
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 jobs="${JOBS:-4}"
 
-scripts/install-deps.sh
+scripts/install-deps.sh --web
 JOBS="$jobs" scripts/web-deps.sh >/dev/null
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
