@@ -151,7 +151,7 @@ void DescribeGamesService(const ProgressManager& progress, nlohmann::json& state
     const auto* cloud = progress.gameObject().GetComponent<CloudSave>();
     state["signedIn"] = cloud && cloud->GoogleLoggedIn();
     nlohmann::json unlocked = nlohmann::json::array();
-    if (const platform::IGamesService* service = CloudSave::ActivePlatform()) {
+    if (const platform::IGamesService* service = CloudSave::ActivePlatform(SessionOf(progress.world()))) {
         for (const platform::AchievementState& achievement : service->Achievements()) {
             if (achievement.unlocked) {
                 unlocked.push_back(achievement.id);

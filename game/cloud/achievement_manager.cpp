@@ -62,7 +62,7 @@ void AchievementManager::Start() {
 }
 
 void AchievementManager::Report(int AchievementManager::*threshold, std::string_view achievement) {
-    platform::IGamesService* service = CloudSave::ActivePlatform();
+    platform::IGamesService* service = CloudSave::ActivePlatform(SessionOf(world()));
     if (!service) {
         return;
     }

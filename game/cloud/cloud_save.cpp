@@ -57,21 +57,17 @@ std::string Minutes(double seconds) {
 
 }  // namespace
 
-platform::IGamesService* CloudSave::activePlatform = nullptr;
-
 CloudSave::CloudSave(std::shared_ptr<platform::IGamesService> service, Texts texts)
     : service_(std::move(service)), texts_(std::move(texts)) {}
 
 void CloudSave::Start() {
     googleLoggedIn_ = false;
     engine::log::Info("Games service: initialised with saved games enabled");
-    activePlatform = service_.get();
+    SessionOf(world()).gamesService.Attach(service_.get());
 }
 
 void CloudSave::OnDestroy() {
-    if (activePlatform == service_.get()) {
-        activePlatform = nullptr;
-    }
+    SessionOf(world()).gamesService.Detach(service_.get());
 }
 
 bool CloudSave::ConnectToGoogle() {

@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "game/core/localized_text.h"
 #include "game/model/saved_data.h"
+#include "game/session/session.h"
 #include "platform/playgames/games_service.h"
 #include "platform/playgames/i_cloud_save.h"
 
@@ -70,7 +71,9 @@ class CloudSave : public engine::Component, public platform::ICloudSave {
 
     // The service achievement reports go to, made the active one by the first frame of a CloudSave; null
     // before and after.
-    static platform::IGamesService* ActivePlatform() { return activePlatform; }
+    static platform::IGamesService* ActivePlatform(const Session& session) {
+        return session.gamesService.Get();
+    }
 
   protected:
     void Start() override;
@@ -102,8 +105,6 @@ class CloudSave : public engine::Component, public platform::ICloudSave {
     void Apply(SavedData record);
     std::string Comparison(const SavedData& cloud) const;
     std::string Description() const;
-
-    static platform::IGamesService* activePlatform;
 
     std::shared_ptr<platform::IGamesService> service_;
     Texts texts_;

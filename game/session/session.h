@@ -5,6 +5,10 @@
 
 #include "engine/core/world.h"
 
+namespace platform {
+class IGamesService;
+}  // namespace platform
+
 namespace sarvoli {
 
 class AnalyticsScript;
@@ -87,6 +91,9 @@ class Session {
     SessionSlot<AnalyticsScript> analytics;
     // Messages, questions and the pause screen for the player; in the past `NoticeManager.instance`.
     SessionSlot<NoticeManager> notices;
+    // The games service that achievement reports go to, made the active one by the first frame of a
+    // CloudSave; in the past `CloudSave.activePlatform`.
+    SessionSlot<platform::IGamesService> gamesService;
     // The message table in both languages; in the past `Language.messageLang`.
     SessionSlot<Language> texts;
     // The holder of the menu's bonus panel; in the past `BonusMenu.instance`.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/log_capture.h"
+#include "game/session/session.h"
 #include "tests/game/cloud_fixture.h"
 
 namespace sarvoli {
@@ -306,7 +307,7 @@ TEST_F(CloudSaveTest, TheAchievementsScreenOpensOnlyForASignedInPlayer) {
     SignIn();
     cloud->ShowAchievement();
     EXPECT_EQ(service->achievementScreens, 1);
-    EXPECT_EQ(CloudSave::ActivePlatform(), service.get());
+    EXPECT_EQ(CloudSave::ActivePlatform(SessionOf(world())), service.get());
 }
 
 TEST_F(CloudSaveTest, QuittingFinishesTheCloudWriteInFlight) {
