@@ -18,6 +18,7 @@
 #include "game/level/star_display.h"
 #include "game/presentation/audio_trigger.h"
 #include "game/presentation/localized_widgets.h"
+#include "game/presentation/scroll_bar_hint.h"
 #include "game/scenes/audio_player.h"
 #include "game/scenes/back_key.h"
 #include "game/scenes/bonus_panel.h"
@@ -118,6 +119,20 @@ engine::Template LevelButtonTemplate(const LevelButtonLook& look,
             }};
 }
 
+// A thin bar beside the level list: its thumb shows how much of the list is in sight and where, so the
+// list reads as one that scrolls even before a finger tries.
+void AddScrollBar(GameObject& frame, engine::ScrollRect& scroll) {
+    GameObject* track =
+        ui::Element(frame, "ScrollBar", {kLevelPanelSize.x - 14, 60}, {8, kLevelPanelSize.y - 76});
+    ui::AddPicture(*track, ui::RoundedBox(Color::White, 0.5f), palette::kCream)->preserveAspect = false;
+    GameObject* thumb = ui::Element(*track, "Thumb", {0, 0}, {8, 60});
+    ui::AddPicture(*thumb, ui::RoundedBox(Color::White, 0.5f), palette::kWood)->preserveAspect = false;
+    auto* hint = frame.AddComponent<ScrollBarHint>();
+    hint->scroll = &scroll;
+    hint->track = track->GetComponent<engine::RectTransform>();
+    hint->thumb = thumb->GetComponent<engine::RectTransform>();
+}
+
 void BuildLevelList(GameObject& canvas, const GameAssets& assets) {
     GameObject* frame = ui::Anchored(canvas, "LevelPanel", {0, 0.5f}, {20, 20}, kLevelPanelSize);
     frame->AddComponent<engine::Image>(ui::RoundedBox(Color::White, 0.04f), palette::kPaper);
@@ -141,6 +156,7 @@ void BuildLevelList(GameObject& canvas, const GameAssets& assets) {
     content->AddComponent<engine::ContentSizeFitter>()->verticalFit =
         engine::ContentSizeFitter::FitMode::PreferredSize;
     scroll->content = contentRect;
+    AddScrollBar(*frame, *scroll);
 
     auto* list = frame->AddComponent<LevelList>();
     list->parentGroup = content;

@@ -21,6 +21,43 @@ class LevelGridTest : public testkit::GameFixture {
     std::unique_ptr<testkit::GameDriver> driver;
 };
 
+// The grid shows more levels than fit: a bar beside it with a thumb as long as the part in sight, which
+// moves down as the grid is dragged up.
+TEST_F(LevelGridTest, ABarBesideTheGridShowsThatItScrolls) {
+    SceneOptions options;
+    options.afterLoad = [](ProgressManager& progress) { progress.menuTutsDone = true; };
+    Launch(std::move(options));
+    driver = std::make_unique<testkit::GameDriver>(*game);
+    driver->Run("wait //StartButton 10");
+    driver->Run("tap //StartButton");
+    driver->Run("wait //LevelGrid/Level12 10");
+    driver->Run("seconds 1");
+    // A panel the menu may open on arrival (the wheel's offer) is closed first, as a player would.
+    while (!driver->Run("state")["panels"].empty()) {
+        driver->Run("key back");
+        driver->Run("seconds 1");
+    }
+    const nlohmann::json track = driver->Run("get //LevelPanel/ScrollBar")["rect"];
+    const nlohmann::json top = driver->Run("get //LevelPanel/ScrollBar/Thumb")["rect"];
+    EXPECT_LT(top[3].get<double>(), track[3].get<double>() / 2) << "most of the list is out of sight";
+    EXPECT_NEAR(top[1].get<double>(), track[1].get<double>(), 1) << "the list starts at its top";
+
+    const nlohmann::json grid = driver->Run("get //LevelPanel/LevelScroll")["rect"];
+    const double x = grid[0].get<double>() + grid[2].get<double>() / 2;
+    const double y = grid[1].get<double>() + grid[3].get<double>() - 20;
+    driver->Run(fmt::format("down 0 {} {}", x, y));
+    driver->Run("frames 1");
+    for (int step = 1; step <= 10; ++step) {
+        driver->Run(fmt::format("move 0 {} {}", x, y - 30 * step));
+        driver->Run("frames 1");
+    }
+    driver->Run("up 0");
+    driver->Run("seconds 1");
+    const nlohmann::json moved = driver->Run("get //LevelPanel/ScrollBar/Thumb")["rect"];
+
+    EXPECT_GT(moved[1].get<double>(), top[1].get<double>() + 10) << "the thumb follows the list down";
+}
+
 TEST_F(LevelGridTest, EachButtonShowsItsStarsItsLockAndTheNextLevelStandsOut) {
     SceneOptions options;
     options.afterLoad = [](ProgressManager& progress) {
