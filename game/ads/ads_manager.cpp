@@ -22,14 +22,12 @@ std::string_view ProviderName(AdsProvider provider) {
 
 }  // namespace
 
-AdsManager* AdsManager::Instance = nullptr;
-
 AdsManager::~AdsManager() {
     Unpublish();
 }
 
 void AdsManager::Awake() {
-    Instance = this;
+    SessionOf(world()).ads.Attach(this);
 }
 
 void AdsManager::Start() {
@@ -44,9 +42,7 @@ void AdsManager::OnDestroy() {
 }
 
 void AdsManager::Unpublish() {
-    if (Instance == this) {
-        Instance = nullptr;
-    }
+    SessionOf(world()).ads.Detach(this);
 }
 
 IAdsWrapper* AdsManager::Wrapper(AdsProvider provider) const {

@@ -29,8 +29,6 @@ class AdsManager : public engine::Component {
     explicit AdsManager(Wiring wiring) : networks_(std::move(wiring)) {}
     ~AdsManager() override;
 
-    static AdsManager* Instance;
-
     // An ad was handed to a network for showing.
     engine::Event<> OnAdPlay;
     // A rewarded video paid out; raised just before the caller's success callback.

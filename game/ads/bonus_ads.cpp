@@ -54,7 +54,7 @@ void BonusAds::Start() {
     if (const ProgressManager* progress = SessionOf(world()).Progress()) {
         levelManager = progress->LevelManager();
     }
-    _adsManager = AdsManager::Instance;
+    _adsManager = SessionOf(world()).ads.Get();
 }
 
 void BonusAds::Update() {

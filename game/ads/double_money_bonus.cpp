@@ -82,7 +82,7 @@ std::string DoubleMoneyBonus::WaitText() const {
 }
 
 void DoubleMoneyBonus::WatchForAnUnpaidEnd(bool watch) {
-    AdsManager* ads = AdsManager::Instance;
+    AdsManager* ads = SessionOf(world()).ads.Get();
     if (watch == watchingForUnpaidEnd_ || ads == nullptr) {
         return;
     }
@@ -115,7 +115,7 @@ void DoubleMoneyBonus::AskToPlayAds() {
 }
 
 void DoubleMoneyBonus::PlayRewardAds() {
-    AdsManager* ads = AdsManager::Instance;
+    AdsManager* ads = SessionOf(world()).ads.Get();
     if (ads == nullptr || videoShown_ || !Offered()) {
         return;
     }

@@ -2,11 +2,12 @@
 
 #include "engine/core/log.h"
 #include "game/ads/ads_manager.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
 void TestRewardedAds::Start() {
-    _adsManager = AdsManager::Instance;
+    _adsManager = SessionOf(world()).ads.Get();
 }
 
 void TestRewardedAds::ShowRewarded() {

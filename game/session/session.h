@@ -11,6 +11,7 @@ class IGamesService;
 
 namespace sarvoli {
 
+class AdsManager;
 class AnalyticsScript;
 class BonusMenu;
 class Language;
@@ -87,6 +88,8 @@ class Session {
         }
     }
 
+    // The advertisement networks and their rewarded videos; in the past `AdsManager.Instance`.
+    SessionSlot<AdsManager> ads;
     // The run's analytics events; in the past reached as `AnalyticsScript.analyticsScript`.
     SessionSlot<AnalyticsScript> analytics;
     // Messages, questions and the pause screen for the player; in the past `NoticeManager.instance`.

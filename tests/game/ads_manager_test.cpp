@@ -8,6 +8,7 @@
 
 #include "engine/core/log_capture.h"
 #include "game/ads/test_rewarded_ads.h"
+#include "game/session/session.h"
 #include "platform/ads/test_ad_network.h"
 #include "tests/game/progress_fixture.h"
 
@@ -272,7 +273,7 @@ TEST_F(AdsManagerTest, ANetworkThatOutlivesTheManagerReportsIntoNothing) {
     yodo1->FailLoad(AdKind::Rewarded, "gone");
     harness().Frames(2);
     EXPECT_EQ(journal, Journal{"play"});
-    EXPECT_EQ(AdsManager::Instance, nullptr);
+    EXPECT_EQ(SessionOf(world()).ads.Get(), nullptr);
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ class BonusPanelScenarioTest : public testkit::DesktopAdsFixture {
     // The networks take a few seconds to start and load their first video.
     void WaitForAVideo() {
         ASSERT_TRUE(game->RunUntil(
-            [] {
-                const AdsManager* ads = AdsManager::Instance;
+            [this] {
+                const AdsManager* ads = SessionOf(game->world()).ads.Get();
                 return ads && ads->Wrapper(AdsProvider::Yodo1) &&
                        ads->Wrapper(AdsProvider::Yodo1)->IsRewardedReady();
             },

@@ -153,8 +153,8 @@ TEST_F(BowlCleaningEntryScenario, TheLivesButtonAsksThenAWatchedVideoOpensBowlCl
     Run("tap //MenuTutorial/Page0/SkipButton");
     Run("frames 2");
     ASSERT_TRUE(game->RunUntil(
-        [] {
-            const AdsManager* ads = AdsManager::Instance;
+        [this] {
+            const AdsManager* ads = SessionOf(game->world()).ads.Get();
             return ads && ads->Wrapper(AdsProvider::Yodo1) &&
                    ads->Wrapper(AdsProvider::Yodo1)->IsRewardedReady();
         },

@@ -55,8 +55,9 @@ class OptionsScenario : public testkit::GameFixture {
         Run("tap //OptionsButton");
         Run("frames 2");
     }
-    static platform::IAdNetwork& Network(AdsProvider provider) {
-        return static_cast<NetworkAdsWrapper*>(AdsManager::Instance->Wrapper(provider))->Network();
+    platform::IAdNetwork& Network(AdsProvider provider) {
+        return static_cast<NetworkAdsWrapper*>(SessionOf(game->world()).ads.Get()->Wrapper(provider))
+            ->Network();
     }
 
     std::unique_ptr<testkit::GameDriver> driver;
@@ -258,10 +259,11 @@ TEST_F(OptionsScenario, AResetStartsANewPlayerWhoseVideosPlay) {
     EXPECT_FALSE(Run("get /TitleScreen/Privacy/PrivacyDialog")["active"]) << "the answer is kept";
     EXPECT_FLOAT_EQ(game->world().Module<engine::UiSystem>().TextScale(), 1.25f) << "and the text size";
 
-    ASSERT_TRUE(game->RunUntil(
-        [] { return AdsManager::Instance->Wrapper(AdsProvider::Appodeal)->IsRewardedReady(); }));
+    ASSERT_TRUE(game->RunUntil([this] {
+        return SessionOf(game->world()).ads.Get()->Wrapper(AdsProvider::Appodeal)->IsRewardedReady();
+    }));
     int rewards = 0;
-    AdsManager::Instance->ShowRewarded([&rewards] { ++rewards; }, nullptr);
+    SessionOf(game->world()).ads.Get()->ShowRewarded([&rewards] { ++rewards; }, nullptr);
     Run("seconds 6");
     EXPECT_EQ(rewards, 1);
 }

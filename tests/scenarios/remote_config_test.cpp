@@ -9,6 +9,7 @@
 
 #include "engine/core/log_capture.h"
 #include "game/ads/ads_manager.h"
+#include "game/session/session.h"
 #include "platform/http/curl_http_client.h"
 #include "tests/platform/local_http_server.h"
 #include "tests/scenarios/desktop_ads_fixture.h"
@@ -121,7 +122,8 @@ TEST_F(RemoteConfigStartUp, ASeventyFiveMinuteWaitReadsInHoursAndSurvivesARestar
     driver.Run("tap //BonusButton");
     driver.Run("wait //WatchAdButton");
     ASSERT_TRUE(game->RunUntil(
-        [] { return AdsManager::Instance->Wrapper(AdsProvider::Yodo1)->IsRewardedReady(); }, 20));
+        [this] { return SessionOf(game->world()).ads.Get()->Wrapper(AdsProvider::Yodo1)->IsRewardedReady(); },
+        20));
     driver.Run("tap //WatchAdButton");
     driver.Run("seconds 6");  // the test video pays when its count-down ends
     ASSERT_EQ(driver.Run("state")["wallet"]["BonusToken"], 1);

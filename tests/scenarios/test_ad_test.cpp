@@ -28,9 +28,10 @@ class TestAdTest : public testkit::DesktopAdsFixture {
         return !music.empty() && music[0]["audible"] == true;
     }
     void AskForVideo() {
-        ASSERT_TRUE(game->RunUntil(
-            [] { return AdsManager::Instance->Wrapper(AdsProvider::Yodo1)->IsRewardedReady(); }));
-        AdsManager::Instance->ShowRewarded([this] { ++rewards; }, nullptr);
+        ASSERT_TRUE(game->RunUntil([this] {
+            return SessionOf(game->world()).ads.Get()->Wrapper(AdsProvider::Yodo1)->IsRewardedReady();
+        }));
+        SessionOf(game->world()).ads.Get()->ShowRewarded([this] { ++rewards; }, nullptr);
         Run("frames 1");
     }
 
