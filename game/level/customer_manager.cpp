@@ -11,17 +11,13 @@
 
 namespace sarvoli {
 
-CustomerManager* CustomerManager::custManager = nullptr;
-
 void CustomerManager::Awake() {
-    custManager = this;
+    SessionOf(world()).customers.Attach(this);
     TakeLevelValues();
 }
 
 void CustomerManager::OnDestroy() {
-    if (custManager == this) {
-        custManager = nullptr;
-    }
+    SessionOf(world()).customers.Detach(this);
 }
 
 // A level chosen in the menu brings its own customers; without one the scene's values stay.

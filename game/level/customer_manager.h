@@ -26,8 +26,6 @@ class CustomerManager : public engine::Component {
   public:
     static constexpr double kFirstCustomerSeconds = 0.5;
 
-    static CustomerManager* custManager;
-
     std::string levelName;  // key of the level's star record
     // The interface elements that mark the places; their screen centres give `emitTransform`.
     std::vector<engine::GameObject*> uiSpaceEmitTransforms;

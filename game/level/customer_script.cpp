@@ -55,7 +55,7 @@ void CustomerScript::Start() {
         moneySprite = money->GetComponent<engine::SpriteRenderer>();
     }
     gameStates = world().FindObjectOfType<GameStates>();
-    if (const CustomerManager* manager = CustomerManager::custManager) {
+    if (const CustomerManager* manager = SessionOf(world()).customers.Get()) {
         waitTime *= manager->waitingFactor;
     }
     const Accessibility pace = Accessibility::Read(world().application().Settings());
@@ -244,7 +244,7 @@ void CustomerScript::DisableCustomer() {
 }
 
 void CustomerScript::OnDisable() {
-    if (CustomerManager* manager = CustomerManager::custManager) {
+    if (CustomerManager* manager = SessionOf(world()).customers.Get()) {
         manager->NextCustomer(transform().Position().x < 0 ? 0 : 1);
     }
 }

@@ -334,7 +334,7 @@ void GameStates::RestartLevel() {
 }
 
 CustomerManager* GameStates::Customers() const {
-    return CustomerManager::custManager;
+    return SessionOf(world()).customers.Get();
 }
 
 void GameStates::SetCustomersEnabled(bool enabled) {

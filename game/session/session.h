@@ -14,6 +14,7 @@ namespace sarvoli {
 class AdsManager;
 class AnalyticsScript;
 class BonusMenu;
+class CustomerManager;
 class Language;
 class NoticeManager;
 class PrivacyDialog;
@@ -90,6 +91,8 @@ class Session {
 
     // The advertisement networks and their rewarded videos; in the past `AdsManager.Instance`.
     SessionSlot<AdsManager> ads;
+    // The customers of the level being played, while one is open; in the past `CustomerManager.custManager`.
+    SessionSlot<CustomerManager> customers;
     // The run's analytics events; in the past reached as `AnalyticsScript.analyticsScript`.
     SessionSlot<AnalyticsScript> analytics;
     // Messages, questions and the pause screen for the player; in the past `NoticeManager.instance`.

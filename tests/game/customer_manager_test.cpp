@@ -6,6 +6,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/ui_builder.h"
+#include "game/session/session.h"
 #include "tests/game/level_people_fixture.h"
 
 namespace sarvoli {
@@ -62,7 +63,7 @@ class CustomerManagerTest : public testkit::LevelPeopleFixture {
 
 TEST_F(CustomerManagerTest, NobodyComesBeforeServingBegins) {
     CustomerManager& manager = MakeManager(testkit::OneKind());
-    EXPECT_EQ(CustomerManager::custManager, &manager);
+    EXPECT_EQ(SessionOf(world()).customers.Get(), &manager);
     harness().Seconds(10);
     EXPECT_TRUE(manager.customerPool.empty());
 }

@@ -15,6 +15,7 @@
 #include "game/level/mirot_script.h"
 #include "game/level/order_layout.h"
 #include "game/scenes/gameplay_parts.h"
+#include "game/session/session.h"
 #include "tests/game/level_people_fixture.h"
 
 namespace sarvoli {
@@ -44,7 +45,7 @@ class GameplayCustomersTest : public ::testing::Test {
         harness_.Frames(1);
     }
 
-    CustomerManager& manager() { return *CustomerManager::custManager; }
+    CustomerManager& manager() { return *SessionOf(world()).customers.Get(); }
     engine::World& world() { return harness_.world(); }
 
     GameAssets assets_;
@@ -52,7 +53,7 @@ class GameplayCustomersTest : public ::testing::Test {
 };
 
 TEST_F(GameplayCustomersTest, TheManagerWaitsSwitchedOffWithTheShippedKinds) {
-    ASSERT_NE(CustomerManager::custManager, nullptr);
+    ASSERT_NE(SessionOf(world()).customers.Get(), nullptr);
     EXPECT_FALSE(manager().Enabled()) << "the level controller switches it on";
     EXPECT_GE(manager().customerType.size(), 3u);
     EXPECT_EQ(manager().levelName, "Level01");
