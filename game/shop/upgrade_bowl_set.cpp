@@ -14,6 +14,7 @@
 #include "game/core/shown.h"
 #include "game/model/purchase_waits.h"
 #include "game/model/shop_offer.h"
+#include "game/presentation/purchase_pop.h"
 #include "game/session/session.h"
 #include "game/shop/shop_listener.h"
 #include "game/shop/upgrade_manager.h"
@@ -208,6 +209,7 @@ void UpgradeBowlSet::OnUpgradeComplete(const std::string& topping, UpgradeMode) 
     }
     FinishStep();
     store->maxBowl += 1;
+    PopPurchase(wiring_.addButton ? &wiring_.addButton->gameObject() : nullptr);
 }
 
 void UpgradeBowlSet::OnSceneChanged(const std::string& sceneName) {

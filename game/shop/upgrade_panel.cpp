@@ -19,6 +19,7 @@
 #include "game/model/shop_offer.h"
 #include "game/model/upgrade_ladder.h"
 #include "game/presentation/move_ui.h"
+#include "game/presentation/purchase_pop.h"
 #include "game/session/session.h"
 #include "game/shop/shop_listener.h"
 #include "game/shop/upgrade_manager.h"
@@ -392,6 +393,20 @@ void UpgradePanel::OnUpgradeComplete(const std::string& topping, UpgradeMode mod
     } else {
         ShowUpgrade(topping);
     }
+    if (ShowsItem(topping)) {
+        PopPurchase(DeliveredPart(mode));
+    }
+}
+
+// What shows a delivery of that kind: the item's picture for the item itself, else the upgrade's button.
+engine::GameObject* UpgradePanel::DeliveredPart(UpgradeMode mode) const {
+    engine::Component* part = wiring_.toppingImage;
+    if (mode == UpgradeMode::AMOUNT) {
+        part = wiring_.amountUpgrade;
+    } else if (mode == UpgradeMode::REFILL) {
+        part = wiring_.refillUpgrade;
+    }
+    return part ? &part->gameObject() : nullptr;
 }
 
 void UpgradePanel::OnSceneChanged(const std::string& sceneName) {

@@ -108,6 +108,7 @@ class UpgradePanel : public engine::Component {
     // Whether the track's value stands on the top of its ladder, as last shown.
     bool TrackAtTop(UpgradeMode mode) const;
     bool ShowsItem(const std::string& name) const;
+    engine::GameObject* DeliveredPart(UpgradeMode mode) const;
     int TrackLevel(UpgradeMode mode) const;
 
     Wiring wiring_;

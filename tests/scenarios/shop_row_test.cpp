@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/accessibility.h"
 #include "game/core/progress_manager.h"
 #include "game/session/session.h"
 #include "tests/scenarios/game_driver.h"
@@ -120,6 +121,41 @@ TEST_F(ShopRowScenarioTest, KerupuksAmountUpgradeFromTheRowGivesEightPortions) {
     PlayLevel1();
     EXPECT_EQ(State()["level"]["stocks"]["Kerupuk"], 8);
 }
+
+// The width the automation reads for an element, which follows its scale.
+double WidthOf(const json& object) {
+    return object["rect"][2].get<double>();
+}
+
+// A delivery while the panel is open springs the upgrade's button and sparkles around it, then settles at
+// its size; with reduced motion the button keeps its size and the sparkles only fade.
+class PurchasePopScenarioTest : public ShopRowScenarioTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(PurchasePopScenarioTest, AnUpgradeDeliveredWhileItsPanelIsOpenPopsItsButton) {
+    const bool reducedMotion = GetParam();
+    MenuWithMoney(1000);
+    Accessibility{.reducedMotion = reducedMotion}.Write(game->world().application().Settings());
+    Run("tap //ShopButton_Kerupuk");
+    const double restWidth = WidthOf(Run("get //AmountUpgrade"));
+    Run("tap //AmountUpgrade");
+    Run(std::string("tap ") + std::string(kDialogYes));
+    Run("seconds 1");
+
+    Run("clock advance 1");
+    Run("frames 2");
+    const json popping = Run("get //AmountUpgrade");
+    EXPECT_EQ(WidthOf(popping) < restWidth - 1, !reducedMotion) << popping.dump();
+    EXPECT_TRUE(Shown("//AmountUpgrade/Sparkle0")) << "sparkles around the delivered upgrade";
+    EXPECT_FALSE(Shown("//RefillUpgrade/Sparkle0")) << "only the delivered upgrade pops";
+
+    Run("seconds 1");
+    EXPECT_NEAR(WidthOf(Run("get //AmountUpgrade")), restWidth, 0.5) << "settled at its size";
+}
+
+INSTANTIATE_TEST_SUITE_P(Motion, PurchasePopScenarioTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "ReducedMotion" : "FullMotion";
+                         });
 
 TEST_F(ShopRowScenarioTest, ASecondBowlFromTheRowPutsTwoBowlsOnTheNextCounter) {
     MenuWithMoney(1000);
