@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/core/accessibility.h"
 #include "game/core/progress_manager.h"
@@ -129,22 +130,32 @@ double WidthOf(const json& object) {
 
 // A delivery while the panel is open springs the upgrade's button and sparkles around it, then settles at
 // its size; with reduced motion the button keeps its size and the sparkles only fade.
-class PurchasePopScenarioTest : public ShopRowScenarioTest, public testing::WithParamInterface<bool> {};
+// How the upgrade's wait ends, and whether the player asked for reduced motion.
+struct DeliveryCase {
+    const char* name;
+    bool reducedMotion;
+    std::vector<std::string> deliver;  // driver commands
+};
+
+class PurchasePopScenarioTest : public ShopRowScenarioTest,
+                                public testing::WithParamInterface<DeliveryCase> {};
 
 TEST_P(PurchasePopScenarioTest, AnUpgradeDeliveredWhileItsPanelIsOpenPopsItsButton) {
-    const bool reducedMotion = GetParam();
+    const DeliveryCase& delivery = GetParam();
     MenuWithMoney(1000);
-    Accessibility{.reducedMotion = reducedMotion}.Write(game->world().application().Settings());
+    Accessibility{.reducedMotion = delivery.reducedMotion}.Write(game->world().application().Settings());
     Run("tap //ShopButton_Kerupuk");
     const double restWidth = WidthOf(Run("get //AmountUpgrade"));
     Run("tap //AmountUpgrade");
     Run(std::string("tap ") + std::string(kDialogYes));
     Run("seconds 1");
 
-    Run("clock advance 1");
+    for (const std::string& command : delivery.deliver) {
+        Run(command);
+    }
     Run("frames 2");
     const json popping = Run("get //AmountUpgrade");
-    EXPECT_EQ(WidthOf(popping) < restWidth - 1, !reducedMotion) << popping.dump();
+    EXPECT_EQ(WidthOf(popping) < restWidth - 1, !delivery.reducedMotion) << popping.dump();
     EXPECT_TRUE(Shown("//AmountUpgrade/Sparkle0")) << "sparkles around the delivered upgrade";
     EXPECT_FALSE(Shown("//RefillUpgrade/Sparkle0")) << "only the delivered upgrade pops";
 
@@ -152,10 +163,13 @@ TEST_P(PurchasePopScenarioTest, AnUpgradeDeliveredWhileItsPanelIsOpenPopsItsButt
     EXPECT_NEAR(WidthOf(Run("get //AmountUpgrade")), restWidth, 0.5) << "settled at its size";
 }
 
-INSTANTIATE_TEST_SUITE_P(Motion, PurchasePopScenarioTest, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "ReducedMotion" : "FullMotion";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Motion, PurchasePopScenarioTest,
+    testing::Values(DeliveryCase{"WaitRanOut", false, {"clock advance 1"}},
+                    DeliveryCase{
+                        "FinishedWithGems", false, {"tap //AmountAccelerate", "tap //DialogBox/Panel/Yes"}},
+                    DeliveryCase{"WaitRanOutWithReducedMotion", true, {"clock advance 1"}}),
+    [](const testing::TestParamInfo<DeliveryCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ShopRowScenarioTest, ASecondBowlFromTheRowPutsTwoBowlsOnTheNextCounter) {
     MenuWithMoney(1000);
