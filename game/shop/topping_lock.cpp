@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/core/accessibility.h"
 #include "game/core/progress_manager.h"
+#include "game/presentation/purchase_pop.h"
 #include "game/session/session.h"
 #include "game/shop/button_disabler.h"
 #include "game/shop/topping_dependencies.h"
@@ -110,12 +111,16 @@ void ToppingLock::OnUpgradeProgress(const std::string& topping, engine::TimeSpan
     ShowAsBought();
 }
 
-void ToppingLock::OnUpgradeComplete(const std::string& topping, UpgradeMode /*mode*/) {
+// A bought item's tile on the row pops as it becomes the player's.
+void ToppingLock::OnUpgradeComplete(const std::string& topping, UpgradeMode mode) {
     if (topping != ToppingName(toppingName)) {
         return;
     }
     if (engine::GameObject* icon = upgradeIcon.Get()) {
         icon->SetActive(false);
+    }
+    if (mode == UpgradeMode::BUY) {
+        PopPurchase(&gameObject());
     }
 }
 

@@ -99,6 +99,7 @@ TEST_F(ShopRowScenarioTest, EmpingBoughtFromTheRowArrivesAndJoinsTheNextLevel) {
     EXPECT_EQ(TextOf("//UpgradePanel/WaitPanel/Countdown"), "In progress\n01m : 59s");
 
     EXPECT_EQ(Deliver(2), "Melinjo Crackers is ready to sell!");
+    EXPECT_TRUE(Shown("//ShopButton_Emping/Sparkle0")) << "the bought item's tile pops";
     EXPECT_TRUE(State()["upgrades"].empty());
     EXPECT_FALSE(Shown("//UpgradeIcon_Emping"));
     EXPECT_TRUE(Shown("//BuyButton_Tongcai")) << "owning Emping puts Tongcai on sale";
