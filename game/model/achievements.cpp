@@ -1,5 +1,7 @@
 #include "game/model/achievements.h"
 
+#include <algorithm>
+
 namespace sarvoli {
 
 int StarTotal(const std::map<std::string, int>& starsAchieved) {
@@ -8,6 +10,10 @@ int StarTotal(const std::map<std::string, int>& starsAchieved) {
         total += stars;
     }
     return total;
+}
+
+AchievementCounters LifetimeCounters(const PlayerProgress& progress) {
+    return {progress.allTimeRevenue, progress.allTimeCustServe, StarTotal(progress.starsAchieved)};
 }
 
 int CounterValue(const AchievementCounters& counters, AchievementCounter counter) {
@@ -24,6 +30,11 @@ int CounterValue(const AchievementCounters& counters, AchievementCounter counter
 
 bool Unlocks(const AchievementGoal& goal, const AchievementCounters& counters) {
     return goal.threshold > 0 && goal.threshold < CounterValue(counters, goal.counter);
+}
+
+AchievementProgress ProgressTowards(const AchievementGoal& goal, const AchievementCounters& counters) {
+    const int target = std::max(goal.threshold, 0);
+    return {std::clamp(CounterValue(counters, goal.counter), 0, target), target};
 }
 
 std::vector<std::size_t> UnlockedGoals(std::span<const AchievementGoal> goals,

@@ -57,6 +57,30 @@ TEST(AchievementsTest, ASetOfCountersUnlocksEveryGoalItPassesInOrder) {
     }
 }
 
+TEST(AchievementsTest, ProgressShowsTheWatchedCounterOutOfTheThreshold) {
+    struct Case {
+        AchievementGoal goal;
+        AchievementCounters counters;
+        int value;
+        int target;
+    };
+    const Case cases[] = {
+        {{C::CustomersServed, 1000}, {340, 412, 7}, 412, 1000},
+        {{C::Revenue, 1000}, {340, 412, 7}, 340, 1000},
+        {{C::Stars, 300}, {340, 412, 7}, 7, 300},
+        {{C::Revenue, 1000}, {0, 0, 0}, 0, 1000},
+        {{C::CustomersServed, 25}, {0, 25, 0}, 25, 25},   // on the threshold, not yet past it
+        {{C::CustomersServed, 25}, {0, 260, 0}, 25, 25},  // never past the target
+        {{C::Revenue, 1000}, {-5, 0, 0}, 0, 1000},        // a damaged counter shows no progress
+        {{C::Stars, -1}, {0, 0, 9}, 0, 0},                // a switched-off goal has nothing to show
+    };
+    for (const Case& c : cases) {
+        const AchievementProgress progress = ProgressTowards(c.goal, c.counters);
+        EXPECT_EQ(progress.value, c.value) << "counter " << static_cast<int>(c.goal.counter);
+        EXPECT_EQ(progress.target, c.target) << "counter " << static_cast<int>(c.goal.counter);
+    }
+}
+
 TEST(AchievementsTest, TheStarsOfEveryLevelAddUp) {
     EXPECT_EQ(StarTotal({}), 0);
     EXPECT_EQ(StarTotal({{"Level1", 3}}), 3);
