@@ -8,7 +8,6 @@
 #include "game/cloud/achievement_ids.h"
 #include "game/cloud/cloud_save.h"
 #include "game/core/progress_manager.h"
-#include "game/model/achievements.h"
 #include "game/session/session.h"
 
 namespace sarvoli {
@@ -42,21 +41,30 @@ constexpr std::array<GoalField, 11> kGoalFields = {{
 
 }  // namespace
 
+std::vector<AchievementGoal> AchievementManager::Goals() {
+    // A manager not yet started holds every real threshold.
+    const AchievementManager unreported;
+    return unreported.CurrentGoals();
+}
+
+std::vector<AchievementGoal> AchievementManager::CurrentGoals() const {
+    std::vector<AchievementGoal> goals;
+    for (const GoalField& field : kGoalFields) {
+        goals.push_back({field.counter, this->*field.threshold});
+    }
+    return goals;
+}
+
 void AchievementManager::Start() {
     const ProgressManager* store = SessionOf(world()).Progress();
     if (!store) {
         return;
     }
-    const AchievementCounters counters{store->allTimeRevenue, store->allTimeCustServe,
-                                       StarTotal(store->starsAchieved)};
+    const AchievementCounters counters = LifetimeCounters(*store);
     if (maxStar > 0) {
         returnedStar = counters.stars;
     }
-    std::vector<AchievementGoal> goals;
-    for (const GoalField& field : kGoalFields) {
-        goals.push_back({field.counter, this->*field.threshold});
-    }
-    for (const std::size_t unlocked : UnlockedGoals(goals, counters)) {
+    for (const std::size_t unlocked : UnlockedGoals(CurrentGoals(), counters)) {
         Report(kGoalFields[unlocked].threshold, kGoalFields[unlocked].id);
     }
 }

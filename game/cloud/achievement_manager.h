@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/component.h"
+#include "game/model/achievements.h"
 
 namespace sarvoli {
 
@@ -25,6 +27,10 @@ class AchievementManager : public engine::Component {
     int cust1000 = 1000;
     int maxStar = 300;
 
+    // Every achievement's goal at the threshold it is earned at, in the order of AchievementIds::All(): what
+    // the achievements screen shows it needs, whether or not it was reported already.
+    static std::vector<AchievementGoal> Goals();
+
     // The star total of the last check.
     int ReturnedStar() const { return returnedStar; }
 
@@ -32,6 +38,8 @@ class AchievementManager : public engine::Component {
     void Start() override;
 
   private:
+    // The goals at this manager's thresholds, a reported one's switched off.
+    std::vector<AchievementGoal> CurrentGoals() const;
     void Report(int AchievementManager::*threshold, std::string_view achievement);
 
     int returnedStar = 0;
