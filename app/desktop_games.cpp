@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "game/cloud/achievement_ids.h"
+#include "game/cloud/achievement_manager.h"
 #include "game/presentation/localized_widgets.h"
 #include "game/scenes/palette.h"
 
@@ -111,8 +112,8 @@ void BuildAchievements(GameObject& canvas, const ScreenTexts& texts, GamesServic
     for (std::size_t k = 0; k < kAchievementNameKeys.size(); ++k) {
         GameObject* row = ui::Element(card, "Achievement" + std::to_string(k),
                                       {40, 64 + 46.0f * static_cast<float>(k)}, {820, 42});
-        GameObject* name = ui::Element(*row, "Name", {0, 0}, {560, 42});
-        GameObject* state = ui::Element(*row, "State", {560, 0}, {260, 42});
+        GameObject* name = ui::Element(*row, "Name", {0, 0}, {420, 42});
+        GameObject* state = ui::Element(*row, "State", {420, 0}, {400, 42});
         wiring.achievementRows.push_back(
             {ui::AddLabel(*name, "", 24, palette::kInk, engine::TextAlign::Left),
              ui::AddLabel(*state, "", 24, palette::kWoodDark, engine::TextAlign::Right)});
@@ -140,7 +141,10 @@ std::shared_ptr<platform::DesktopGamesService> MakeDesktopGamesService(
     GamesServiceScreen::Wiring wiring;
     wiring.service = service;
     wiring.unlocked = texts.Get("games.unlocked");
-    wiring.locked = texts.Get("games.locked");
+    wiring.revenueProgress = texts.Get("achievement.progress.revenue");
+    wiring.servedProgress = texts.Get("achievement.progress.served");
+    wiring.starsProgress = texts.Get("achievement.progress.stars");
+    wiring.achievementGoals = AchievementManager::Goals();
     wiring.noSavedGames = texts.Get("games.noSavedGames");
     GameObject* canvas = ui::MakeCanvas(persistent, "GamesServiceScreen", kGamesServiceCanvasOrder);
     BuildSignIn(*canvas, texts, wiring, *service);

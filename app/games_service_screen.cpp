@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/text.h"
+#include "game/core/progress_manager.h"
 #include "game/session/session.h"
+#include "game/shop/shop_dialogs.h"
 
 namespace sarvoli::app {
 
@@ -76,22 +79,36 @@ void GamesServiceScreen::ShowChooser() {
 }
 
 void GamesServiceScreen::ShowAchievements() {
+    const Session& session = SessionOf(world());
     const std::vector<platform::AchievementState> states = wiring_.service->Achievements();
+    const ProgressManager* store = session.Progress();
+    const AchievementCounters counters = store ? LifetimeCounters(*store) : AchievementCounters{};
     for (std::size_t k = 0; k < wiring_.achievementRows.size(); ++k) {
         const AchievementRow& row = wiring_.achievementRows[k];
         if (k < wiring_.achievementNames.size()) {
-            row.name->SetText(Localized(SessionOf(world()), wiring_.achievementNames[k]));
+            row.name->SetText(Localized(session, wiring_.achievementNames[k]));
         }
-        if (k >= states.size()) {
-            row.state->SetText(Localized(SessionOf(world()), wiring_.locked));
-        } else if (states[k].unlocked) {
-            row.state->SetText("🏆 " + Localized(SessionOf(world()), wiring_.unlocked));
-        } else if (states[k].percent > 0) {
-            row.state->SetText(fmt::format("{} %", static_cast<int>(states[k].percent)));
-        } else {
-            row.state->SetText(Localized(SessionOf(world()), wiring_.locked));
+        if (k < states.size() && states[k].unlocked) {
+            row.state->SetText("🏆 " + Localized(session, wiring_.unlocked));
+        } else if (k < wiring_.achievementGoals.size()) {
+            row.state->SetText(ProgressText(wiring_.achievementGoals[k], counters));
         }
     }
+}
+
+std::string GamesServiceScreen::ProgressText(const AchievementGoal& goal,
+                                             const AchievementCounters& counters) const {
+    const LocalizedText* format = &wiring_.servedProgress;
+    if (goal.counter == AchievementCounter::Revenue) {
+        format = &wiring_.revenueProgress;
+    } else if (goal.counter == AchievementCounter::Stars) {
+        format = &wiring_.starsProgress;
+    }
+    const AchievementProgress progress = ProgressTowards(goal, counters);
+    // Filled in by hand: a translator's stray brace must not stop the screen from showing.
+    const std::string text =
+        ReplaceAll(Localized(SessionOf(world()), *format), "{0}", std::to_string(progress.value));
+    return ReplaceAll(text, "{1}", std::to_string(progress.target));
 }
 
 }  // namespace sarvoli::app

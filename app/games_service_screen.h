@@ -2,12 +2,14 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/input/key.h"
 #include "game/core/localized_text.h"
+#include "game/model/achievements.h"
 #include "platform/playgames/desktop_games_service.h"
 
 namespace engine {
@@ -20,7 +22,8 @@ namespace sarvoli::app {
 // The desktop games service's own screens, drawn by the game over everything while the service shows
 // them: the sign-in ("SignInScreen": the account to sign in with, "SignInButton", "CancelButton"), the
 // saved-game chooser ("SavedGameChooser": up to five "SavedGame<k>" rows with their "DeleteButton",
-// "CloseButton") and the achievements ("AchievementsScreen": every achievement with its state). While one
+// "CloseButton") and the achievements ("AchievementsScreen": every achievement with its state, the player's
+// progress towards what it needs until it is unlocked). While one
 // shows, the back key is the service's, as on a phone: it closes that screen (a sign-in is cancelled) and
 // reaches nothing behind it.
 class GamesServiceScreen : public engine::Component {
@@ -47,8 +50,12 @@ class GamesServiceScreen : public engine::Component {
         engine::GameObject* achievements = nullptr;
         std::vector<AchievementRow> achievementRows;  // in the service's order
         std::vector<LocalizedText> achievementNames;
+        std::vector<AchievementGoal> achievementGoals;  // at the real thresholds, in the rows' order
         LocalizedText unlocked;
-        LocalizedText locked;
+        // "{0} / {1}" of each counter: the player's value out of the threshold.
+        LocalizedText revenueProgress;
+        LocalizedText servedProgress;
+        LocalizedText starsProgress;
         LocalizedText noSavedGames;
     };
 
@@ -67,6 +74,7 @@ class GamesServiceScreen : public engine::Component {
     bool CloseFrontScreen();
     void ShowChooser();
     void ShowAchievements();
+    std::string ProgressText(const AchievementGoal& goal, const AchievementCounters& counters) const;
 
     Wiring wiring_;
     engine::SubscriptionId keySubscription_ = 0;

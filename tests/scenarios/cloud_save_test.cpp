@@ -129,6 +129,18 @@ class Install {
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
+    // A player who comes back with this record, signs in on the menu and opens the menu again, whose first
+    // frame reports the achievements the lifetime counters unlock.
+    void ComeBackSignedIn(const SavedData& record) {
+        HoldLocally(record);
+        Launch();
+        OpenMenu();
+        SignInFromMenu();
+        BackToTitle();
+        OpenMenu();
+        Run("seconds 1");
+    }
+
   private:
     std::filesystem::path account_;
     std::filesystem::path data_;
@@ -404,6 +416,50 @@ TEST_F(CloudSaveScenarioTest, OfTwoConflictingVersionsTheLongerPlayedOneIsLoaded
     EXPECT_EQ(shared.Versions("MirotCloudData").size(), 1u);
 }
 
+// Each achievement not yet unlocked tells what it needs and how far the player's lifetime counters have come,
+// in the player's language; one already reported (its threshold switched off in the manager) still shows
+// the real target.
+TEST_F(CloudSaveScenarioTest, EachAchievementShowsWhatItNeedsAndTheProgressTowardsIt) {
+    struct Case {
+        int lang;
+        std::vector<std::string> states;  // the eleven rows in the screen's order
+    };
+    const Case cases[] = {
+        {kEnglish,
+         {"🏆 Unlocked", "1340 K / 10000 K earned", "1340 K / 100000 K earned", "1340 K / 1000000 K earned",
+          "🏆 Unlocked", "🏆 Unlocked", "🏆 Unlocked", "250 / 250 served", "250 / 500 served",
+          "250 / 1000 served", "7 / 300 stars"}},
+        {kIndonesian,
+         {"🏆 Terbuka", "1340 rb / 10000 rb terkumpul", "1340 rb / 100000 rb terkumpul",
+          "1340 rb / 1000000 rb terkumpul", "🏆 Terbuka", "🏆 Terbuka", "🏆 Terbuka", "250 / 250 dilayani",
+          "250 / 500 dilayani", "250 / 1000 dilayani", "7 / 300 bintang"}},
+    };
+    for (const Case& c : cases) {
+        SavedData record;
+        record.money = 120;
+        record.lives = 5;
+        record.levelFinished = 3;
+        record.menuTutsDone = true;
+        record.lang = c.lang;
+        record.allTimeRevenue = 1340;
+        record.allTimeCustServe = 250;  // on a threshold: not yet past it
+        record.starsAchieved = {{"Level01", 3}, {"Level02", 2}, {"Level03", 2}};
+        const std::filesystem::path ownAccount = engine::MakeTemporaryDataFolder();
+        Install a(ownAccount);
+        a.ComeBackSignedIn(record);
+        a.Run("tap //AchievementsButton");
+        a.Run("wait //AchievementsScreen/Card/CloseButton");
+        std::vector<std::string> states;
+        for (int k = 0; k < 11; ++k) {
+            states.push_back(a.Run(
+                fmt::format("get /Persistent/GamesServiceScreen/AchievementsScreen/Card/Achievement{}/State",
+                            k))["text"]);
+        }
+        EXPECT_EQ(states, c.states) << "language " << c.lang;
+        std::filesystem::remove_all(ownAccount);
+    }
+}
+
 // The service's own screens as the game draws them: the achievements screen lists all eleven with what the
 // menu's first frame unlocked from the lifetime counters, and the chooser lists the saved games, deletes
 // one and, closed, tells that nothing was loaded.
@@ -420,13 +476,7 @@ TEST_F(CloudSaveScenarioTest, TheAchievementsScreenListsAllElevenAndTheChooserDe
     record.starsAchieved = {{"Level01", 3}, {"Level02", 3}, {"Level03", 2}};
     record.totalTimePlayed = 60;
     Install a(account);
-    a.HoldLocally(record);
-    a.Launch();
-    a.OpenMenu();
-    a.SignInFromMenu();
-    a.BackToTitle();
-    a.OpenMenu();
-    a.Run("seconds 1");
+    a.ComeBackSignedIn(record);
     EXPECT_EQ(a.State()["achievements"], nlohmann::json::array({"CgkIsarvoli_first_million_revenue"}))
         << "revenue 1001 passes 1000; 25 customers do not pass 25";
 
@@ -439,8 +489,8 @@ TEST_F(CloudSaveScenarioTest, TheAchievementsScreenListsAllElevenAndTheChooserDe
         listed.emplace_back(a.Run("get " + row + "/Name")["text"], a.Run("get " + row + "/State")["text"]);
     }
     EXPECT_EQ(listed.front(), (std::pair<std::string, std::string>{"First Million", "🏆 Unlocked"}));
-    EXPECT_EQ(listed[4], (std::pair<std::string, std::string>{"25 Customers Served", "Locked"}));
-    EXPECT_EQ(listed.back(), (std::pair<std::string, std::string>{"3 Star Madness", "Locked"}));
+    EXPECT_EQ(listed[4], (std::pair<std::string, std::string>{"25 Customers Served", "25 / 25 served"}));
+    EXPECT_EQ(listed.back(), (std::pair<std::string, std::string>{"3 Star Madness", "8 / 300 stars"}));
     a.Run("tap //AchievementsScreen/Card/CloseButton");
 
     a.Run("seconds 1");
