@@ -112,8 +112,8 @@ void BuildAchievements(GameObject& canvas, const ScreenTexts& texts, GamesServic
     for (std::size_t k = 0; k < kAchievementNameKeys.size(); ++k) {
         GameObject* row = ui::Element(card, "Achievement" + std::to_string(k),
                                       {40, 64 + 46.0f * static_cast<float>(k)}, {820, 42});
-        GameObject* name = ui::Element(*row, "Name", {0, 0}, {420, 42});
-        GameObject* state = ui::Element(*row, "State", {420, 0}, {400, 42});
+        GameObject* name = ui::Element(*row, "Name", {0, 0}, {370, 42});
+        GameObject* state = ui::Element(*row, "State", {370, 0}, {450, 42});
         wiring.achievementRows.push_back(
             {ui::AddLabel(*name, "", 24, palette::kInk, engine::TextAlign::Left),
              ui::AddLabel(*state, "", 24, palette::kWoodDark, engine::TextAlign::Right)});

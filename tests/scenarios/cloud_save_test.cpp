@@ -12,10 +12,15 @@
 #include "app/bot/level_bot.h"
 #include "app/desktop_games.h"
 #include "engine/core/data_folder.h"
+#include "engine/core/settings_store.h"
+#include "engine/sdl/ttf_text_measurer.h"
+#include "engine/ui/text_fit_check.h"
+#include "engine/ui/ui_system.h"
 #include "game/core/constants.h"
 #include "game/core/level_manager.h"
 #include "game/core/progress_manager.h"
 #include "game/core/save_codec.h"
+#include "game/core/text_size.h"
 #include "game/session/session.h"
 #include "platform/playgames/games_account.h"
 #include "tests/scenarios/game_driver.h"
@@ -122,6 +127,22 @@ class Install {
         DismissNotice();
     }
     void DismissNotice() { Run("tap //Notice/Panel/MsgBox"); }
+    // The largest text size, from the next launch, with texts measured in the fonts they are drawn in.
+    void UseLargestText() {
+        engine::SettingsStore settings(data_ / "settings.json");
+        settings.Load();
+        ASSERT_TRUE(TextSize::Store(settings, TextSize::kPercents.back()));
+    }
+    std::vector<std::string> TextFitProblems() {
+        game_->world().Module<engine::UiSystem>().SetTextMeasurer(
+            std::make_shared<engine::TtfTextMeasurer>());
+        Run("frames 2");
+        std::vector<std::string> problems;
+        for (const engine::TextFitProblem& problem : engine::FindTextFitProblems(game_->world())) {
+            problems.push_back(engine::DescribeTextFitProblem(problem));
+        }
+        return problems;
+    }
     // A player who comes back with this record on the device (the menu tour done, so nothing is asked).
     void HoldLocally(const SavedData& record) {
         const std::vector<std::uint8_t> bytes = EncodeSavedData(record);
@@ -456,6 +477,30 @@ TEST_F(CloudSaveScenarioTest, EachAchievementShowsWhatItNeedsAndTheProgressTowar
                             k))["text"]);
         }
         EXPECT_EQ(states, c.states) << "language " << c.lang;
+        std::filesystem::remove_all(ownAccount);
+    }
+}
+
+// The longest figures a locked row can show fit their row at the largest text size in both languages.
+TEST_F(CloudSaveScenarioTest, TheLongestProgressFiguresFitAtTheLargestTextSize) {
+    for (const int lang : {kIndonesian, kEnglish}) {
+        SavedData record;
+        record.lives = 5;
+        record.levelFinished = 3;
+        record.menuTutsDone = true;
+        record.lang = lang;
+        record.allTimeRevenue = 999999;
+        record.allTimeCustServe = 999;
+        record.starsAchieved = {{"Level01", 3}, {"Level02", 3}, {"Level03", 3}};
+        const std::filesystem::path ownAccount = engine::MakeTemporaryDataFolder();
+        Install a(ownAccount);
+        a.UseLargestText();
+        a.ComeBackSignedIn(record);
+        a.Run("tap //AchievementsButton");
+        a.Run("wait //AchievementsScreen/Card/CloseButton");
+        EXPECT_EQ(a.Run("get //AchievementsScreen/Card/Achievement3/State")["text"],
+                  lang == kEnglish ? "999999 K / 1000000 K earned" : "999999 rb / 1000000 rb terkumpul");
+        EXPECT_EQ(a.TextFitProblems(), std::vector<std::string>{}) << "language " << lang;
         std::filesystem::remove_all(ownAccount);
     }
 }
