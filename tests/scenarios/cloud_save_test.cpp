@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -127,6 +128,10 @@ class Install {
         DismissNotice();
     }
     void DismissNotice() { Run("tap //Notice/Panel/MsgBox"); }
+    void OpenAchievements() {
+        Run("tap //AchievementsButton");
+        Run("wait //AchievementsScreen/Card/CloseButton");
+    }
     // The largest text size, from the next launch, with texts measured in the fonts they are drawn in.
     void UseLargestText() {
         engine::SettingsStore settings(data_ / "settings.json");
@@ -195,6 +200,19 @@ class CloudSaveScenarioTest : public ::testing::Test {
 
     std::filesystem::path account;
 };
+
+// A returning player's record in `lang` with these lifetime counters, three levels finished.
+SavedData LifetimeRecord(int lang, int revenue, int customersServed, std::map<std::string, int> stars) {
+    SavedData record;
+    record.lives = 5;
+    record.levelFinished = 3;
+    record.menuTutsDone = true;
+    record.lang = lang;
+    record.allTimeRevenue = revenue;
+    record.allTimeCustServe = customersServed;
+    record.starsAchieved = std::move(stars);
+    return record;
+}
 
 // A record of some progress: four levels finished with stars, in English.
 SavedData PlayedRecord(int money, float playedSeconds) {
@@ -456,20 +474,13 @@ TEST_F(CloudSaveScenarioTest, EachAchievementShowsWhatItNeedsAndTheProgressTowar
           "250 / 500 dilayani", "250 / 1000 dilayani", "7 / 300 bintang"}},
     };
     for (const Case& c : cases) {
-        SavedData record;
-        record.money = 120;
-        record.lives = 5;
-        record.levelFinished = 3;
-        record.menuTutsDone = true;
-        record.lang = c.lang;
-        record.allTimeRevenue = 1340;
-        record.allTimeCustServe = 250;  // on a threshold: not yet past it
-        record.starsAchieved = {{"Level01", 3}, {"Level02", 2}, {"Level03", 2}};
+        // 250 customers are on a threshold, not yet past it.
+        const SavedData record =
+            LifetimeRecord(c.lang, 1340, 250, {{"Level01", 3}, {"Level02", 2}, {"Level03", 2}});
         const std::filesystem::path ownAccount = engine::MakeTemporaryDataFolder();
         Install a(ownAccount);
         a.ComeBackSignedIn(record);
-        a.Run("tap //AchievementsButton");
-        a.Run("wait //AchievementsScreen/Card/CloseButton");
+        a.OpenAchievements();
         std::vector<std::string> states;
         for (int k = 0; k < 11; ++k) {
             states.push_back(a.Run(
@@ -484,20 +495,13 @@ TEST_F(CloudSaveScenarioTest, EachAchievementShowsWhatItNeedsAndTheProgressTowar
 // The longest figures a locked row can show fit their row at the largest text size in both languages.
 TEST_F(CloudSaveScenarioTest, TheLongestProgressFiguresFitAtTheLargestTextSize) {
     for (const int lang : {kIndonesian, kEnglish}) {
-        SavedData record;
-        record.lives = 5;
-        record.levelFinished = 3;
-        record.menuTutsDone = true;
-        record.lang = lang;
-        record.allTimeRevenue = 999999;
-        record.allTimeCustServe = 999;
-        record.starsAchieved = {{"Level01", 3}, {"Level02", 3}, {"Level03", 3}};
+        const SavedData record =
+            LifetimeRecord(lang, 999999, 999, {{"Level01", 3}, {"Level02", 3}, {"Level03", 3}});
         const std::filesystem::path ownAccount = engine::MakeTemporaryDataFolder();
         Install a(ownAccount);
         a.UseLargestText();
         a.ComeBackSignedIn(record);
-        a.Run("tap //AchievementsButton");
-        a.Run("wait //AchievementsScreen/Card/CloseButton");
+        a.OpenAchievements();
         EXPECT_EQ(a.Run("get //AchievementsScreen/Card/Achievement3/State")["text"],
                   lang == kEnglish ? "999999 K / 1000000 K earned" : "999999 rb / 1000000 rb terkumpul");
         EXPECT_EQ(a.TextFitProblems(), std::vector<std::string>{}) << "language " << lang;
@@ -525,8 +529,7 @@ TEST_F(CloudSaveScenarioTest, TheAchievementsScreenListsAllElevenAndTheChooserDe
     EXPECT_EQ(a.State()["achievements"], nlohmann::json::array({"CgkIsarvoli_first_million_revenue"}))
         << "revenue 1001 passes 1000; 25 customers do not pass 25";
 
-    a.Run("tap //AchievementsButton");
-    a.Run("wait //AchievementsScreen/Card/CloseButton");
+    a.OpenAchievements();
     std::vector<std::pair<std::string, std::string>> listed;
     for (int k = 0; k < 11; ++k) {
         const std::string row =
