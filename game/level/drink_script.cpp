@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "game/level/customer_script.h"
 #include "game/level/gameplay_stats.h"
+#include "game/session/session.h"
 
 namespace sarvoli {
 
@@ -52,8 +53,9 @@ void DrinkScript::OnEnable() {
     if (!orderSet) {
         return;
     }
-    const bool tea = Owns(GameplayStats::statsHolder, Topping::Tea);
-    const bool orangeJuice = Owns(GameplayStats::statsHolder, Topping::OrangeJuice);
+    const GameplayStats* levelItems = SessionOf(world()).levelItems.Get();
+    const bool tea = Owns(levelItems, Topping::Tea);
+    const bool orangeJuice = Owns(levelItems, Topping::OrangeJuice);
     int shown = -1;
     if (orderDrink && tea && orangeJuice) {
         shown = world().random().Range(0, static_cast<int>(drinkObj.size()));

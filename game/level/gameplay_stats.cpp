@@ -5,10 +5,8 @@
 
 namespace sarvoli {
 
-GameplayStats* GameplayStats::statsHolder = nullptr;
-
 void GameplayStats::Awake() {
-    statsHolder = this;
+    SessionOf(world()).levelItems.Attach(this);
     _progressManager = SessionOf(world()).ChangeProgress();
     if (!_progressManager) {
         return;
@@ -24,9 +22,7 @@ void GameplayStats::Awake() {
 }
 
 void GameplayStats::OnDestroy() {
-    if (statsHolder == this) {
-        statsHolder = nullptr;
-    }
+    SessionOf(world()).levelItems.Detach(this);
 }
 
 const Toppings* GameplayStats::Find(std::string_view name) const {

@@ -56,7 +56,7 @@ void MirotScript::OnEnable() {
 
 // Ownership is fixed the first time the component is shown: later purchases do not change a running level.
 void MirotScript::TakeOwnership() {
-    const GameplayStats* stats = GameplayStats::statsHolder;
+    const GameplayStats* stats = SessionOf(world()).levelItems.Get();
     if (!stats) {
         return;
     }

@@ -68,7 +68,7 @@ std::vector<std::string_view> BowlItems(const engine::GameObject& bowl) {
 void TapManager::Start() {
     _progressManager = SessionOf(world()).ChangeProgress();
     debugMode = _progressManager && _progressManager->debugMode;
-    const GameplayStats* stats = GameplayStats::statsHolder;
+    const GameplayStats* stats = SessionOf(world()).levelItems.Get();
     CountStocks(stats);
     CreatePools();
     for (const auto& [name, text] : amountTexts) {
@@ -221,7 +221,7 @@ const Toppings* TapManager::FullRecord(std::string_view name) const {
             return record;
         }
     }
-    const GameplayStats* stats = GameplayStats::statsHolder;
+    const GameplayStats* stats = SessionOf(world()).levelItems.Get();
     return stats ? stats->Find(name) : nullptr;
 }
 

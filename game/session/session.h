@@ -15,6 +15,7 @@ class AdsManager;
 class AnalyticsScript;
 class BonusMenu;
 class CustomerManager;
+class GameplayStats;
 class Language;
 class NoticeManager;
 class PrivacyDialog;
@@ -93,6 +94,9 @@ class Session {
     SessionSlot<AdsManager> ads;
     // The customers of the level being played, while one is open; in the past `CustomerManager.custManager`.
     SessionSlot<CustomerManager> customers;
+    // The level's own copy of the player's item records, while a level is open; in the past
+    // `GameplayStats.statsHolder`.
+    SessionSlot<GameplayStats> levelItems;
     // The run's analytics events; in the past reached as `AnalyticsScript.analyticsScript`.
     SessionSlot<AnalyticsScript> analytics;
     // Messages, questions and the pause screen for the player; in the past `NoticeManager.instance`.

@@ -57,8 +57,8 @@ TEST_F(GameplayCustomersTest, TheManagerWaitsSwitchedOffWithTheShippedKinds) {
     EXPECT_FALSE(manager().Enabled()) << "the level controller switches it on";
     EXPECT_GE(manager().customerType.size(), 3u);
     EXPECT_EQ(manager().levelName, "Level01");
-    ASSERT_NE(GameplayStats::statsHolder, nullptr);
-    EXPECT_EQ(GameplayStats::statsHolder->toppings.size(), assets_.catalogue.toppings.size());
+    ASSERT_NE(SessionOf(world()).levelItems.Get(), nullptr);
+    EXPECT_EQ(SessionOf(world()).levelItems.Get()->toppings.size(), assets_.catalogue.toppings.size());
     const GameObject* background = world().Find("Background");
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(background->ChildCount(), 1u) << "one picture for the time of day";
@@ -145,7 +145,7 @@ TEST_F(GameplayCustomersTest, ADrawnCustomerWalksInFromItsSideWhileItsOrderIsAlr
 }
 
 TEST_F(GameplayCustomersTest, TheToppingsAnOrderShowsTakeTheFirstCellsBesideTheBowl) {
-    for (Toppings& record : GameplayStats::statsHolder->toppings) {
+    for (Toppings& record : SessionOf(world()).levelItems.Get()->toppings) {
         record.owned = true;
     }
     manager().SetEnabled(true);

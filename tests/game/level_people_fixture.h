@@ -15,6 +15,7 @@
 #include "game/level/game_states.h"
 #include "game/level/gameplay_stats.h"
 #include "game/scenes/customer_templates.h"
+#include "game/session/session.h"
 #include "tests/game/progress_fixture.h"
 
 namespace sarvoli::testkit {
@@ -54,7 +55,7 @@ class LevelPeopleFixture : public ::testing::Test {
     }
 
     void EndLevel() {
-        world().Destroy(&GameplayStats::statsHolder->gameObject());
+        world().Destroy(&SessionOf(world()).levelItems.Get()->gameObject());
         world().Destroy(&states_->gameObject());
         harness().Frames(1);
     }

@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/level/drink_script.h"
 #include "game/level/mirot_script.h"
+#include "game/session/session.h"
 #include "tests/game/level_people_fixture.h"
 
 namespace sarvoli {
@@ -117,7 +118,7 @@ TEST_F(OrdersTest, OwnershipIsFixedTheFirstTimeTheOrderIsShown) {
     StartLevel();
     MirotScript& order = MakeOrder();
     Draws(order, 1);
-    for (Toppings& record : GameplayStats::statsHolder->toppings) {
+    for (Toppings& record : SessionOf(world()).levelItems.Get()->toppings) {
         record.owned = true;
     }
     for (const std::set<std::string>& draw : Draws(order, 50)) {
@@ -258,7 +259,7 @@ TEST_F(OrdersTest, TheLevelCopiesTheItemRecordsWhenItStarts) {
     store().GetTopping(Topping::Ayam)->refillTime = 8;
     store().maxBowl = 3;
     StartLevel();
-    const GameplayStats& stats = *GameplayStats::statsHolder;
+    const GameplayStats& stats = *SessionOf(world()).levelItems.Get();
     ASSERT_EQ(stats.toppings.size(), store().toppings.size());
     EXPECT_EQ(stats.maxBowl, 3);
     const Toppings* ayam = stats.Find("Ayam");
