@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <array>
 #include <optional>
 
 #include "engine/core/game_object.h"
@@ -11,6 +9,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_check_geometry.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_sizes.h"
@@ -22,8 +21,6 @@
 namespace engine {
 
 namespace {
-
-constexpr float kSlack = 1;
 
 struct PlacedControl {
     const GameObject* object;
@@ -40,11 +37,6 @@ struct PlacedPicture {
     ScreenRect box;
 };
 
-bool Overlap(const ScreenRect& a, const ScreenRect& b) {
-    const ScreenRect both = Intersect(a, b);
-    return both.w > kSlack && both.h > kSlack;
-}
-
 bool Within(const GameObject& inner, const GameObject& outer) {
     for (const GameObject* up = &inner; up; up = up->Parent()) {
         if (up == &outer) {
@@ -52,20 +44,6 @@ bool Within(const GameObject& inner, const GameObject& outer) {
         }
     }
     return false;
-}
-
-ScreenRect BoundsOf(const UiNode& node, const UiRect& rect) {
-    const std::array<Vec2, 4> corners{
-        node.ScreenPoint(rect.Min()), node.ScreenPoint({rect.x, rect.y + rect.height}),
-        node.ScreenPoint(rect.Max()), node.ScreenPoint({rect.x + rect.width, rect.y})};
-    float left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
-    for (const Vec2 corner : corners) {
-        left = std::min(left, corner.x);
-        right = std::max(right, corner.x);
-        top = std::min(top, corner.y);
-        bottom = std::max(bottom, corner.y);
-    }
-    return {left, top, right - left, bottom - top};
 }
 
 const Selectable* ActiveSelectable(const GameObject& object) {
@@ -93,21 +71,6 @@ bool IsPicture(const Image& image) {
             image.sprite->kind == SpriteRecipe::Kind::Image || image.sprite->kind == SpriteRecipe::Kind::Art);
 }
 
-std::string PathOf(const GameObject* object) {
-    if (!object) {
-        return "?";
-    }
-    std::string path = object->Name();
-    for (const GameObject* up = object->Parent(); up; up = up->Parent()) {
-        path = up->Name() + "/" + path;
-    }
-    return path;
-}
-
-std::string Format(const ScreenRect& rect) {
-    return fmt::format("[{:.0f}, {:.0f}, {:.0f}, {:.0f}]", rect.x, rect.y, rect.w, rect.h);
-}
-
 void FindControlOverlaps(UiSystem& ui, const std::vector<PlacedControl>& controls,
                          std::vector<LayoutOverlap>& found) {
     std::vector<PlacedControl> reachable;
@@ -121,7 +84,8 @@ void FindControlOverlaps(UiSystem& ui, const std::vector<PlacedControl>& control
         for (std::size_t j = i + 1; j < reachable.size(); ++j) {
             const PlacedControl& a = reachable[i];
             const PlacedControl& b = reachable[j];
-            if (!Within(*a.object, *b.object) && !Within(*b.object, *a.object) && Overlap(a.box, b.box)) {
+            if (!Within(*a.object, *b.object) && !Within(*b.object, *a.object) &&
+                OverlapsBeyondSlack(a.box, b.box)) {
                 found.push_back({LayoutOverlapKind::Controls, a.object, b.object, a.box, b.box});
             }
         }
@@ -135,7 +99,7 @@ void FindTextsOnPictures(const std::vector<PlacedText>& texts, const std::vector
         const GameObject* parent = text.object->Parent();
         for (const PlacedPicture& picture : pictures) {
             if (picture.object != parent && Within(*picture.object, *parent) &&
-                !Within(*picture.object, *text.object) && Overlap(text.box, picture.box)) {
+                !Within(*picture.object, *text.object) && OverlapsBeyondSlack(text.box, picture.box)) {
                 found.push_back(
                     {LayoutOverlapKind::TextOnPicture, text.object, picture.object, text.box, picture.box});
             }
@@ -164,7 +128,8 @@ std::vector<LayoutOverlap> FindLayoutOverlaps(World& world) {
             }
             const Text* text = node.object->GetComponent<Text>();
             if (text && text->IsActiveAndEnabled() && !text->GetText().empty() && node.object->Parent()) {
-                texts.push_back({node.object, Intersect(BoundsOf(node, sizes.TextBox(*text)), *visible)});
+                texts.push_back(
+                    {node.object, Intersect(ScreenBoundsOf(node, sizes.TextBox(*text)), *visible)});
             }
             if (const Image* image = UiParts::Of(*node.object).image;
                 image && image->IsActiveAndEnabled() && IsPicture(*image) && image->color.a > 0) {
@@ -181,8 +146,8 @@ std::vector<LayoutOverlap> FindLayoutOverlaps(World& world) {
 std::string DescribeLayoutOverlap(const LayoutOverlap& overlap) {
     const char* what =
         overlap.kind == LayoutOverlapKind::Controls ? "overlaps the control" : "covers the picture";
-    return fmt::format("{} {} {} {} {}", PathOf(overlap.first), Format(overlap.firstBox), what,
-                       PathOf(overlap.second), Format(overlap.secondBox));
+    return fmt::format("{} {} {} {} {}", ObjectPathText(overlap.first), FormatScreenRect(overlap.firstBox),
+                       what, ObjectPathText(overlap.second), FormatScreenRect(overlap.secondBox));
 }
 
 }  // namespace engine

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <map>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_check_geometry.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_sizes.h"
 #include "engine/ui/ui_node.h"
@@ -19,8 +19,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kSlack = 1;
-
 struct PlacedText {
     const GameObject* object;
     const GameObject* parent;
@@ -28,43 +26,10 @@ struct PlacedText {
     ScreenRect box;  // its lines
 };
 
-ScreenRect BoundsOf(const UiNode& node, const UiRect& rect) {
-    const std::array<Vec2, 4> corners{
-        node.ScreenPoint(rect.Min()), node.ScreenPoint({rect.x, rect.y + rect.height}),
-        node.ScreenPoint(rect.Max()), node.ScreenPoint({rect.x + rect.width, rect.y})};
-    float left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
-    for (const Vec2 corner : corners) {
-        left = std::min(left, corner.x);
-        right = std::max(right, corner.x);
-        top = std::min(top, corner.y);
-        bottom = std::max(bottom, corner.y);
-    }
-    return {left, top, right - left, bottom - top};
-}
-
 bool Inside(const ScreenRect& inner, const ScreenRect& outer) {
-    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
-           inner.x + inner.w <= outer.x + outer.w + kSlack && inner.y + inner.h <= outer.y + outer.h + kSlack;
-}
-
-bool Overlap(const ScreenRect& a, const ScreenRect& b) {
-    const ScreenRect both = Intersect(a, b);
-    return both.w > kSlack && both.h > kSlack;
-}
-
-std::string PathOf(const GameObject* object) {
-    if (!object) {
-        return "?";
-    }
-    std::string path = object->Name();
-    for (const GameObject* up = object->Parent(); up; up = up->Parent()) {
-        path = up->Name() + "/" + path;
-    }
-    return path;
-}
-
-std::string Format(const ScreenRect& rect) {
-    return fmt::format("[{:.0f}, {:.0f}, {:.0f}, {:.0f}]", rect.x, rect.y, rect.w, rect.h);
+    return inner.x >= outer.x - kLayoutSlack && inner.y >= outer.y - kLayoutSlack &&
+           inner.x + inner.w <= outer.x + outer.w + kLayoutSlack &&
+           inner.y + inner.h <= outer.y + outer.h + kLayoutSlack;
 }
 
 }  // namespace
@@ -83,7 +48,7 @@ std::vector<TextFitProblem> FindTextFitProblems(World& world) {
             if (text && text->IsActiveAndEnabled() && node.alpha > 0 && !text->GetText().empty() &&
                 node.object->Parent()) {
                 texts.push_back({node.object, node.object->Parent(), node.ScreenBounds(),
-                                 BoundsOf(node, sizes.TextBox(*text))});
+                                 ScreenBoundsOf(node, sizes.TextBox(*text))});
             }
         });
     }
@@ -101,7 +66,7 @@ std::vector<TextFitProblem> FindTextFitProblems(World& world) {
                                 text.box, room});
         }
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
-            if (texts[j].parent == text.parent && Overlap(text.box, texts[j].box)) {
+            if (texts[j].parent == text.parent && OverlapsBeyondSlack(text.box, texts[j].box)) {
                 problems.push_back({text.object, texts[j].object, true, text.box, texts[j].box});
             }
         }
@@ -110,9 +75,9 @@ std::vector<TextFitProblem> FindTextFitProblems(World& world) {
 }
 
 std::string DescribeTextFitProblem(const TextFitProblem& problem) {
-    return fmt::format("{}: its box {} {} {} {}", PathOf(problem.text), Format(problem.box),
-                       problem.overlap ? "covers the text of" : "runs out of", PathOf(problem.other),
-                       Format(problem.otherBox));
+    return fmt::format("{}: its box {} {} {} {}", ObjectPathText(problem.text), FormatScreenRect(problem.box),
+                       problem.overlap ? "covers the text of" : "runs out of", ObjectPathText(problem.other),
+                       FormatScreenRect(problem.otherBox));
 }
 
 }  // namespace engine
